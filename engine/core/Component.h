@@ -1,0 +1,92 @@
+#pragma once
+// A component gives a scene object behaviour. The scene runs its steps in this order:
+// Awake when its object is created (for a loaded scene, every Awake before any Start),
+// OnEnable, Start before its first frame, then each frame Update and LateUpdate; when it
+// is removed at the end of a frame, OnDisable and OnDestroy. OnApplicationFocus reaches
+// every component when the application gains or loses focus.
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Fields;
+class Scene;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    virtual const char* TypeName() const = 0;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    Scene* scene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an active object.
+    bool isActiveAndEnabled() const;
+
+    // Fills the configurable fields from the scene or template content.
+    virtual void Configure(Fields&) {}
+
+    template <class T> T* GetComponent() const;
+
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;      // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool destroying_ = false;
+    bool hasUpdate_ = true;
+};
+
+}  // namespace engine
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+}  // namespace engine
+
+// Declares the component's class name; put it first in the class body.
+#define ENGINE_COMPONENT(Type)                                         \
+public:                                                                \
+    static constexpr const char* kTypeName = #Type;                   \
+    const char* TypeName() const override { return kTypeName; }       \
+                                                                       \
+private:
+
+// Joins the component type to the registry; put it once in the type's .cpp.
+#define ENGINE_REGISTER_COMPONENT(Type)                                                   \
+    namespace {                                                                           \
+    [[maybe_unused]] const bool engine_registered_##Type =                                \
+        ::engine::ComponentRegistry::Register<Type>(#Type);                               \
+    }

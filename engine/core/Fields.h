@@ -1,0 +1,120 @@
+#pragma once
+// The configurable fields of a component, as the scene or template content sets them.
+// A component reads them all in its Configure:
+//   void Configure(engine::Fields& f) override { f("speed", speed)("target", target); }
+// A missing field keeps the member's default. References to other objects ("Ref<T>")
+// are written as a path ("Panel/Button" from the template's root, "/Root/Child" from the
+// scene's roots) or {"object": path, "component": "TypeName"} and are resolved once the
+// whole tree exists, before any Awake.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/JsonTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+
+// Resolves the references of one instantiated tree.
+class FieldContext {
+public:
+    FieldContext(Scene* scene, GameObject* root, bool sceneLevel = false)
+        : scene_(scene), root_(root), sceneLevel_(sceneLevel) {}
+    bool SceneLevel() const { return sceneLevel_; }
+    void SetRoot(GameObject* root) { root_ = root; }
+    void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+    void ResolveAll();
+
+    GameObject* FindObject(const nlohmann::json& ref) const;
+    Component* FindComponent(const nlohmann::json& ref, const std::function<Component*(GameObject*)>& byType) const;
+
+private:
+    Scene* scene_;
+    GameObject* root_;
+    bool sceneLevel_;
+    std::vector<std::function<void()>> deferred_;
+};
+
+template <class T> struct IsRef : std::false_type {};
+template <class T> struct IsRef<Ref<T>> : std::true_type { using type = T; };
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type { using type = T; };
+
+class Fields {
+public:
+    Fields(const nlohmann::json& values, FieldContext* ctx, std::string owner)
+        : values_(values), ctx_(ctx), owner_(std::move(owner)) {}
+
+    template <class T>
+    Fields& operator()(std::string_view name, T& value) {
+        auto it = values_.find(std::string(name));
+        if (it == values_.end()) return *this;
+        Read(name, *it, value);
+        return *this;
+    }
+
+    bool Has(std::string_view name) const { return values_.contains(std::string(name)); }
+    const nlohmann::json& Raw() const { return values_; }
+
+private:
+    template <class T>
+    void Read(std::string_view name, const nlohmann::json& j, T& value);
+    template <class T>
+    void ReadRef(const nlohmann::json& j, Ref<T>& value);
+
+    const nlohmann::json& values_;
+    FieldContext* ctx_;
+    std::string owner_;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+template <class T>
+void Fields::ReadRef(const nlohmann::json& j, Ref<T>& value) {
+    if (!ctx_ || j.is_null()) return;
+    ctx_->Defer([this_ctx = ctx_, j, &value, owner = owner_] {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            value = this_ctx->FindObject(j);
+        } else {
+            Component* c = this_ctx->FindComponent(j, [](GameObject* go) -> Component* {
+                return go->GetComponent<T>();
+            });
+            value = dynamic_cast<T*>(c);
+        }
+        if (!value) Log::Warning("{}: reference {} not found", owner, j.dump());
+    });
+}
+
+template <class T>
+void Fields::Read(std::string_view name, const nlohmann::json& j, T& value) {
+    try {
+        if constexpr (IsRef<T>::value) {
+            ReadRef(j, value);
+        } else if constexpr (IsVector<T>::value && IsRef<typename IsVector<T>::type>::value) {
+            if (!j.is_array()) throw std::invalid_argument("expected a list of references");
+            value.clear();
+            value.resize(j.size());
+            for (size_t i = 0; i < j.size(); ++i) ReadRef(j[i], value[i]);
+        } else {
+            value = j.get<T>();
+        }
+    } catch (const std::exception& e) {
+        Log::Error("{}: field {} cannot be read: {}", owner_, name, e.what());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/core/Layers.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+std::array<std::string, Layers::Count>& Names() {
+    static std::array<std::string, Layers::Count> names = [] {
+        std::array<std::string, Layers::Count> n{};
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+void Layers::SetName(int layer, std::string name) {
+    if (layer >= 0 && layer < Count) Names()[static_cast<size_t>(layer)] = std::move(name);
+}
+
+int Layers::NameToLayer(std::string_view name) {
+    if (name.empty()) return -1;
+    for (int i = 0; i < Count; ++i)
+        if (Names()[static_cast<size_t>(i)] == name) return i;
+    return -1;
+}
+
+const std::string& Layers::LayerToName(int layer) {
+    static const std::string none;
+    if (layer < 0 || layer >= Count) return none;
+    return Names()[static_cast<size_t>(layer)];
+}
+
+LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {
+    LayerMask m = 0;
+    for (auto n : names)
+        if (int l = NameToLayer(n); l >= 0) m |= Bit(l);
+    return m;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale of a scene object, and its place among its parent's
+// ordered children.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return owner_; }
+
+    // Local space.
+    const Vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vec3& p) { localPosition_ = p; Touch(); }
+    const Quat& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); Touch(); }
+    Vec3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
+    void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(math::Euler(e)); }
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vec3& s) { localScale_ = s; Touch(); }
+
+    // World space.
+    Vec3 position() const;
+    void SetPosition(const Vec3& p);
+    Quat rotation() const;
+    void SetRotation(const Quat& q);
+    Vec3 eulerAngles() const { return math::EulerAngles(rotation()); }
+    void SetEulerAngles(const Vec3& e) { SetRotation(math::Euler(e)); }
+    Vec3 lossyScale() const;
+    void SetPositionAndRotation(const Vec3& p, const Quat& q) { SetPosition(p); SetRotation(q); }
+
+    Vec3 forward() const { return rotation() * math::Forward; }
+    Vec3 right() const { return rotation() * math::Right; }
+    Vec3 up() const { return rotation() * math::Up; }
+    void SetForward(const Vec3& f) { SetRotation(math::LookRotation(f)); }
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Vec3 TransformPoint(const Vec3& p) const;
+    Vec3 InverseTransformPoint(const Vec3& p) const;
+    Vec3 TransformDirection(const Vec3& d) const { return rotation() * d; }
+    Vec3 InverseTransformDirection(const Vec3& d) const { return glm::inverse(rotation()) * d; }
+    void Translate(const Vec3& d) { SetPosition(position() + d); }
+    void Rotate(const Vec3& eulerDegrees);  // in local space
+    void LookAt(const Vec3& target, const Vec3& up = math::Up);
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // worldPositionStays keeps the world pose; otherwise the local values are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    bool IsChildOf(const Transform* other) const;
+    // A child path such as "Panel/Button".
+    Transform* Find(std::string_view path) const;
+
+    // Incremented on every change of this transform's local values (physics follows it).
+    unsigned long version() const { return version_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void Touch() { ++version_; }
+    void DetachFromParent();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1};
+    unsigned long version_ = 0;
+};
+
+}  // namespace engine
