@@ -142,6 +142,86 @@ Tween DOPunchRotation(Transform* t, const Vec3& punch, float duration, int vibra
         });
 }
 
+namespace {
+// A path flattened to a polyline with its length so far at each vertex; `waypoint`
+// is, for each vertex, the index of the last given point at or before it.
+struct PathState {
+    std::vector<Vec3> vertices;
+    std::vector<float> along;
+    std::vector<int> waypoint;
+    int reached = -1;
+};
+
+Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float u) {
+    const float u2 = u * u, u3 = u2 * u;
+    return 0.5f * ((2.f * p1) + (-p0 + p2) * u + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * u2 +
+                   (-p0 + 3.f * p1 - 3.f * p2 + p3) * u3);
+}
+
+void BuildPath(PathState& s, const Vec3& start, const std::vector<Vec3>& points, PathType type, int resolution) {
+    // Control points: the start (unless it already is the first point), then the points;
+    // control index 0 stands for "before the first point" when the start was added.
+    std::vector<Vec3> c;
+    std::vector<int> index;
+    if (points.empty() || glm::length(points.front() - start) > 1e-5f) {
+        c.push_back(start);
+        index.push_back(-1);
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        c.push_back(points[i]);
+        index.push_back(static_cast<int>(i));
+    }
+    s.vertices = {c.front()};
+    s.waypoint = {index.front()};
+    const int samples = type == PathType::CatmullRom ? std::max(resolution, 1) : 1;
+    for (size_t i = 0; i + 1 < c.size(); ++i) {
+        const Vec3& p0 = c[i == 0 ? 0 : i - 1];
+        const Vec3& p3 = c[std::min(i + 2, c.size() - 1)];
+        for (int k = 1; k <= samples; ++k) {
+            const float u = static_cast<float>(k) / static_cast<float>(samples);
+            s.vertices.push_back(type == PathType::CatmullRom && k < samples ? CatmullRom(p0, c[i], c[i + 1], p3, u)
+                                                                              : (k == samples ? c[i + 1] : c[i]));
+            s.waypoint.push_back(k == samples ? index[i + 1] : index[i]);
+        }
+    }
+    s.along.assign(s.vertices.size(), 0.f);
+    for (size_t i = 1; i < s.vertices.size(); ++i)
+        s.along[i] = s.along[i - 1] + glm::length(s.vertices[i] - s.vertices[i - 1]);
+}
+}  // namespace
+
+Tween DOPath(Transform* t, std::vector<Vec3> points, float duration, PathType type, int resolution,
+             std::function<void(int)> onWaypoint) {
+    auto state = std::make_shared<PathState>();
+    return OnTransform(
+        t, duration,
+        [t, state, points = std::move(points), type, resolution] {
+            BuildPath(*state, t->position(), points, type, resolution);
+            state->reached = -1;  // a path that starts on its first point reports it at once
+        },
+        [t, state, onWaypoint](float e) {
+            const PathState& s = *state;
+            const float total = s.along.back();
+            const float d = std::clamp(e, 0.f, 1.f) * total;
+            size_t i = 1;
+            while (i + 1 < s.vertices.size() && s.along[i] < d) ++i;
+            Vec3 p = s.vertices.front();
+            int passed = s.waypoint.front();
+            if (s.vertices.size() > 1) {
+                const float len = s.along[i] - s.along[i - 1];
+                const float u = len > 0 ? std::clamp((d - s.along[i - 1]) / len, 0.f, 1.f) : 1.f;
+                p = s.vertices[i - 1] + (s.vertices[i] - s.vertices[i - 1]) * u;
+                passed = u >= 1.f ? s.waypoint[i] : s.waypoint[i - 1];
+            }
+            t->SetPosition(p);
+            // Report each point passed once, in order, even when a frame passes several.
+            while (state->reached < passed) {
+                ++state->reached;
+                if (onWaypoint && state->reached >= 0) onWaypoint(state->reached);
+            }
+        });
+}
+
 Sequence NewSequence() {
     auto core = std::make_shared<SequenceCore>();
     Start(core, Scene::Current());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -44,6 +45,14 @@ Tween DOPunchPosition(Transform* t, const Vec3& punch, float duration, int vibra
 Tween DOPunchScale(Transform* t, const Vec3& punch, float duration, int vibrato = 10, float elasticity = 1);
 // Punch of the local rotation by Euler degrees about the object's own axes.
 Tween DOPunchRotation(Transform* t, const Vec3& punchDegrees, float duration, int vibrato = 10, float elasticity = 1);
+
+// Along a path through `points` at an even speed (the ease shapes the run), from the
+// position the transform has when it starts. Catmull-Rom paths pass smoothly through
+// each point, `resolution` samples per segment. onWaypoint gets the index in `points`
+// of each point passed.
+enum class PathType { Linear, CatmullRom };
+Tween DOPath(Transform* t, std::vector<Vec3> points, float duration, PathType type = PathType::Linear,
+             int resolution = 10, std::function<void(int)> onWaypoint = nullptr);
 
 // Offset of a punch at eased progress p (0 at both ends).
 float PunchWave(float p, int vibrato, float elasticity);

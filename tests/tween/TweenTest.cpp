@@ -319,3 +319,24 @@ TEST(TweenHandle, OutlivesItsSceneHarmlessly) {
     kept.Kill(true);
     EXPECT_EQ(completes, 0);
 }
+
+TEST_F(TweenFixture, PathRunsThroughItsPointsAtEvenSpeedAndReportsEachOne) {
+    for (const tween::PathType type : {tween::PathType::Linear, tween::PathType::CatmullRom}) {
+        t->SetPosition({0, 0, 0});
+        std::vector<int> passed;
+        tween::DOPath(t, {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}}, 1, type, 10, [&](int i) { passed.push_back(i); })
+            .SetEase(Ease::Linear);
+        Frames(1, 0.25f);
+        if (type == tween::PathType::Linear) ExpectVec(t->position(), {1, 0, 0});
+        Frames(1, 0.25f);
+        EXPECT_NEAR(glm::length(t->position() - Vec3{2, 0, 0}), 0, type == tween::PathType::Linear ? 1e-4f : 0.2f);
+        Frames(2, 0.25f);
+        ExpectVec(t->position(), {2, 0, 2}, 0);
+        EXPECT_EQ(passed, (std::vector<int>{0, 1, 2})) << static_cast<int>(type);
+    }
+    // From where the transform stands, straight to the first point first.
+    t->SetPosition({-2, 0, 0});
+    tween::DOPath(t, {{0, 0, 0}, {2, 0, 0}}, 1).SetEase(Ease::Linear);
+    Frames(2, 0.25f);
+    ExpectVec(t->position(), {0, 0, 0});
+}
