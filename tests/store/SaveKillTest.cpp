@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,10 +32,22 @@ SaveDocument Version(const std::filesystem::path& folder, int v) {
     return doc;
 }
 
-[[noreturn]] void WriteForever(const std::filesystem::path& folder) {
+// Tells the parent through the pipe once the first version is down, so every kill lands
+// inside the loop however slowly the machine starts the child.
+[[noreturn]] void WriteForever(const std::filesystem::path& folder, int readyFd) {
     for (int v = 1;; ++v) {
         if (!Version(folder, v).SaveFile()) ::_exit(3);
+        if (v == 1) {
+            const char byte = 1;
+            if (::write(readyFd, &byte, 1) != 1) ::_exit(4);
+            ::close(readyFd);
+        }
     }
+}
+
+bool WaitReadable(int fd, int timeoutMs) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, timeoutMs) == 1;
 }
 
 }  // namespace
@@ -44,33 +57,42 @@ TEST(SaveKill, AWriterKilledAtAnyMomentLeavesACompleteVersion) {
     const unsigned seed = seedSource();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> delayUs(0, 40000);
+    std::uniform_int_distribution<int> delayUs(0, 30000);
 
-    int roundsPastTheFirstVersion = 0;
+    int roundsPastTheFirstWrite = 0;
     constexpr int Rounds = 40;
     for (int round = 0; round < Rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         TempFolder dir;
         ASSERT_TRUE(Version(dir.path(), 0).SaveFile());
 
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) WriteForever(dir.path());
+        if (child == 0) {
+            ::close(ready[0]);
+            WriteForever(dir.path(), ready[1]);
+        }
+        ::close(ready[1]);
+        const bool started = WaitReadable(ready[0], 20000);
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << status;
+        ASSERT_TRUE(started) << "the writer never wrote its first version";
 
         SaveDocument loaded;
         loaded.SetFolder(dir.path());
         ASSERT_TRUE(loaded.LoadFile()) << loaded.ErrorMessage();
         const int* v = loaded.Get<int>("PlayerData", "Player", "Version");
         ASSERT_NE(v, nullptr);
-        ASSERT_GE(*v, 0);
+        ASSERT_GE(*v, 1);
         EXPECT_EQ(loaded.ToJson(), Version(dir.path(), *v).ToJson()) << "version " << *v << " is not whole";
-        if (*v > 0) ++roundsPastTheFirstVersion;
+        if (*v > 1) ++roundsPastTheFirstWrite;
     }
-    // The kills must land while the writer is at work, or the test shows nothing.
-    EXPECT_GT(roundsPastTheFirstVersion, Rounds / 4);
+    // Most kills should find the writer well into its loop, or the test shows little.
+    EXPECT_GT(roundsPastTheFirstWrite, Rounds / 4);
 }
