@@ -18,6 +18,7 @@
 #include "game/save/DataSaver.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/MainUIManager.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using Corvane::GDPR::GDPRMain;
@@ -28,13 +29,9 @@ namespace {
 class StartGate : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("storegame-gate-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         engine::Time::Reset();
         engine::Platform::Reset();
-        engine::Platform::SetDataFolder(folder_);
+        engine::Platform::SetDataFolder(folder_.path());
         engine::Preferences::Instance().DeleteAll();
         engine::Log::SetConsole(false);
         GDPRMain::AssumeConsentWhenUnanswered = false;
@@ -42,7 +39,6 @@ protected:
     void TearDown() override {
         engine::Log::SetConsole(true);
         engine::Clock::Set(nullptr);
-        fs::remove_all(folder_);
     }
 
     // The consent object first or last: which of consent and load comes first.
@@ -76,7 +72,7 @@ protected:
 
     MainUIManager* Ui() { return scene_.Find("UI")->GetComponent<MainUIManager>(); }
 
-    fs::path folder_;
+    testing_support::TempFolder folder_;
     engine::Scene scene_;
 };
 

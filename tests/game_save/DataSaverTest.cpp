@@ -18,27 +18,14 @@
 #include "engine/time/Time.h"
 #include "game/save/DataSaver.h"
 #include "game/save/SaveInfoDatabox.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using game::DataSaver;
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        path_ = fs::temp_directory_path() / ("storegame-save-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(counter_++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-    static inline int counter_ = 0;
-};
+using testing_support::TempFolder;
 
 // A valid save whose money tells which file it came from.
 void WriteSave(const fs::path& folder, const std::string& name, float dollars,

@@ -4,7 +4,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using testing_support::TempFolder;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using testing_support::TempFolder;

@@ -12,7 +12,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/store/CloudStore.h"
 #include "engine/time/Time.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using testing_support::TempFolder;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SaveDocument.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using testing_support::TempFolder;

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "engine/store/SaveDocument.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using testing_support::TempFolder;
