@@ -21,6 +21,7 @@ class Http {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
+    // From the main thread.
     static HttpHandle Get(HttpRequest request, Callback onCompleted);
     // Bound to an owner (a component or scene object): when the owner is destroyed
     // before the completion runs, the completion is dropped.
