@@ -220,3 +220,24 @@ TEST_F(HttpTest, ServedFilesComeBackAsBytesThatDecode) {
 
 }  // namespace
 ENGINE_REGISTER_COMPONENT(Requester)
+
+namespace {
+
+TEST_F(HttpTest, ShutdownStopsTransfersAndDropsTheirCompletions) {
+    int completions = 0;
+    Http::Get({server.Url("/delay/3000"), 0.f, {}}, [&](const HttpResponse&) { ++completions; });
+    Http::Get({server.Url("/delay/3000"), 0.f, {}}, [&](const HttpResponse&) { ++completions; });
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(Http::InFlight(), 2);
+    Http::Shutdown();
+    EXPECT_EQ(Http::InFlight(), 0);
+    for (int i = 0; i < 3; ++i) scene.Tick(1.f / 60);
+    EXPECT_EQ(completions, 0);
+    // The workers come back for the next request.
+    server.Serve("/again", {200, "again"});
+    const auto r = GetAndWait({server.Url("/again"), 5.f, {}});
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->text(), "again");
+}
+
+}  // namespace
