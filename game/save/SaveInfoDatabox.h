@@ -1,9 +1,9 @@
 #pragma once
-// When and for which cloud user the save was last written.
+// Written with every disk save; compared when the local and the cloud copy disagree.
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/time/DateTime.h"
 
@@ -15,16 +15,13 @@ struct SaveInfoDatabox {
     std::string UserId;
 
     SaveInfoDatabox() = default;
-    SaveInfoDatabox(engine::DateTime saveTime, std::string userId) : SaveTime(saveTime), UserId(std::move(userId)) {}
+    SaveInfoDatabox(engine::DateTime saveTime, std::string userId)
+        : SaveTime(saveTime), UserId(std::move(userId)) {}
+
+    bool operator==(const SaveInfoDatabox&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const SaveInfoDatabox& v) {
-    j = nlohmann::json{{"SaveTime", v.SaveTime}, {"UserId", v.UserId}};
-}
-inline void from_json(const nlohmann::json& j, SaveInfoDatabox& v) {
-    v = SaveInfoDatabox{};
-    if (auto it = j.find("SaveTime"); it != j.end()) v.SaveTime = it->get<engine::DateTime>();
-    v.UserId = j.value("UserId", std::string());
-}
+void to_json(nlohmann::json& j, const SaveInfoDatabox& r);
+void from_json(const nlohmann::json& j, SaveInfoDatabox& r);
 
 }  // namespace game
