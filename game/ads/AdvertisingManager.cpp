@@ -7,6 +7,18 @@ void AdvertisingManager::InitAds(bool consent) {
     initialized_ = true;
 }
 
+bool AdvertisingManager::TryShowInterstitial(int) {
+    ++interstitialRequests_;
+    return false;
+}
+
+bool AdvertisingManager::TryShowInterstitial() {
+    ++interstitialRequests_;
+    return false;
+}
+
+void AdvertisingManager::ShowReawardedVideo(RewardedType type, int) { OnRewardedFailure.Raise(type); }
+
 }  // namespace game
 
 ENGINE_REGISTER_COMPONENT(game::AdvertisingManager)

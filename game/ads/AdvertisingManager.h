@@ -16,11 +16,17 @@ public:
     // Starts the ad services with the player's advertising consent; never blocks the game.
     void InitAds(bool consent);
     bool IsInitialized() const { return initialized_; }
+    // An interstitial once the total of checkouts has reached the next threshold.
+    bool TryShowInterstitial(int checks);
+    bool TryShowInterstitial();
+    void ShowReawardedVideo(RewardedType type, int newRew);
+    int InterstitialRequests() const { return interstitialRequests_; }
     bool HasConsent() const { return consent_; }
 
 private:
     bool initialized_ = false;
     bool consent_ = false;
+    int interstitialRequests_ = 0;
 };
 
 }  // namespace game

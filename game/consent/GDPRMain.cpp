@@ -32,6 +32,11 @@ void GDPRMain::HandleConsents(bool analytics, bool advertisement, bool adult) {
     engine::Log::Warning("ANALYTICS: {}", prefs.GetInt(AnalyticsConsentKey));
 }
 
+void GDPRMain::EnableGdprPanel() {
+    // The consent screens come with the interface; a stored adult will see them there.
+    if (!IsPlayerInAppropriateAge()) return;
+}
+
 void GDPRMain::Configure(engine::Fields&) {}
 
 void GDPRMain::Start() {

@@ -23,6 +23,8 @@ public:
     static bool IsAdvertisementConsent() { return KeyIsYes(AdvertisementConsentKey); }
     static bool IsPlayerInAppropriateAge() { return KeyIsYes(AppropriateAgeKey); }
     static bool AllConsentsStored();
+    // Reopens the consent screens on their data-management panel, only for a stored adult.
+    static void EnableGdprPanel();
 
     // Stores the three answers as 1 or 0, then runs the registered callback once.
     static void HandleConsents(bool analytics, bool advertisement, bool adult);

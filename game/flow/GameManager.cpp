@@ -1,13 +1,20 @@
 #include "game/flow/GameManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "game/ads/AdvertisingManager.h"
 #include "game/ads/AnalyticsManager.h"
+#include "game/catalogue/Catalogue.h"
 #include "game/consent/GDPRMain.h"
+#include "game/flow/GameTimeManager.h"
+#include "game/flow/PlayerManager.h"
 #include "game/save/DataSaver.h"
+#include "game/text/LocalizationManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/MainUIManager.h"
 
@@ -22,6 +29,7 @@ void GameManager::Configure(engine::Fields& f) {
 
 void GameManager::Awake() {
     Singleton::Awake();
+    if (!_gameData) _gameData = Catalogue::Main().GameData();
     engine::Time::SetTargetFrameRate(60);
     GDPRMain::onFilledConsentsAction = [this] { OnGDPRDone(); };
 }
@@ -39,13 +47,21 @@ void GameManager::OnDestroy() {
     if (DataSaver* saver = DataSaver::Instance())
         saver->e_OnCloudSaveInitialized.Remove(this, &GameManager::OnCloudSaveInitialized);
     DataSaver::OnDataLoaded.Remove(this, &GameManager::OnDataLoaded);
+    GameTimeManager::e_OnDayStateChanged.Remove(this, &GameManager::OnDayStateChanged);
+    if (AdvertisingManager* ads = AdvertisingManager::Instance()) {
+        ads->OnRewardedShown.Remove(this, &GameManager::OnRewardedSuccess);
+        ads->OnRewardedFailure.Remove(this, &GameManager::OnRewardedFailed);
+    }
 }
 
 void GameManager::SetFov() {
     // The camera rig comes with the window's renderer; until then the scene's values stay.
 }
 
-void GameManager::InitGame() { DataSaver::OnDataLoaded.Add(this, &GameManager::OnDataLoaded); }
+void GameManager::InitGame() {
+    GameTimeManager::e_OnDayStateChanged.Add(this, &GameManager::OnDayStateChanged);
+    DataSaver::OnDataLoaded.Add(this, &GameManager::OnDataLoaded);
+}
 
 void GameManager::OnCloudSaveInitialized(bool) {
     if (DataSaver* saver = DataSaver::Instance()) saver->LoadData(false);
@@ -76,10 +92,9 @@ void GameManager::InitData() {
 }
 
 void GameManager::UpdateUI() {
-    if (DataSaver* saver = DataSaver::Instance(); saver && mainUIManager) {
-        mainUIManager->UpdateDollars(saver->GetDollars());
-        mainUIManager->UpdatePremium(saver->GetPremium());
-    }
+    UpdateDollars();
+    UpdatePremium();
+    HandleStoreLevelIncrease();
     OnInitializationDone();
 }
 
@@ -92,7 +107,11 @@ void GameManager::OnGDPRDone() {
 
 void GameManager::InitServices() {
     if (AnalyticsManager* a = AnalyticsManager::Instance()) a->Initialize(GDPRMain::IsAnalyticsConsent());
-    if (AdvertisingManager* ads = AdvertisingManager::Instance()) ads->InitAds(GDPRMain::IsAdvertisementConsent());
+    if (AdvertisingManager* ads = AdvertisingManager::Instance()) {
+        ads->OnRewardedShown.Add(this, &GameManager::OnRewardedSuccess);
+        ads->OnRewardedFailure.Add(this, &GameManager::OnRewardedFailed);
+        ads->InitAds(GDPRMain::IsAdvertisementConsent());
+    }
 }
 
 void GameManager::OnInitializationDone() {
@@ -139,7 +158,24 @@ void GameManager::ShowInGame() {
     if (mainUIManager) mainUIManager->ShowInGame();
 }
 
-void GameManager::CheckShowMoreProductsInfo(bool) {}
+void GameManager::CheckShowMoreProductsInfo(bool) {
+    GameTimeManager* clock = GameTimeManager::Instance();
+    if (!clock || !mainUIManager) return;
+    std::string key;
+    if (clock->CurrentDayState() == DayStateType::Night) {
+        key = "HINT_NO_NEW_CUSTOMERS";
+    } else {
+        // The store's open sign joins with the premises; until then the store reads as closed.
+        DataSaver* saver = DataSaver::Instance();
+        if (!saver || saver->GetTutorialStep() < 10) return;
+        key = "HINT_STORE_CLOSED";
+    }
+    mainUIManager->ShowInteractionInfo(GetLocalizedHint(key), "", false);
+}
+
+std::string GameManager::GetLocalizedHint(const std::string& key) const {
+    return LocalizationManager::GetLocalizedString(key);
+}
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
     if (hasFocus) {
@@ -188,6 +224,226 @@ void GameManager::DelayedFrameAction(int frameCount, std::function<void()> actio
 engine::Routine GameManager::ScheduledFrameAction(int frames, std::function<void()> action) {
     for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
     if (action) action();
+}
+
+// ---- wallet and progress ------------------------------------------------------------------------
+
+void GameManager::IncreaseDollars(float val, bool showDollarsChange, float extraMultiplier) {
+    Log::Info("IncreaseDollars: {}", val);
+    if (extraMultiplier != 0.f) val *= std::clamp(1.f + extraMultiplier, 1.f, std::numeric_limits<float>::max());
+    if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseDollars(val);
+    UpdateDollars();
+    if (showDollarsChange && mainUIManager) mainUIManager->ShowDollarsChange(val);
+    OnMoneyChanged.Raise(val);
+}
+
+void GameManager::DecreaseDollars(float val) {
+    if (DataSaver* saver = DataSaver::Instance()) saver->DecreaseDollars(val);
+    UpdateDollars();
+    if (mainUIManager) mainUIManager->ShowDollarsChange(-val);
+}
+
+void GameManager::IncreasePremium(int num) {
+    if (DataSaver* saver = DataSaver::Instance()) saver->IncreasePremium(num);
+    UpdatePremium();
+}
+
+void GameManager::DecreasePremium(int num) {
+    if (DataSaver* saver = DataSaver::Instance()) saver->DecreasePremium(num);
+    UpdatePremium();
+}
+
+bool GameManager::HasEnoughPremium(int prem) {
+    DataSaver* saver = DataSaver::Instance();
+    return saver && saver->GetPremium() >= prem;
+}
+
+void GameManager::UpdateDollars() {
+    if (DataSaver* saver = DataSaver::Instance(); saver && mainUIManager) mainUIManager->UpdateDollars(saver->GetDollars());
+}
+
+void GameManager::UpdatePremium() {
+    if (DataSaver* saver = DataSaver::Instance(); saver && mainUIManager) mainUIManager->UpdatePremium(saver->GetPremium());
+}
+
+void GameManager::OnCheckoutCompleted(float rawIncome, float income, int productsCount,
+                                      const std::vector<const ActionData*>* actions) {
+    const PlayerManager* player = PlayerManager::Instance();
+    IncreaseDollars(income, true, player ? player->GetIncomeBonusMultiplier() : 0.f);
+    OnMoneyEarn.Raise(rawIncome);
+    if (productsCount > 0) OnProductsSell.Raise(productsCount);
+    if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseCheckouts();
+    if (mainUIManager) {
+        mainUIManager->HideInteractionInfo();
+        mainUIManager->ShowAvailableActions(actions);
+    }
+    HandleStoreLevelIncrease();
+    ShowInterstitial();
+    CheckShowMoreProductsInfo(false);
+    OnCheckoutDone.Raise();
+}
+
+void GameManager::OnJobCompleted(float income) {
+    const PlayerManager* player = PlayerManager::Instance();
+    IncreaseDollars(income, true, player ? player->GetIncomeBonusMultiplier() : 0.f);
+    OnMoneyEarn.Raise(income);
+    if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseCheckouts();
+    if (mainUIManager) {
+        mainUIManager->HideInteractionInfo();
+        mainUIManager->ShowAvailableActions(nullptr);
+    }
+    HandleStoreLevelIncrease();
+    ShowInterstitialWithoutChecks();
+    OnCheckoutDone.Raise();
+}
+
+int GameManager::GetCheckoutsForLevel(int ind) const {
+    const int n = static_cast<int>(checkoutsForLevel.size());
+    if (n == 0) return std::numeric_limits<int>::max();
+    if (ind <= n - 1) return checkoutsForLevel[static_cast<size_t>(ind)];
+    if (n < 2) return checkoutsForLevel.back();
+    const int last = checkoutsForLevel[static_cast<size_t>(n - 1)];
+    const int step = last - checkoutsForLevel[static_cast<size_t>(n - 2)];
+    return last + step * (ind - n + 1);
+}
+
+void GameManager::HandleStoreLevelIncrease() {
+    DataSaver* saver = DataSaver::Instance();
+    if (!saver || checkoutsForLevel.empty()) return;
+    const int level = saver->GetStoreLevel();
+    const int checkouts = saver->GetCheckouts();
+    const int need = GetCheckoutsForLevel(level);
+    const int prev = level == 0 ? 0 : GetCheckoutsForLevel(level - 1);
+    const float progress = need == prev ? 1.f
+                                        : static_cast<float>(checkouts - prev) / static_cast<float>(need - prev);
+    if (checkouts < need) {
+        if (mainUIManager) mainUIManager->UpdateStoreLevel(level + 1, progress);
+        return;
+    }
+    saver->IncreaseStoreLevel();
+    StartCoroutine(ScheduledShowNewLevel(0.3f));
+    if (mainUIManager) mainUIManager->UpdateStoreLevel(level + 1, progress);
+    StoreLevelChanged.Raise();
+}
+
+engine::Routine GameManager::ScheduledShowNewLevel(float time) {
+    co_await engine::Wait{time};
+    if (DataSaver* saver = DataSaver::Instance(); saver && mainUIManager)
+        mainUIManager->UpdateStoreLevel(saver->GetStoreLevel() + 1, 0.f);
+}
+
+void GameManager::HackStoreLevel() {
+    DataSaver* saver = DataSaver::Instance();
+    if (!saver) return;
+    saver->IncreaseStoreLevel();
+    if (mainUIManager) mainUIManager->UpdateStoreLevel(saver->GetStoreLevel(), 1.f);
+    StoreLevelChanged.Raise();
+}
+
+void GameManager::ShowInterstitial() {
+    AdvertisingManager* ads = AdvertisingManager::Instance();
+    DataSaver* saver = DataSaver::Instance();
+    if (ads && saver) ads->TryShowInterstitial(saver->GetCheckouts());
+}
+
+void GameManager::ShowInterstitialWithoutChecks() {
+    if (AdvertisingManager* ads = AdvertisingManager::Instance()) ads->TryShowInterstitial();
+}
+
+void GameManager::ShowRewarded(RewardedType type, int todouble) {
+    if (AdvertisingManager* ads = AdvertisingManager::Instance()) ads->ShowReawardedVideo(type, todouble);
+}
+
+void GameManager::OnRewardedSuccess(RewardedType type, int val) {
+    // The services kit's interstitial pacing is reset here once the kit exists.
+    switch (type) {
+        case RewardedType::ADDITIONAL_DOLLARS_10: IncreaseDollars(static_cast<float>(val), true, 0.f); break;
+        case RewardedType::ADDITIONAL_PREMIUM_10: IncreasePremium(val); break;
+        // The delivery, fuel, cleaning-fluid and job speed-ups are paid by their own
+        // managers, which take part once the store floor and its features are built.
+        case RewardedType::SPEED_UP_DEILIVERY:
+        case RewardedType::SPEED_UP_FUEL_DELIVERY:
+        case RewardedType::SPEED_UP_CLEANING_FLUID_DELIVERY:
+        case RewardedType::SPEED_UP_JOB: break;
+    }
+}
+
+void GameManager::OnRewardedFailed(RewardedType) {}
+
+void GameManager::ShowPriceChangeLabel(const ProductData* pd) {
+    if (!mainUIManager) return;
+    mainUIManager->ShowPriceChange(pd);
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!tutorial || !tutorial->ShowInitialInteractionHint(InitialIteractionHint::SetPriceUseSlider, false))
+        mainUIManager->HideInteractionInfo();
+}
+
+void GameManager::OpenComputer() {
+    if (mainUIManager) mainUIManager->ShowComputerScreen();
+}
+
+void GameManager::ShowErrorMessage(const std::string& lab, bool left, float time) {
+    if (mainUIManager) mainUIManager->ShowErrorMessage(lab, left, time);
+}
+
+void GameManager::ShowInfoMessage(const std::string& lab, const std::string& extraLabel, bool left) {
+    if (mainUIManager) mainUIManager->ShowInteractionInfo(lab, extraLabel, left);
+}
+
+void GameManager::HideMessage() {
+    if (mainUIManager) mainUIManager->HideInteractionInfo();
+}
+
+void GameManager::ShowTutorialMessage(const std::string& title, const std::string& lab) {
+    if (mainUIManager) mainUIManager->ShowTutorialMessage(title, lab);
+}
+
+void GameManager::ShowGDPRFromOptions() {
+    GDPRMain::onFilledConsentsAction = [this] { OnGDPRChanged(); };
+    GDPRMain::EnableGdprPanel();
+}
+
+void GameManager::OnGDPRChanged() {
+    OnAnalyticsAdsConsentChanged.Raise(GDPRMain::IsAnalyticsConsent(), GDPRMain::IsAdvertisementConsent());
+}
+
+// ---- day -----------------------------------------------------------------------------------------
+
+bool GameManager::HasShoppingClients() const {
+    // Shoppers come with the customer director; until it exists the store holds none.
+    return false;
+}
+
+void GameManager::OnDayStateChanged(DayStateType type) {
+    Log::Info("Handlign new day state: {}", ToString(type));
+    if (type == DayStateType::Night) {
+        if (!HasShoppingClients() && mainUIManager) mainUIManager->ShowEndDayButton(true);
+    } else {
+        Log::Info("Starting new day!");
+        if (!ShouldStart) {
+            AnalyticsManager* analytics = AnalyticsManager::Instance();
+            DataSaver* saver = DataSaver::Instance();
+            if (analytics && saver) analytics->ReportDayStart(saver->GetDayNumber());
+        }
+    }
+    CheckShowMoreProductsInfo(true);
+}
+
+void GameManager::OnClientLeft(StoreClient*) {
+    GameTimeManager* clock = GameTimeManager::Instance();
+    if (clock && clock->CurrentDayState() == DayStateType::Night && !HasShoppingClients() && mainUIManager)
+        mainUIManager->ShowEndDayButton(true);
+}
+
+void GameManager::EndDay() {
+    if (mainUIManager) mainUIManager->ShowDayEnd();
+    StartCoroutine(ScheduledStartDay(0.3f));
+}
+
+engine::Routine GameManager::ScheduledStartDay(float time) {
+    co_await engine::Wait{time};
+    ShowInGame();
+    if (GameTimeManager* clock = GameTimeManager::Instance()) clock->HandleNextDay();
 }
 
 }  // namespace game

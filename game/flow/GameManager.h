@@ -3,12 +3,15 @@
 // save, initialises the managers in a fixed order, tells the first run from later ones,
 // saves on focus loss and applies the time spent away to pending work.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "engine/routine/Routine.h"
+#include "game/ads/RewardedType.h"
 #include "game/core/Singleton.h"
+#include "game/flow/DayStateType.h"
 
 namespace game {
 
@@ -16,6 +19,9 @@ class Cupboard;
 class ShopProduct;
 class MainUIManager;
 class GameDataSO;
+class ProductData;
+class ActionData;
+class StoreClient;
 
 class GameManager : public Singleton<GameManager> {
     ENGINE_COMPONENT(GameManager)
@@ -58,6 +64,36 @@ public:
     void OnGDPRDone();
     void OnCloudSaveInitialized(bool initSuccess);
 
+    // ---- wallet and progress
+    void IncreaseDollars(float val, bool showDollarsChange, float extraMultiplier);
+    void DecreaseDollars(float val);
+    void IncreasePremium(int num);
+    void DecreasePremium(int num);
+    bool HasEnoughPremium(int prem);
+    void UpdateDollars();
+    void UpdatePremium();
+    // Books a sale: `income` is what the store keeps of the bill `rawIncome`.
+    void OnCheckoutCompleted(float rawIncome, float income, int productsCount,
+                             const std::vector<const ActionData*>* actions);
+    void OnJobCompleted(float income);
+    void HackStoreLevel();
+    void ShowRewarded(RewardedType type, int todouble);
+    void ShowPriceChangeLabel(const ProductData* pd);
+    void OpenComputer();
+    void ShowErrorMessage(const std::string& lab, bool left, float time);
+    void ShowInfoMessage(const std::string& lab, const std::string& extraLabel, bool left);
+    void HideMessage();
+    void ShowTutorialMessage(const std::string& title, const std::string& lab);
+    void ShowGDPRFromOptions();
+    void ShowInterstitialWithoutChecks();
+    // Threshold of checkouts that completes level `ind`, extrapolated past the table.
+    int GetCheckoutsForLevel(int ind) const;
+
+    // ---- day
+    void OnDayStateChanged(DayStateType type);
+    void OnClientLeft(StoreClient* cl);
+    void EndDay();
+
 protected:
     void Awake() override;
     void Start() override;
@@ -80,6 +116,15 @@ private:
     engine::Routine ScheduledAction(float delay, std::function<void()> action);
     engine::Routine ScheduledFrameAction(int frames, std::function<void()> action);
     void PlayMusic();
+    void HandleStoreLevelIncrease();
+    std::string GetLocalizedHint(const std::string& key) const;
+    engine::Routine ScheduledShowNewLevel(float time);
+    engine::Routine ScheduledStartDay(float time);
+    void ShowInterstitial();
+    void OnRewardedSuccess(RewardedType type, int val);
+    void OnRewardedFailed(RewardedType type);
+    void OnGDPRChanged();
+    bool HasShoppingClients() const;
 };
 
 }  // namespace game

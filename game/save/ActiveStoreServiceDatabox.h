@@ -1,5 +1,6 @@
 #pragma once
 // One running store service: which one, and the game time it started and ends.
+#include <string_view>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,9 @@ namespace game {
 
 class ActiveStoreServiceDatabox {
 public:
+    static constexpr std::string_view SaveTypeName = "ActiveStoreServiceDatabox";
+    // The save store builds records empty before it fills them.
+    ActiveStoreServiceDatabox() = default;
     ActiveStoreServiceDatabox(std::string serviceID, GameTimeSpan start, GameTimeSpan end)
         : serviceID_(std::move(serviceID)), start_(start), end_(end) {}
 

@@ -405,6 +405,180 @@ void DataSaver::SetConversionValue(int cv, bool save) {
 bool DataSaver::IsVehicleLicenseUnlocked(int) { throw std::logic_error("vehicle licences are not implemented"); }
 void DataSaver::SetVehicleLicenseUnlocked(int) { throw std::logic_error("vehicle licences are not implemented"); }
 
+// ---- settings -----------------------------------------------------------------------------------
+
+SettingsDatabox* DataSaver::Settings() { return PlayerValue<SettingsDatabox>(settings); }
+
+bool DataSaver::HasMusicOff() { auto* s = Settings(); return s && s->MusicOff; }
+void DataSaver::SetMusicOff(bool v) { if (auto* s = Settings()) s->MusicOff = v; }
+bool DataSaver::HasSoundOff() { auto* s = Settings(); return s && s->SfxOff; }
+void DataSaver::SetSfxOff(bool v) { if (auto* s = Settings()) s->SfxOff = v; }
+bool DataSaver::HasDoubleJoystick() { auto* s = Settings(); return s && s->DoubleJoystick; }
+void DataSaver::SetDoubleJoystick(bool v) { if (auto* s = Settings()) s->DoubleJoystick = v; }
+bool DataSaver::HasLowerResolution() { auto* s = Settings(); return s && s->LowerResolution; }
+void DataSaver::SetLowerResolution(bool v) { if (auto* s = Settings()) s->LowerResolution = v; }
+float DataSaver::GetRotationSensitivity() { auto* s = Settings(); return s ? s->RotationSensitivity : 1.f; }
+void DataSaver::SetRotationSensitivity(float v) { if (auto* s = Settings()) s->RotationSensitivity = v; }
+
+// ---- records ------------------------------------------------------------------------------------
+
+IncomeBonusDatabox DataSaver::GetIncomeBonusData() {
+    if (!data.HasValue(tableName, fieldName, "INCOME_BONUS")) return IncomeBonusDatabox{};
+    const auto* r = PlayerValue<IncomeBonusDatabox>("INCOME_BONUS");
+    return r ? *r : IncomeBonusDatabox{};
+}
+
+void DataSaver::SetIncomeBonus(engine::DateTime incomeBonusEndDate, float bonusPercentage) {
+    const IncomeBonusDatabox r(incomeBonusEndDate, bonusPercentage);
+    if (!data.Set(tableName, fieldName, "INCOME_BONUS", r)) data.Add(tableName, fieldName, "INCOME_BONUS", r);
+    // A premium bonus has already been paid for, and that payment is on disk: the bonus
+    // must reach the disk with it, not wait for some later save.
+    SaveData();
+}
+
+QuestDatabox* DataSaver::GetQuestsData() {
+    if (!data.HasValue(tableName, fieldName, "QUESTS"))
+        data.Add(tableName, fieldName, "QUESTS", QuestDatabox("", 0, ""));
+    return PlayerValue<QuestDatabox>("QUESTS");
+}
+
+void DataSaver::SetQuestsData(const QuestDatabox& questDatabox) {
+    if (!data.Set(tableName, fieldName, "QUESTS", questDatabox)) data.Add(tableName, fieldName, "QUESTS", questDatabox);
+}
+
+// ---- lists --------------------------------------------------------------------------------------
+
+void DataSaver::ForceOrMark(bool force) {
+    if (force) SaveData();
+    else needSave = true;
+}
+
+template <class T>
+std::vector<T> DataSaver::LoadCounted(const char* table, const char* entry, const char* counter, const char* key) {
+    std::vector<T> out;
+    if (!data.HasEntry(table, entry)) return out;
+    const int* count = data.Get<int>(table, entry, counter);
+    for (int i = 0; count && i < *count; ++i) {
+        const std::string name = key + std::to_string(i);
+        if (const T* r = data.Get<T>(table, entry, name)) out.push_back(*r);
+        else Log::Error("save value {} of {} cannot be read", name, table);
+    }
+    return out;
+}
+
+std::vector<ShelfDatabox> DataSaver::LoadShelves() {
+    return LoadCounted<ShelfDatabox>(shelvesTable, shelvesTable, shelvesNumber, shelfKey);
+}
+
+std::vector<DecorationDatabox> DataSaver::DecorationsToLoad() {
+    return LoadCounted<DecorationDatabox>(decorationTable, decorationTable, decorationNumber, decorationKey);
+}
+
+std::vector<CardboxDatabox> DataSaver::LoadCardboxes() {
+    return LoadCounted<CardboxDatabox>(cardboxesTable, cardboxesTable, cardboxNumber, cardboxKEy);
+}
+
+void DataSaver::SaveOrders(const std::vector<CartEntry>& cards, bool force) {
+    data.RemoveEntry(ordersTable, ordersListEntry);
+    const int count = static_cast<int>(cards.size());
+    if (!data.Set(ordersTable, ordersTable, CurrentOrdersNumber, count))
+        data.Add(ordersTable, ordersTable, CurrentOrdersNumber, count);
+    for (int i = 0; i < count; ++i)
+        data.Add(ordersTable, ordersListEntry, orderKey + std::to_string(i), cards[static_cast<size_t>(i)]);
+    ForceOrMark(force);
+}
+
+std::vector<CartEntry> DataSaver::LoadOrders() {
+    std::vector<CartEntry> out;
+    const int* count = data.Get<int>(ordersTable, ordersTable, CurrentOrdersNumber);
+    if (!count || !data.HasEntry(ordersTable, ordersListEntry)) return out;
+    for (int i = 0; i < *count; ++i) {
+        const std::string name = orderKey + std::to_string(i);
+        if (!data.HasValue(ordersTable, ordersListEntry, name)) continue;
+        const CartEntry* e = data.Get<CartEntry>(ordersTable, ordersListEntry, name);
+        if (!e) continue;
+        CartEntry linked = *e;
+        linked.SetProduct();
+        out.push_back(std::move(linked));
+    }
+    return out;
+}
+
+int DataSaver::GetOrdersDone() {
+    const int* v = data.Get<int>(ordersTable, ordersTable, doneOrdersKey);
+    return v ? *v : 0;
+}
+
+void DataSaver::IncreaseOrders(int val) {
+    if (int* v = data.Get<int>(ordersTable, ordersTable, doneOrdersKey)) *v += val;
+    SaveData();
+}
+
+void DataSaver::EnsureWarehouseTable() {
+    if (!data.HasTable(warehouseTable) || data.Entries(warehouseTable).empty()) data.AddTable(warehouseTable);
+}
+
+std::vector<WarehouseProductDatabox> DataSaver::GetWarehouseProducts() {
+    EnsureWarehouseTable();
+    std::vector<WarehouseProductDatabox> out;
+    if (!data.HasEntry(warehouseTable, warehouseProductsDataField)) return out;
+    for (const auto& name : data.Values(warehouseTable, warehouseProductsDataField))
+        if (const auto* r = data.Get<WarehouseProductDatabox>(warehouseTable, warehouseProductsDataField, name))
+            out.push_back(*r);
+    return out;
+}
+
+void DataSaver::AddWarehouseProduct(int warehouseProductId, int countToAdd) {
+    const auto products = GetWarehouseProducts();
+    const std::string name = warehouseProductKey + std::to_string(warehouseProductId);
+    const auto it = std::find_if(products.begin(), products.end(),
+                                 [&](const auto& p) { return p.ProductId == warehouseProductId; });
+    if (it != products.end()) {
+        data.Set(warehouseTable, warehouseProductsDataField, name,
+                 WarehouseProductDatabox(warehouseProductId, it->ProductCount + countToAdd));
+    } else {
+        data.Add(warehouseTable, warehouseProductsDataField, name, WarehouseProductDatabox(warehouseProductId, countToAdd));
+    }
+    // Stock that lives only in the document would be lost by a crash before the next save.
+    needSave = true;
+}
+
+void DataSaver::RemoveWarehouseProduct(int warehouseProductId, int countToRemove) {
+    const auto products = GetWarehouseProducts();
+    const auto it = std::find_if(products.begin(), products.end(),
+                                 [&](const auto& p) { return p.ProductId == warehouseProductId; });
+    if (it == products.end()) return;
+    const std::string name = warehouseProductKey + std::to_string(warehouseProductId);
+    const int left = it->ProductCount - countToRemove;
+    if (left <= 0) data.RemoveValue(warehouseTable, warehouseProductsDataField, name);
+    else data.Set(warehouseTable, warehouseProductsDataField, name, WarehouseProductDatabox(warehouseProductId, left));
+    needSave = true;
+}
+
+void DataSaver::SaveActiveStoreServices(const std::vector<ActiveStoreServiceDatabox>& services, bool force) {
+    data.RemoveEntry(storeServicesTable, activeStoreServicesListEntry);
+    const int count = static_cast<int>(services.size());
+    if (!data.Set(storeServicesTable, storeServicesTable, activeStoreServicesNumber, count))
+        data.Add(storeServicesTable, storeServicesTable, activeStoreServicesNumber, count);
+    for (int i = 0; i < count; ++i)
+        data.Add(storeServicesTable, activeStoreServicesListEntry, activeStoreServiceKey + std::to_string(i),
+                 services[static_cast<size_t>(i)]);
+    ForceOrMark(force);
+}
+
+std::vector<ActiveStoreServiceDatabox> DataSaver::LoadActiveStoreServices() {
+    std::vector<ActiveStoreServiceDatabox> out;
+    const int* count = data.Get<int>(storeServicesTable, storeServicesTable, activeStoreServicesNumber);
+    if (!count || !data.HasEntry(storeServicesTable, activeStoreServicesListEntry)) return out;
+    for (int i = 0; i < *count; ++i) {
+        const std::string name = activeStoreServiceKey + std::to_string(i);
+        if (!data.HasValue(storeServicesTable, activeStoreServicesListEntry, name)) continue;
+        if (const auto* r = data.Get<ActiveStoreServiceDatabox>(storeServicesTable, activeStoreServicesListEntry, name))
+            out.push_back(*r);
+    }
+    return out;
+}
+
 }  // namespace game
 
 ENGINE_REGISTER_COMPONENT(game::DataSaver)

@@ -13,6 +13,14 @@
 #include "engine/store/SaveDocument.h"
 #include "engine/time/DateTime.h"
 #include "game/core/Singleton.h"
+#include "game/save/ActiveStoreServiceDatabox.h"
+#include "game/save/CardboxDatabox.h"
+#include "game/save/CartEntry.h"
+#include "game/save/FurnitureDatabox.h"
+#include "game/save/IncomeBonusDatabox.h"
+#include "game/save/QuestDatabox.h"
+#include "game/save/SettingsDatabox.h"
+#include "game/save/WarehouseProductDatabox.h"
 
 namespace game {
 
@@ -135,6 +143,42 @@ public:
     [[noreturn]] bool IsVehicleLicenseUnlocked(int licenseId);
     [[noreturn]] void SetVehicleLicenseUnlocked(int licenseId);
 
+    // ---- settings (changed in place; the settings screen saves on confirm)
+    bool HasMusicOff();
+    void SetMusicOff(bool v);
+    bool HasSoundOff();
+    void SetSfxOff(bool v);
+    bool HasDoubleJoystick();
+    void SetDoubleJoystick(bool v);
+    bool HasLowerResolution();
+    void SetLowerResolution(bool v);
+    float GetRotationSensitivity();
+    void SetRotationSensitivity(float v);
+
+    // ---- records
+    IncomeBonusDatabox GetIncomeBonusData();
+    void SetIncomeBonus(engine::DateTime incomeBonusEndDate, float bonusPercentage);
+    // The stored record, added when absent; callers change it in place.
+    QuestDatabox* GetQuestsData();
+    void SetQuestsData(const QuestDatabox& questDatabox);
+
+    // ---- lists
+    std::vector<ShelfDatabox> LoadShelves();
+    std::vector<DecorationDatabox> DecorationsToLoad();
+    std::vector<CardboxDatabox> LoadCardboxes();
+    void SaveOrders(const std::vector<CartEntry>& cards, bool force);
+    std::vector<CartEntry> LoadOrders();
+    int GetOrdersDone();
+    void IncreaseOrders(int val);
+    std::vector<WarehouseProductDatabox> GetWarehouseProducts();
+    void AddWarehouseProduct(int warehouseProductId, int countToAdd);
+    void RemoveWarehouseProduct(int warehouseProductId, int countToRemove);
+    void SaveActiveStoreServices(const std::vector<ActiveStoreServiceDatabox>& services, bool force);
+    std::vector<ActiveStoreServiceDatabox> LoadActiveStoreServices();
+
+    // A list operation's save: at once, or by the timed save.
+    void ForceOrMark(bool force);
+
     // Parses a saved price: a plain decimal number with a decimal point.
     static std::optional<float> ParsePrice(std::string_view text);
 
@@ -162,6 +206,11 @@ private:
     void TimedSave();
     void PerformTimedSave();
     bool CloudInUse() const;
+
+    SettingsDatabox* Settings();
+    void EnsureWarehouseTable();
+    template <class T>
+    std::vector<T> LoadCounted(const char* table, const char* entry, const char* counter, const char* key);
 
     template <class T>
     T* PlayerValue(const char* name) { return data.Get<T>(tableName, fieldName, name); }

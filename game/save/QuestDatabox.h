@@ -1,5 +1,6 @@
 #pragma once
 // Quest progress; the quests manager changes the record it gets from the save in place.
+#include <string_view>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -7,6 +8,7 @@
 namespace game {
 
 struct QuestDatabox {
+    static constexpr std::string_view SaveTypeName = "QuestDatabox";
     std::string ActiveQuestId;
     float QuestProgress = 0.f;
     std::string LastCompletedQuestId;

@@ -2,10 +2,14 @@
 // The one scene object that holds every screen and display widget; game logic calls its
 // show and update operations directly.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
 namespace game {
+
+class ActionData;
+class ProductData;
 
 class MainUIManager : public engine::Component {
     ENGINE_COMPONENT(MainUIManager)
@@ -22,6 +26,25 @@ public:
     // The first-run controls introduction; calls GameManager::ShowTutorial when it ends.
     void ShowControlsTutorial();
 
+    void HideInteractionInfo();
+    void ShowErrorMessage(const std::string& lab, bool left, float time);
+    void ShowTutorialMessage(const std::string& title, const std::string& lab);
+    // None hides the action buttons.
+    void ShowAvailableActions(const std::vector<const ActionData*>* actions);
+    void ShowEndDayButton(bool flag);
+    void ShowDayEnd();
+    void UpdateStoreLevel(int lev, float val);
+    void ShowComputerScreen();
+    void ShowPriceChange(const ProductData* item);
+    // The money-change pop-up beside the money counter.
+    void ShowDollarsChange(float value);
+    void ShowIncomeBonus();
+
+    bool EndDayButtonShown() const { return endDayButton_; }
+    int ShownLevel() const { return shownLevel_; }
+    float ShownLevelProgress() const { return shownLevelProgress_; }
+    float ShownDollars() const { return shownDollars_; }
+    int ShownPremium() const { return shownPremium_; }
     const std::string& CurrentScreen() const { return currentScreen_; }
     bool BlackFadeVisible() const { return blackFadeVisible_; }
     const std::string& InteractionInfo() const { return interactionInfo_; }
@@ -30,6 +53,11 @@ private:
     std::string currentScreen_;
     std::string interactionInfo_;
     bool blackFadeVisible_ = true;
+    bool endDayButton_ = false;
+    int shownLevel_ = 0;
+    float shownLevelProgress_ = 0;
+    float shownDollars_ = 0;
+    int shownPremium_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
+#include "game/catalogue/GameDataSO.h"
+#include "game/consent/GDPRMain.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameTimeManager.h"
+#include "game/flow/PlayerManager.h"
+#include "game/save/DataSaver.h"
+#include "game/ui/MainUIManager.h"
+#include "support/TempFolder.h"
+
+using namespace game;
+
+namespace {
+
+class DayAndWallet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Platform::Reset();
+        engine::Platform::SetDataFolder(folder_.path());
+        engine::Preferences::Instance().DeleteAll();
+        engine::Log::SetConsole(false);
+        auto& p = engine::Preferences::Instance();
+        for (const char* k : {Corvane::GDPR::GDPRMain::AnalyticsConsentKey, Corvane::GDPR::GDPRMain::AdvertisementConsentKey,
+                              Corvane::GDPR::GDPRMain::AppropriateAgeKey})
+            p.SetInt(k, 1);
+        std::vector<std::string> problems;
+        gameData_.Load(nlohmann::json{{"_dayStartTime", 28800}, {"_dayEndTime", 72000}}, problems);
+    }
+    void TearDown() override {
+        engine::Log::SetConsole(true);
+        engine::Clock::Set(nullptr);
+    }
+
+    void Build(float multiplier = 60.f, std::vector<int> levels = {5, 15, 30}) {
+        scene_.Load(nlohmann::json::parse(R"({"objects": [
+            {"name": "GDPR", "components": [{"type": "GDPRMain"}]},
+            {"name": "DataSaver", "components": [{"type": "DataSaver"}]},
+            {"name": "Clock", "components": [{"type": "GameTimeManager"}]},
+            {"name": "Player", "components": [{"type": "PlayerManager"}]},
+            {"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]},
+            {"name": "UI", "components": [{"type": "MainUIManager"}]}]})"));
+        GameManager::Instance()->_gameData = &gameData_;
+        GameManager::Instance()->checkoutsForLevel = std::move(levels);
+        GameTimeManager::Instance()->_timeMultiplier = multiplier;
+        scene_.Tick(1.f / 60);
+    }
+    MainUIManager* Ui() { return scene_.Find("UI")->GetComponent<MainUIManager>(); }
+
+    testing_support::TempFolder folder_;
+    GameDataSO gameData_;
+    engine::Scene scene_;
+};
+
+}  // namespace
+
+TEST_F(DayAndWallet, ADayRunsToNightAndTheButtonStartsTheNext) {
+    Build(3600.f);  // an hour a second: the 12-hour day takes 12 s
+    auto* clock = GameTimeManager::Instance();
+    ASSERT_EQ(clock->CurrentDayState(), DayStateType::Day);
+    EXPECT_FLOAT_EQ(clock->CurrentTime(), 28800.f + 3600.f / 60);
+    const uint32_t day = clock->CurrentDayNumber();
+    int halves = 0, nights = 0;
+    auto h = GameTimeManager::DayInHalf.Add([&] { ++halves; });
+    auto n = GameTimeManager::e_OnDayStateChanged.Add([&](DayStateType s) { nights += s == DayStateType::Night; });
+    engine::LogCapture log;
+    for (int i = 0; i < 13 * 60; ++i) scene_.Tick(1.f / 60);
+    EXPECT_EQ(halves, 1);
+    EXPECT_EQ(nights, 1);
+    EXPECT_EQ(clock->CurrentDayState(), DayStateType::Night);
+    EXPECT_FLOAT_EQ(clock->CurrentTime(), 72000.f);
+    EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 1);  // the forced save of the evening
+    EXPECT_TRUE(Ui()->EndDayButtonShown());
+    for (int i = 0; i < 60; ++i) scene_.Tick(1.f / 60);  // night: nothing moves
+    EXPECT_FLOAT_EQ(clock->CurrentTime(), 72000.f);
+
+    GameManager::Instance()->EndDay();
+    EXPECT_EQ(Ui()->CurrentScreen(), "DayEnd");
+    EXPECT_FALSE(Ui()->EndDayButtonShown());
+    for (int i = 0; i < 20; ++i) scene_.Tick(1.f / 60);
+    EXPECT_EQ(clock->CurrentDayNumber(), day + 1);
+    EXPECT_EQ(static_cast<int>(clock->CurrentDayType()), static_cast<int>((day + 1) % 7));
+    EXPECT_EQ(clock->CurrentDayState(), DayStateType::Day);
+    EXPECT_EQ(Ui()->CurrentScreen(), "InGame");
+    EXPECT_EQ(DataSaver::Instance()->GetDayNumber(), static_cast<int>(day + 1));
+    GameTimeManager::DayInHalf.Remove(h);
+    GameTimeManager::e_OnDayStateChanged.Remove(n);
+}
+
+TEST_F(DayAndWallet, SundayIsFollowedByMonday) {
+    Build();
+    DataSaver::Instance()->SetDayNumber(6);
+    DataSaver::Instance()->SetDayTime(72000.f);
+    DataSaver::Instance()->SaveData();
+    engine::Scene second;
+    scene_.Clear();
+    Build();
+    auto* clock = GameTimeManager::Instance();
+    EXPECT_EQ(clock->CurrentDayState(), DayStateType::Night);  // saved at the end time
+    EXPECT_EQ(clock->CurrentDayType(), DayType::Sunday);
+    EXPECT_TRUE(Ui()->EndDayButtonShown());
+    clock->HandleNextDay();
+    EXPECT_EQ(clock->CurrentDayNumber(), 7u);
+    EXPECT_EQ(clock->CurrentDayType(), DayType::Monday);
+}
+
+TEST_F(DayAndWallet, SaleBookingWithIncomeBonusAndLevelUp) {
+    Build();
+    auto* gm = GameManager::Instance();
+    auto* saver = DataSaver::Instance();
+    const float start = saver->GetDollars();
+    PlayerManager::Instance()->EnableIncomeBonus(600, 10.f);
+    int earned = 0, sold = 0, done = 0, levels = 0;
+    float earnedValue = 0;
+    auto t1 = gm->OnMoneyEarn.Add([&](float v) { ++earned; earnedValue = v; });
+    auto t2 = gm->OnProductsSell.Add([&](int) { ++sold; });
+    auto t3 = gm->OnCheckoutDone.Add([&] { ++done; });
+    auto t4 = GameManager::StoreLevelChanged.Add([&] { ++levels; });
+    // Bill 20, one dollar too much change given, +10 %: 19 * 1.1 booked, 20 reported.
+    gm->OnCheckoutCompleted(20.f, 19.f, 3, nullptr);
+    EXPECT_NEAR(saver->GetDollars(), start + 20.9f, 1e-3);
+    EXPECT_FLOAT_EQ(earnedValue, 20.f);
+    EXPECT_EQ(saver->GetCheckouts(), 1);
+    gm->OnCheckoutCompleted(0.f, 0.f, 0, nullptr);  // a sale with no units
+    EXPECT_EQ(sold, 1);
+    EXPECT_EQ(earned, 2);
+    // Level 0 at 2 of 5 checkouts: the bar shows level 1 at 0.4.
+    EXPECT_EQ(Ui()->ShownLevel(), 1);
+    EXPECT_FLOAT_EQ(Ui()->ShownLevelProgress(), 0.4f);
+    for (int i = 0; i < 3; ++i) gm->OnCheckoutCompleted(1.f, 1.f, 1, nullptr);
+    EXPECT_EQ(levels, 1);
+    EXPECT_EQ(saver->GetStoreLevel(), 1);
+    EXPECT_EQ(Ui()->ShownLevel(), 1);  // the finished level with a full bar
+    EXPECT_FLOAT_EQ(Ui()->ShownLevelProgress(), 1.f);
+    for (int i = 0; i < 20; ++i) scene_.Tick(1.f / 60);
+    EXPECT_EQ(Ui()->ShownLevel(), 2);  // 0.3 s later the next level, empty
+    EXPECT_FLOAT_EQ(Ui()->ShownLevelProgress(), 0.f);
+    EXPECT_EQ(done, 5);
+    gm->OnMoneyEarn.Remove(t1);
+    gm->OnProductsSell.Remove(t2);
+    gm->OnCheckoutDone.Remove(t3);
+    GameManager::StoreLevelChanged.Remove(t4);
+}
+
+TEST_F(DayAndWallet, LevelThresholdsExtrapolateAndMoneyRules) {
+    Build();
+    auto* gm = GameManager::Instance();
+    EXPECT_EQ(gm->GetCheckoutsForLevel(0), 5);
+    EXPECT_EQ(gm->GetCheckoutsForLevel(2), 30);
+    EXPECT_EQ(gm->GetCheckoutsForLevel(3), 45);
+    EXPECT_EQ(gm->GetCheckoutsForLevel(4), 60);
+    auto* saver = DataSaver::Instance();
+    const float before = saver->GetDollars();
+    gm->IncreaseDollars(100.f, false, 0.1f);
+    EXPECT_NEAR(saver->GetDollars(), before + 110.f, 1e-3);
+    gm->IncreaseDollars(100.f, false, -0.5f);  // a negative multiplier never lowers it
+    EXPECT_NEAR(saver->GetDollars(), before + 210.f, 1e-3);
+    gm->DecreaseDollars(saver->GetDollars() + 8.f);
+    EXPECT_FLOAT_EQ(saver->GetDollars(), 0.f);
+    EXPECT_FLOAT_EQ(Ui()->ShownDollars(), 0.f);
+    gm->HackStoreLevel();
+    gm->HackStoreLevel();
+    EXPECT_EQ(saver->GetStoreLevel(), 2);
+    EXPECT_EQ(saver->GetCheckouts(), 0);
+}
+
+TEST_F(DayAndWallet, IncomeBonusEndsOnceAndReachesDiskAtOnce) {
+    auto now = engine::DateTime::FromParts(2026, 3, 1, 9, 0, 0);
+    engine::Clock::Set([&now] { return now; });
+    Build();
+    int enabled = 0, disabled = 0;
+    auto e = PlayerManager::IncomeBonusEnabled.Add([&] { ++enabled; });
+    auto d = PlayerManager::IncomeBonusDisabled.Add([&] { ++disabled; });
+    engine::LogCapture log;
+    PlayerManager::Instance()->EnableIncomeBonus(600, 5.f);
+    EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 1);
+    EXPECT_EQ(enabled, 1);
+    EXPECT_FLOAT_EQ(PlayerManager::Instance()->GetIncomeBonusMultiplier(), 0.05f);
+    scene_.Tick(1.f / 60);
+    now = now.AddSeconds(601);
+    scene_.Tick(1.f / 60);
+    scene_.Tick(1.f / 60);
+    EXPECT_EQ(disabled, 1);
+    EXPECT_FLOAT_EQ(PlayerManager::Instance()->GetIncomeBonusPercentage(), 0.f);
+    PlayerManager::IncomeBonusEnabled.Remove(e);
+    PlayerManager::IncomeBonusDisabled.Remove(d);
+}
