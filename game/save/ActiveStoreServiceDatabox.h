@@ -1,6 +1,7 @@
 #pragma once
 // One running store service: which one, and the game time it started and ends.
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,10 @@ namespace game {
 
 class ActiveStoreServiceDatabox {
 public:
+    static constexpr std::string_view SaveTypeName = "ActiveStoreServiceDatabox";
+
+    // The save store builds an empty record before it reads one: no id, zero spans.
+    ActiveStoreServiceDatabox() = default;
     ActiveStoreServiceDatabox(std::string serviceID, GameTimeSpan start, GameTimeSpan end)
         : serviceID_(std::move(serviceID)), start_(start), end_(end) {}
 

@@ -1,5 +1,7 @@
 #pragma once
 // One delivery box lying in the world.
+#include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
@@ -8,6 +10,7 @@
 namespace game {
 
 struct CardboxDatabox {
+    static constexpr std::string_view SaveTypeName = "CardboxDatabox";
     game::ProductType ProductType = game::ProductType::StoreProduct;
     int ProductTypeId = 0;
     int ProductsNumber = 0;

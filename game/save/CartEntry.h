@@ -2,6 +2,8 @@
 // One line of the cart and of the delivery queue, and the saved form of a pending order.
 // The save keeps the product's kind and id; the catalogue asset is found again with
 // SetProduct after loading.
+#include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/save/ProductType.h"
@@ -12,6 +14,8 @@ class GeneralProduct;
 
 class CartEntry {
 public:
+    static constexpr std::string_view SaveTypeName = "CartEntry";
+
     // The form the save reads into.
     CartEntry() = default;
     CartEntry(const GeneralProduct* product, int amount);

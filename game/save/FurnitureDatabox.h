@@ -2,6 +2,7 @@
 // Placed furniture in the save: the common part of every piece, the cupboard with its
 // shelf contents, and the decoration.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 namespace game {
 
 struct FurnitureDatabox {
+    static constexpr std::string_view SaveTypeName = "FurnitureDatabox";
     int FurnitureIndex = 0;   // the slot the save handed out
     int FurnitureTypeId = 0;  // product id of the piece's FurnitureData
     engine::Vec3 FurniturePosition{0.f};
@@ -25,6 +27,8 @@ protected:
 };
 
 struct ShelfDatabox : FurnitureDatabox {
+    static constexpr std::string_view SaveTypeName = "ShelfDatabox";
+
     struct ShelfProduct {
         int productDataId;
         int productCount;
@@ -58,6 +62,8 @@ private:
 };
 
 struct DecorationDatabox : FurnitureDatabox {
+    static constexpr std::string_view SaveTypeName = "DecorationDatabox";
+
     DecorationDatabox() = default;
     // The piece as it stands: its slot, its FurnitureData's product id and its transform.
     DecorationDatabox(int slotId, int furnitureTypeId, engine::Vec3 position, engine::Vec3 eulerAngles)

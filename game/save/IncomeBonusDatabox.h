@@ -1,5 +1,7 @@
 #pragma once
 // The running income bonus: until when, and how many percent of each sale.
+#include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/time/DateTime.h"
@@ -7,6 +9,7 @@
 namespace game {
 
 struct IncomeBonusDatabox {
+    static constexpr std::string_view SaveTypeName = "IncomeBonusDatabox";
     engine::DateTime BonusEndDate = engine::DateTime::Min();
     float BonusPercentage = 0.f;
 

@@ -2,11 +2,14 @@
 // Quest progress; the quests manager changes the record it gets from the save in place.
 #include <string>
 
+#include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
 struct QuestDatabox {
+    static constexpr std::string_view SaveTypeName = "QuestDatabox";
     std::string ActiveQuestId;
     float QuestProgress = 0.f;
     std::string LastCompletedQuestId;

@@ -1,6 +1,8 @@
 #pragma once
-// Written with every disk save; compared when the local and the cloud copy disagree.
+// When and for which cloud user the save was last written; written by every disk save,
+// compared when the local and the cloud copy disagree.
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -9,12 +11,12 @@
 namespace game {
 
 struct SaveInfoDatabox {
+    static constexpr std::string_view SaveTypeName = "SaveInfoDatabox";
     engine::DateTime SaveTime = engine::DateTime::Min();
     std::string UserId;
 
     SaveInfoDatabox() = default;
-    SaveInfoDatabox(engine::DateTime saveTime, std::string userId)
-        : SaveTime(saveTime), UserId(std::move(userId)) {}
+    SaveInfoDatabox(engine::DateTime saveTime, std::string userId) : SaveTime(saveTime), UserId(std::move(userId)) {}
 
     bool operator==(const SaveInfoDatabox&) const = default;
 };

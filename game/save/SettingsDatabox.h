@@ -1,10 +1,13 @@
 #pragma once
 // The player's settings, changed by the settings screen.
+#include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
 struct SettingsDatabox {
+    static constexpr std::string_view SaveTypeName = "SettingsDatabox";
     bool MusicOff = false;
     bool SfxOff = false;
     bool DoubleJoystick = false;

@@ -1,10 +1,13 @@
 #pragma once
 // Units of one product kept in the warehouse.
+#include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
 struct WarehouseProductDatabox {
+    static constexpr std::string_view SaveTypeName = "WarehouseProductDatabox";
     int ProductId = 0;
     int ProductCount = 0;
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/store/SaveDocument.h"
+
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/FurnitureData.h"
 #include "game/catalogue/ProductData.h"
@@ -36,6 +38,19 @@ template <class T>
 RecordCase Case(std::string name, T sample, T defaults) {
     return {std::move(name), [sample] { return json(sample); }, [defaults] { return json(defaults); },
             [](const json& j) { return json(j.get<T>()); }};
+}
+
+// Through the save document and its text form, as the save service stores records.
+template <class T>
+bool SurvivesTheSaveDocument(const T& sample) {
+    engine::SaveDocument doc;
+    if (!doc.Add("T", "E", "record", sample)) return false;
+    engine::SaveDocument read;
+    if (!read.FromJson(doc.ToJson())) return false;
+    const T* back = read.Get<T>("T", "E", "record");
+    // A name missing from an existing entry is added as a default record.
+    const T* added = read.Get<T>("T", "E", "absent");
+    return back && *back == sample && added && *added == T{};
 }
 
 CartEntry SavedOrder() {
@@ -94,6 +109,26 @@ TEST(SaveRecords, RoundTripAndMissingFieldsTakeDefaults) {
             }
         }
     }
+}
+
+TEST(SaveRecords, StoreInTheSaveDocument) {
+    static_assert(engine::SaveRecord<SaveInfoDatabox> && engine::SaveRecord<SettingsDatabox> &&
+                  engine::SaveRecord<IncomeBonusDatabox> && engine::SaveRecord<QuestDatabox> &&
+                  engine::SaveRecord<WarehouseProductDatabox> && engine::SaveRecord<CardboxDatabox> &&
+                  engine::SaveRecord<ShelfDatabox> && engine::SaveRecord<DecorationDatabox> &&
+                  engine::SaveRecord<ActiveStoreServiceDatabox> && engine::SaveRecord<CartEntry>);
+    ShelfDatabox shelf(1, 200, {1, 2, 3}, {0, 90, 0});
+    shelf.AddProduct(3, 12, 0);
+    EXPECT_TRUE(SurvivesTheSaveDocument(SaveInfoDatabox(engine::DateTime::FromParts(2026, 1, 2, 3, 4, 5), "u")));
+    EXPECT_TRUE(SurvivesTheSaveDocument(SettingsDatabox{true, false, true, false, 0.5f}));
+    EXPECT_TRUE(SurvivesTheSaveDocument(IncomeBonusDatabox(engine::DateTime::FromParts(2026, 1, 2), 10.f)));
+    EXPECT_TRUE(SurvivesTheSaveDocument(QuestDatabox("a", 2, "b")));
+    EXPECT_TRUE(SurvivesTheSaveDocument(WarehouseProductDatabox(3, 24)));
+    EXPECT_TRUE(SurvivesTheSaveDocument(CardboxDatabox(ProductType::StoreProduct, 3, 12, {1, 0, 1}, {0, 10, 0})));
+    EXPECT_TRUE(SurvivesTheSaveDocument(shelf));
+    EXPECT_TRUE(SurvivesTheSaveDocument(DecorationDatabox(0, 300, {1, 0, 1}, {0, 0, 0})));
+    EXPECT_TRUE(SurvivesTheSaveDocument(ActiveStoreServiceDatabox("cashier", {1, 2.f}, {8, 2.f})));
+    EXPECT_TRUE(SurvivesTheSaveDocument(SavedOrder()));
 }
 
 TEST(SaveRecords, ConstructorsAndShelfEditing) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "game/text/LocalePreference.h"
 #include "game/text/LocalizationManager.h"
@@ -126,6 +128,22 @@ TEST_F(Localization, LocaleChangeIsAnnouncedAndStored) {
     LocalePreference::Store("xx");
     LocalizationService::UseTable(Parse(kTable), LocalizationManager::LocalizationTable);
     EXPECT_EQ(LocalizationService::SelectedLocale(), "en");
+
+    // No choice yet: the device's language when the table has it, else English.
+    LocalePreference::Clear();
+    engine::Platform::SetLocale("ar_EG");
+    LocalizationService::UseTable(Parse(kTable), LocalizationManager::LocalizationTable);
+    EXPECT_EQ(LocalizationService::SelectedLocale(), "ar");
+    engine::Platform::SetLocale("de_DE");
+    LocalizationService::UseTable(Parse(kTable), LocalizationManager::LocalizationTable);
+    EXPECT_EQ(LocalizationService::SelectedLocale(), "en");
+    engine::Platform::SetLocale("en_US");
+}
+
+TEST_F(Localization, ChoiceIsKeptInThePreferencesFile) {
+    ASSERT_TRUE(LocalizationService::SetSelectedLocale("fr"));
+    engine::Preferences::Instance().Reload();
+    EXPECT_EQ(engine::Preferences::Instance().GetString(LocalePreference::Key), "fr");
 }
 
 TEST_F(Localization, MissingKeyShowsTheKeyAndLogsOnce) {
