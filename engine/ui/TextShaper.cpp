@@ -2,6 +2,8 @@
 
 #include <fribidi.h>
 
+#include <algorithm>
+
 namespace engine::ui {
 
 std::u32string TextShaper::FromUtf8(std::string_view s) {
@@ -84,18 +86,18 @@ TextShaper::Result TextShaper::ToVisual(std::u32string_view logical) {
     r.rightToLeft = FRIBIDI_IS_RTL(base);
     r.visual.reserve(logical.size());
     // Joined lam-alef ligatures leave a filler behind; drop it and shift the map.
-    std::vector<int> shift(logical.size() + 1, 0);
-    int removed = 0;
+    // A letter merged into a ligature maps to the ligature, drawn just before its filler.
+    std::vector<int> map(logical.size(), 0);
     for (size_t v = 0; v < logical.size(); ++v) {
-        shift[v] = removed;
         const char32_t c = static_cast<char32_t>(out[v]);
-        if (c == 0xFEFF || c == 0x200B || c == 0) { ++removed; continue; }
+        if (c == 0xFEFF || c == 0x200B || c == 0) {
+            map[v] = std::max(0, static_cast<int>(r.visual.size()) - 1);
+            continue;
+        }
+        map[v] = static_cast<int>(r.visual.size());
         r.visual.push_back(c);
     }
-    for (size_t i = 0; i < logical.size(); ++i) {
-        const auto v = static_cast<size_t>(l2v[i]);
-        r.logicalToVisual[i] = static_cast<int>(v) - shift[v];
-    }
+    for (size_t i = 0; i < logical.size(); ++i) r.logicalToVisual[i] = map[static_cast<size_t>(l2v[i])];
     return r;
 }
 
