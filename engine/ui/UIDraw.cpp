@@ -110,14 +110,12 @@ void DrawText(ImDrawList* dl, const Flip& flip, const Text& text, const Rect& re
             x += measure(run, size);
             run.clear();
         };
-        size_t spriteIndex = 0;
         for (size_t i = 0; i < line.visual.size(); ++i) {
             if (!isSprite[i]) { run.push_back(line.visual[i]); continue; }
             flush();
             std::string name;
             for (const auto& s : line.sprites)
                 if (static_cast<size_t>(s.position) == i) name = s.name;
-            ++spriteIndex;
             const Rect box{{x, y - size}, {x + size, y}};
             void* tex = Resolver() && !name.empty() ? Resolver()(name) : nullptr;
             if (tex) dl->AddImage(tex, flip.Min(box), flip.Max(box), ImVec2(0, 0), ImVec2(1, 1), ToImColor(Color::White(), alpha));
