@@ -10,7 +10,15 @@ std::vector<InputEvent>& Pending() {
 }
 }  // namespace
 
-void InputQueue::Push(InputEvent e) { Pending().push_back(std::move(e)); }
+// Nothing takes the events while no scene has an input system; a bound keeps a window
+// that runs like that for hours from piling them up.
+constexpr size_t kMaxPending = 4096;
+
+void InputQueue::Push(InputEvent e) {
+    auto& pending = Pending();
+    if (pending.size() >= kMaxPending) pending.erase(pending.begin());
+    pending.push_back(std::move(e));
+}
 
 void InputQueue::FingerDown(int finger, const Vec2& position) {
     Push({InputEventType::FingerDown, finger, position, {}});
