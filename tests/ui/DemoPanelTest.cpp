@@ -39,6 +39,7 @@ TEST_F(UITest, DrawingPutsThePanelIntoImGuiDrawLists) {
     Frame();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no settings file left behind
     SetupFonts(io);
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
