@@ -66,15 +66,17 @@ TEST_F(Runner, ScreenshotOfTheDemoSceneShowsTheScene) {
     EXPECT_EQ(h, 720);
     // Lit, coloured boxes give many shades; a blank or one-colour frame gives one or two.
     std::set<int> colours;
-    size_t reddish = 0;
+    size_t reddish = 0, outline = 0;
     for (int i = 0; i < w * h; ++i) {
         const unsigned char* p = px + static_cast<size_t>(i) * 3;
         colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
         if (p[0] > 150 && p[1] < 90 && p[2] < 90) ++reddish;
+        if (p[0] < 20 && p[1] > 235 && p[2] < 20) ++outline;
     }
     stbi_image_free(px);
     EXPECT_GT(colours.size(), 50u);
     EXPECT_GT(reddish, 500u) << "the red box is missing";
+    EXPECT_GT(outline, 300u) << "the focused box has no outline";
 }
 
 TEST_F(Runner, HeadlessNeedsNoDisplayAndNoSoundDevice) {
