@@ -20,11 +20,11 @@ const nlohmann::json& EmptyList() {
     return empty;
 }
 
-const nlohmann::json& ListOf(const nlohmann::json& document, std::string_view part, std::vector<std::string>& problems) {
-    if (!document.is_object() || !document.contains(part)) return EmptyList();
-    const auto& list = document.at(std::string(part));
+const nlohmann::json& ListOf(const nlohmann::json& document, std::string_view kind, std::vector<std::string>& problems) {
+    if (!document.is_object() || !document.contains(kind)) return EmptyList();
+    const auto& list = document.at(std::string(kind));
     if (!list.is_array()) {
-        problems.push_back(std::string(part) + ": expected a list of assets");
+        problems.push_back(std::string(kind) + ": expected a list of assets");
         return EmptyList();
     }
     return list;
@@ -38,7 +38,7 @@ const T* Find(const std::vector<const T*>& list, Key&& matches) {
 }
 }  // namespace
 
-Catalogue::Catalogue() = default;
+Catalogue::Catalogue(Key) {}
 Catalogue::~Catalogue() = default;
 
 const Catalogue& Catalogue::Main() {
@@ -49,10 +49,10 @@ const Catalogue& Catalogue::Main() {
 std::unique_ptr<Catalogue> Catalogue::LoadFromResources(std::string_view folder) {
     nlohmann::json document = nlohmann::json::object();
     std::vector<std::string> missing;
-    for (const char* part : kParts) {
-        const std::string name = std::string(folder) + "/" + part;
+    for (const char* file : kFiles) {
+        const std::string name = std::string(folder) + "/" + file;
         if (const nlohmann::json* j = engine::Resources::LoadJson(name))
-            document[part] = *j;
+            document[file] = *j;
         else
             missing.push_back(name + ": missing or unreadable");
     }
@@ -68,23 +68,23 @@ std::unique_ptr<Catalogue> Catalogue::LoadFromResources(std::string_view folder)
 }
 
 std::unique_ptr<Catalogue> Catalogue::FromJson(const nlohmann::json& document) {
-    std::unique_ptr<Catalogue> catalogue(new Catalogue());
+    auto catalogue = std::make_unique<Catalogue>(Key{});
     catalogue->Build(document);
     return catalogue;
 }
 
 template <class T, class View>
-void Catalogue::LoadProducts(const nlohmann::json& list, std::string_view part, std::vector<const View*>& into,
+void Catalogue::LoadProducts(const nlohmann::json& list, std::string_view kind, std::vector<const View*>& into,
                              std::vector<std::pair<T*, const nlohmann::json*>>* pending) {
     for (const auto& fields : list) {
         auto asset = std::make_unique<T>();
         asset->Load(fields, problems_);
         if (!fields.is_object() || !fields.contains("productId")) {
-            problems_.push_back(std::string(part) + ": " + asset->AssetName() + " has no productId");
+            problems_.push_back(std::string(kind) + ": " + asset->AssetName() + " has no productId");
             continue;
         }
         if (const GeneralProduct* other = GetGeneralProduct(asset->ProductId())) {
-            problems_.push_back(std::string(part) + ": " + asset->AssetName() + " repeats product id " +
+            problems_.push_back(std::string(kind) + ": " + asset->AssetName() + " repeats product id " +
                                 std::to_string(asset->ProductId()) + " of " + other->AssetName());
             continue;
         }

@@ -28,7 +28,7 @@ class GameDataSO;
 class Catalogue {
 public:
     // The content files, in load order; each is a list of assets, GameData one asset.
-    static constexpr const char* kParts[] = {"ProductClasses", "ProductProducers", "Products", "Vehicles",
+    static constexpr const char* kFiles[] = {"ProductClasses", "ProductProducers", "Products", "Vehicles",
                                              "Furniture",      "Decorations",      "Licenses", "Sections",
                                              "GameData"};
 
@@ -37,7 +37,7 @@ public:
 
     // A catalogue of the content files under `folder`.
     static std::unique_ptr<Catalogue> LoadFromResources(std::string_view folder);
-    // A catalogue of one document holding every part by its name ({"Products": [...], ...}).
+    // A catalogue of one document holding every file by its name ({"Products": [...], ...}).
     static std::unique_ptr<Catalogue> FromJson(const nlohmann::json& document);
 
     ~Catalogue();
@@ -72,10 +72,16 @@ public:
     const std::vector<std::string>& Problems() const { return problems_; }
 
 private:
-    Catalogue();
+    struct Key {};
+
+public:
+    // Built only by the loaders above.
+    explicit Catalogue(Key);
+
+private:
     void Build(const nlohmann::json& document);
     template <class T, class View>
-    void LoadProducts(const nlohmann::json& list, std::string_view part, std::vector<const View*>& into,
+    void LoadProducts(const nlohmann::json& list, std::string_view kind, std::vector<const View*>& into,
                       std::vector<std::pair<T*, const nlohmann::json*>>* pending);
     void Link(const std::vector<std::pair<ProductData*, const nlohmann::json*>>& products);
 

@@ -1,7 +1,7 @@
 #pragma once
 // One running store service: which one, and the game time it started and ends.
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +12,8 @@ namespace game {
 class ActiveStoreServiceDatabox {
 public:
     static constexpr std::string_view SaveTypeName = "ActiveStoreServiceDatabox";
-    // The save store builds records empty before it fills them.
+
+    // The save store builds an empty record before it reads one: no id, zero spans.
     ActiveStoreServiceDatabox() = default;
     ActiveStoreServiceDatabox(std::string serviceID, GameTimeSpan start, GameTimeSpan end)
         : serviceID_(std::move(serviceID)), start_(start), end_(end) {}

@@ -1,6 +1,7 @@
 #pragma once
 // One delivery box lying in the world.
 #include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"

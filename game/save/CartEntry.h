@@ -3,6 +3,7 @@
 // The save keeps the product's kind and id; the catalogue asset is found again with
 // SetProduct after loading.
 #include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/save/ProductType.h"
@@ -14,6 +15,7 @@ class GeneralProduct;
 class CartEntry {
 public:
     static constexpr std::string_view SaveTypeName = "CartEntry";
+
     // The form the save reads into.
     CartEntry() = default;
     CartEntry(const GeneralProduct* product, int amount);

@@ -1,8 +1,8 @@
 #pragma once
 // Placed furniture in the save: the common part of every piece, the cupboard with its
 // shelf contents, and the decoration.
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +28,7 @@ protected:
 
 struct ShelfDatabox : FurnitureDatabox {
     static constexpr std::string_view SaveTypeName = "ShelfDatabox";
+
     struct ShelfProduct {
         int productDataId;
         int productCount;
@@ -62,6 +63,7 @@ private:
 
 struct DecorationDatabox : FurnitureDatabox {
     static constexpr std::string_view SaveTypeName = "DecorationDatabox";
+
     DecorationDatabox() = default;
     // The piece as it stands: its slot, its FurnitureData's product id and its transform.
     DecorationDatabox(int slotId, int furnitureTypeId, engine::Vec3 position, engine::Vec3 eulerAngles)

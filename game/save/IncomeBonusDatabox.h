@@ -1,6 +1,7 @@
 #pragma once
 // The running income bonus: until when, and how many percent of each sale.
 #include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/time/DateTime.h"

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <string>
 
+#include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace game {

@@ -1,5 +1,6 @@
 #pragma once
-// Written with every disk save; compared when the local and the cloud copy disagree.
+// When and for which cloud user the save was last written; written by every disk save,
+// compared when the local and the cloud copy disagree.
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,7 @@ struct SaveInfoDatabox {
     std::string UserId;
 
     SaveInfoDatabox() = default;
-    SaveInfoDatabox(engine::DateTime saveTime, std::string userId)
-        : SaveTime(saveTime), UserId(std::move(userId)) {}
+    SaveInfoDatabox(engine::DateTime saveTime, std::string userId) : SaveTime(saveTime), UserId(std::move(userId)) {}
 
     bool operator==(const SaveInfoDatabox&) const = default;
 };

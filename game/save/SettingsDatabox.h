@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings, changed by the settings screen.
 #include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace game {

@@ -1,6 +1,7 @@
 #pragma once
 // Units of one product kept in the warehouse.
 #include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 namespace game {

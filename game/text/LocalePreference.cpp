@@ -1,15 +1,20 @@
 #include "game/text/LocalePreference.h"
 
-namespace game {
-namespace {
-std::optional<std::string>& Stored() {
-    static std::optional<std::string> stored;
-    return stored;
-}
-}  // namespace
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 
-std::optional<std::string> LocalePreference::Load() { return Stored(); }
-void LocalePreference::Store(const std::string& locale) { Stored() = locale; }
-void LocalePreference::Clear() { Stored().reset(); }
+namespace game {
+
+std::optional<std::string> LocalePreference::Load() {
+    const auto& prefs = engine::Preferences::Instance();
+    if (!prefs.HasKey(Key)) return std::nullopt;
+    return prefs.GetString(Key);
+}
+
+void LocalePreference::Store(const std::string& locale) { engine::Preferences::Instance().SetString(Key, locale); }
+
+void LocalePreference::Clear() { engine::Preferences::Instance().DeleteKey(Key); }
+
+std::string LocalePreference::DeviceLanguage() { return engine::Platform::Language(); }
 
 }  // namespace game

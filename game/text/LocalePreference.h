@@ -1,7 +1,7 @@
 #pragma once
-// Where the player's choice of language is kept between runs, under "selected-locale".
-// Until the platform's preferences are available the choice lasts for the run only;
-// this is the one place to connect them.
+// The player's choice of language, kept in the preferences under "selected-locale" so it
+// survives restarts; without a choice the device's language is taken when the table has
+// it.
 #include <optional>
 #include <string>
 
@@ -13,8 +13,10 @@ public:
 
     static std::optional<std::string> Load();
     static void Store(const std::string& locale);
-    // Forgets the stored choice (tests).
+    // Forgets the stored choice.
     static void Clear();
+    // The device's language code, e.g. "fr".
+    static std::string DeviceLanguage();
 };
 
 }  // namespace game

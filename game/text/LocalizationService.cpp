@@ -27,8 +27,11 @@ State& S() {
 void ChooseLocale() {
     State& s = S();
     const auto& locales = s.table ? s.table->Locales() : std::vector<std::string>{};
+    const std::string device = LocalePreference::DeviceLanguage();
     if (const auto stored = LocalePreference::Load(); stored && s.table && s.table->HasLocale(*stored))
         s.selected = *stored;
+    else if (s.table && !device.empty() && s.table->HasLocale(device))
+        s.selected = device;
     else if (s.table && s.table->HasLocale("en"))
         s.selected = "en";
     else

@@ -5,7 +5,8 @@
 //
 // A key the table lacks gives the key itself, so the gap is visible on screen, and one
 // warning per key in the log. A key whose text is empty in the selected language falls
-// back to the first language of the table (English).
+// back to the first language of the table (English). The language is the player's
+// stored choice, else the device's when the table has it, else English.
 #include <optional>
 #include <set>
 #include <string>
