@@ -15,6 +15,7 @@
 #include "game/flow/PlayerManager.h"
 #include "game/save/DataSaver.h"
 #include "game/text/LocalizationManager.h"
+#include "game/text/LocalizationService.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/MainUIManager.h"
 
@@ -79,6 +80,8 @@ void GameManager::PlayMusic() {}
 
 engine::Routine GameManager::ScheduledInitGame() {
     Log::Info("Before localization laod {}", engine::Time::realtimeSinceStartup());
+    if (!LocalizationService::IsInitialized()) LocalizationService::Initialize();
+    co_await engine::WaitUntil{[] { return LocalizationService::IsInitialized(); }};
     Log::Info("After localization laod {}", engine::Time::realtimeSinceStartup());
     InitData();
     UpdateUI();
