@@ -157,8 +157,9 @@ void Scene::AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system)
 }
 
 void Scene::Tick(float unscaledDelta) {
-    MainThread::Drain();
+    // Results handed over by other threads belong to the new frame: its clock first.
     Time::Advance(unscaledDelta);
+    MainThread::Drain();
     Debug::Expire();
 
     ForSystems([&](SceneSystem& s) { s.OnInput(*this); });
