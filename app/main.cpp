@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/platform/Platform.h"
+#include "engine/sdk/SdkEnvironment.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/random/Random.h"
@@ -16,13 +18,22 @@
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIDraw.h"
+#ifdef STOREGAME_HAS_GAME
+#include "game/consent/GDPRMain.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameTimeManager.h"
+#include "game/save/DataSaver.h"
+#include "game/ui/MainUIManager.h"
+#endif
 
 namespace {
 void Usage() {
     std::puts(
         "usage: storegame [--scene NAME] [--data-dir DIR] [--seed S]\n"
         "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME]\n"
-        "       storegame --headless [--frames N] [--data-dir DIR] [--seed S] [--scene NAME]");
+        "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
+        "                 [--scene NAME]\n"
+        "  --consent  (headless) take consent as given when it was never answered");
 }
 
 struct Options {
@@ -32,14 +43,43 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     int width = 1280, height = 720;
+    float seconds = -1;
+    bool consent = false;
 };
 
-int RunHeadless(const Options& o) {
-    engine::Scene scene;
-    scene.LoadFromResource(o.sceneName);
-    const long frames = o.frames < 0 ? 600 : o.frames;
-    for (long f = 0; f < frames; ++f) scene.Tick(1.f / 60.f);
+// Saves, preferences, outside-service logs and the engine log all go to the data folder.
+void SetUpDataFolder(const Options& o) {
+    if (!o.dataDir.empty()) engine::Platform::SetDataFolder(o.dataDir);
+    const auto folder = engine::Platform::DataFolder();
+    engine::sdk::SdkEnvironment::SetDataFolder(folder);
+    engine::Log::SetLogFile((folder / "storegame.log").string());
+}
+
+// What a tester needs to see of a headless run.
+void PrintReport(const engine::Scene& scene, long frames) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
+#ifdef STOREGAME_HAS_GAME
+    if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
+        std::printf("money %.2f premium %d checkouts %d level %d day %d\n", saver->GetDollars(),
+                    saver->GetPremium(), saver->GetCheckouts(), saver->GetStoreLevel() + 1, saver->GetDayNumber());
+    }
+    if (auto* clock = game::GameTimeManager::Instance())
+        std::printf("time %.0f state %s\n", clock->CurrentTime(), game::ToString(clock->CurrentDayState()));
+    if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager)
+        std::printf("screen %s\n", gm->mainUIManager->CurrentScreen().c_str());
+#endif
+}
+
+int RunHeadless(const Options& o) {
+#ifdef STOREGAME_HAS_GAME
+    Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
+#endif
+    engine::Scene scene;
+    if (!scene.LoadFromResource(o.sceneName)) return 1;
+    long frames = o.frames < 0 ? 600 : o.frames;
+    if (o.seconds >= 0) frames = static_cast<long>(o.seconds * 60.f + 0.5f);
+    for (long f = 0; f < frames; ++f) scene.Tick(1.f / 60.f);
+    PrintReport(scene, frames);
     return 0;
 }
 
@@ -127,6 +167,8 @@ int main(int argc, char** argv) {
         else if (a == "--data-dir") o.dataDir = next();
         else if (a == "--scene") o.sceneName = next();
         else if (a == "--screenshot") o.screenshot = next();
+        else if (a == "--seconds") o.seconds = std::strtof(next().c_str(), nullptr);
+        else if (a == "--consent") o.consent = true;
         else if (a == "--size") {
             const std::string v = next();
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64 ||
@@ -142,5 +184,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--screenshot needs the window; leave out --headless\n");
         return 2;
     }
+    SetUpDataFolder(o);
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }
