@@ -396,10 +396,13 @@ struct NavMeshSystem::Impl {
         p.maxSpeed = a->isStopped_ ? 0.f : std::max(a->speed, 0.f);
         p.collisionQueryRange = p.radius * 12.f;
         p.pathOptimizationRange = p.radius * 30.f;
+        // No separation push: near the goal, where the agent slows down, it would hold the
+        // agent short of it whenever anyone stands within a few metres. The crowd keeps
+        // agents from overlapping anyway.
         p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                        DT_CROWD_OBSTACLE_AVOIDANCE;
         p.obstacleAvoidanceType = 0;
-        p.separationWeight = 2.f;
+        p.separationWeight = 0.f;
         p.queryFilterType = 0;
         return p;
     }

@@ -292,7 +292,8 @@ struct PhysicsWorld::Impl {
     }
 
     Rigidbody* FindOwner(const Collider* c) {
-        if (c->isTrigger) return nullptr;
+        // Triggers and controllers stay on their own: neither may push a body's shape around.
+        if (c->isTrigger || dynamic_cast<const CharacterController*>(c)) return nullptr;
         for (const Transform* t = c->transform(); t; t = t->parent())
             for (Rigidbody* rb : t->gameObject()->GetComponents<Rigidbody>())
                 if (bodies.contains(rb)) return rb;

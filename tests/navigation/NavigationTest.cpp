@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -204,6 +205,34 @@ TEST_F(NavigationTest, CarvingObstacleReshapesTheMeshWhenSwitchedOn) {
     scene.Tick(kFrame);
     ASSERT_TRUE(nav().CalculatePath({0, 0, -5}, {0, 0, 5}, path));
     EXPECT_EQ(path.corners.size(), 2u);
+}
+
+TEST_F(NavigationTest, AgentsSteerAroundStandingObstacles) {
+    GameObject* cart = scene.CreateGameObject("Cart");
+    cart->transform()->SetPosition({0, 0.5f, 0});
+    auto* ob = cart->AddComponent<NavMeshObstacle>();
+    ob->size = {0.8f, 1, 0.8f};
+    NavMeshAgent* a = Agent({-5, 0, 0.05f});
+    ASSERT_TRUE(a->SetDestination({5, 0, 0}));
+    float closest = 1e9f;
+    for (int i = 0; i < 30 * 8; ++i) {
+        scene.Tick(kFrame);
+        const Vec3 p = a->transform()->position();
+        closest = std::min(closest, glm::distance(Vec3(p.x, 0, p.z), Vec3(0, 0, 0)));
+    }
+    EXPECT_GT(closest, 0.7f);  // its radius and most of the cart's
+    EXPECT_LT(a->remainingDistance(), 0.1f);
+    EXPECT_NEAR(cart->transform()->position().x, 0.f, 1e-4f);  // the cart was not pushed
+}
+
+TEST_F(NavigationTest, DebugDrawShowsTheMesh) {
+    ASSERT_TRUE(nav().Rebuild());
+    Debug::Clear();
+    nav().SetDebugDraw(true);
+    scene.Tick(kFrame);
+    EXPECT_GE(Debug::Lines().size(), 4u);
+    nav().SetDebugDraw(false);
+    Debug::Clear();
 }
 
 TEST_F(NavigationTest, SurfaceAndAgentComeFromContent) {

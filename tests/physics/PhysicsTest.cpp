@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -60,8 +61,9 @@ protected:
 };
 
 TEST_F(PhysicsTest, RayHitsNearestColliderOnAllowedLayersAndSkipsTriggersWhenAsked) {
+    Layers::SetName(6, "interactable");
     Box("Trigger", {0, 0, 2}, Vec3(1), 0, true);
-    Box("Interactable", {0, 0, 4}, Vec3(1), 6);
+    Box("Interactable", {0, 0, 4}, Vec3(1), Layers::NameToLayer("interactable"));
     Box("Wall", {0, 0, 6}, Vec3(1), 0);
     struct Case {
         LayerMask mask;
@@ -73,6 +75,7 @@ TEST_F(PhysicsTest, RayHitsNearestColliderOnAllowedLayersAndSkipsTriggersWhenAsk
         {Layers::All, QueryTriggerInteraction::Collide, "Trigger", 1.5f},
         {Layers::All, QueryTriggerInteraction::Ignore, "Interactable", 3.5f},
         {Layers::Bit(6), QueryTriggerInteraction::Collide, "Interactable", 3.5f},
+        {Layers::GetMask({"interactable"}), QueryTriggerInteraction::UseGlobal, "Interactable", 3.5f},
         {Layers::Bit(0), QueryTriggerInteraction::Ignore, "Wall", 5.5f},
         {Layers::Bit(5), QueryTriggerInteraction::Collide, nullptr, 0},
     };
@@ -353,6 +356,18 @@ TEST_F(PhysicsTest, BodyCarriesChildCollidersAndThrownBoxHitsIt) {
     rb->SetIsKinematic(false);
     Frames(100);
     EXPECT_NEAR(crate->transform()->position().y, 0.25f, 0.03f);
+}
+
+TEST_F(PhysicsTest, DebugDrawHandsShapesToTheLineList) {
+    Box("Floor", {0, -0.5f, 0}, {4, 1, 4});
+    Debug::Clear();
+    Frames(1);
+    EXPECT_TRUE(Debug::Lines().empty());
+    world().SetDebugDraw(true);
+    Frames(1);
+    EXPECT_GE(Debug::Lines().size(), 12u);  // at least the box's edges
+    world().SetDebugDraw(false);
+    Debug::Clear();
 }
 
 }  // namespace
