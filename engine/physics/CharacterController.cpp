@@ -73,6 +73,16 @@ Vec3 CharacterController::SlideMove(const Vec3& start, const Vec3& motion, uint3
     return pos;
 }
 
+bool CharacterController::SimpleMove(const Vec3& speed) {
+    const float dt = Time::deltaTime();
+    const float g = scene()->System<PhysicsWorld>().gravity().y;
+    // On the ground a little of gravity keeps pressing down, so the ground stays found.
+    fallSpeed_ = grounded_ ? g * dt : fallSpeed_ + g * dt;
+    Move(Vec3(speed.x * dt, fallSpeed_ * dt, speed.z * dt));
+    if (grounded_) fallSpeed_ = 0;
+    return grounded_;
+}
+
 uint32_t CharacterController::Move(const Vec3& motion) {
     PhysicsWorld& world = scene()->System<PhysicsWorld>();
     world.SyncTransforms();

@@ -23,6 +23,9 @@ public:
 
     // Moves by `motion` (world units); returns where it touched (CollisionFlags bits).
     uint32_t Move(const Vec3& motion);
+    // Walks at `speed` (per second, its y ignored) for this frame, falling under gravity
+    // while there is no ground below; true when it stands on the ground afterwards.
+    bool SimpleMove(const Vec3& speed);
     bool isGrounded() const { return grounded_; }
     uint32_t collisionFlags() const { return flags_; }
     // The speed of the last move.
@@ -36,6 +39,7 @@ private:
     Vec3 SlideMove(const Vec3& start, const Vec3& motion, uint32_t& flags, const btConvexShape& shape);
 
     bool grounded_ = false;
+    float fallSpeed_ = 0;  // of SimpleMove, downward negative
     uint32_t flags_ = 0;
     Vec3 velocity_{0};
 };

@@ -189,6 +189,23 @@ TEST_F(PhysicsTest, TriggerEnterAndExitComeOnceEach) {
     for (const auto& e : zoneLog->log) EXPECT_EQ(e.find("Shelf"), std::string::npos) << e;
 }
 
+TEST_F(PhysicsTest, TriggerOnKinematicBodyFeelsStaticColliders) {
+    // A piece being placed: its colliders turned triggers on a kinematic body.
+    BoxCollider* piece = Box("Piece", {0, 0.5f, 0}, Vec3(1), 0, true);
+    piece->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* log = piece->gameObject()->AddComponent<Recorder>();
+    Box("Floor", {0, -0.5f, 0}, {10, 1.02f, 10}, 11);
+    Box("Wall", {3, 1, 0}, {0.2f, 2, 4}, 12);
+    Frames(3);
+    EXPECT_EQ(log->Count("enter:Floor"), 1);
+    EXPECT_GE(log->Count("stay:Floor"), 2);
+    EXPECT_EQ(log->Count("enter:Wall"), 0);
+    piece->transform()->SetPosition({2.7f, 0.5f, 0});
+    Frames(2);
+    EXPECT_EQ(log->Count("enter:Wall"), 1);
+    EXPECT_GE(log->Count("stay:Wall"), 1);
+}
+
 TEST_F(PhysicsTest, DestroyedObjectsGetNoCallbacks) {
     BoxCollider* zone = Box("Zone", {0, 0, 0}, Vec3(2), 0, true);
     auto* zoneLog = zone->gameObject()->AddComponent<Recorder>();
@@ -298,6 +315,29 @@ TEST_F(PhysicsTest, ControllerClimbsStepsAndFallsOffEdges) {
     cc->Move(Vec3(0, -0.1f, 0));
     EXPECT_FALSE(cc->isGrounded());
     EXPECT_NEAR(player->transform()->position().y, 4.9f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, SimpleMoveWalksAndFallsUnderGravity) {
+    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject* player = scene.CreateGameObject("Player");
+    auto* cc = player->AddComponent<CharacterController>();
+    cc->center = {0, 1, 0};
+    player->transform()->SetPosition({0, 2, 0});
+    int frames = 0;
+    while (!cc->isGrounded() && frames < 100) {
+        scene.Tick(kFrame);
+        cc->SimpleMove(Vec3(0, 5, 0));  // y is ignored
+        ++frames;
+    }
+    // 2 m of free fall take about 0.64 s.
+    EXPECT_NEAR(frames * kFrame, 0.64f, 0.1f);
+    EXPECT_NEAR(player->transform()->position().y, cc->skinWidth, 0.01f);
+    for (int i = 0; i < 50; ++i) {
+        scene.Tick(kFrame);
+        EXPECT_TRUE(cc->SimpleMove(Vec3(3, 0, 0)));
+    }
+    EXPECT_NEAR(player->transform()->position().x, 3.f, 0.05f);
+    EXPECT_NEAR(player->transform()->position().y, cc->skinWidth, 0.01f);
 }
 
 TEST_F(PhysicsTest, CollidersComeFromContentAndLeaveWhenRemoved) {
