@@ -15,15 +15,20 @@ void NavMeshAgent::Configure(Fields& f) {
 bool NavMeshAgent::SetDestination(const Vec3& target) {
     NavMeshPath p;
     if (!CalculatePath(target, p)) return false;
+    if (!scene()->System<NavMeshSystem>().ApplyPath(this, p)) return false;
     destination_ = target;
-    return SetPath(p);
+    return true;
 }
 
 bool NavMeshAgent::CalculatePath(const Vec3& target, NavMeshPath& path) {
     return scene()->System<NavMeshSystem>().CalculatePathFor(this, target, path);
 }
 
-bool NavMeshAgent::SetPath(const NavMeshPath& path) { return scene()->System<NavMeshSystem>().ApplyPath(this, path); }
+bool NavMeshAgent::SetPath(const NavMeshPath& path) {
+    if (!scene()->System<NavMeshSystem>().ApplyPath(this, path)) return false;
+    if (!path_.corners.empty()) destination_ = path_.corners.back();
+    return true;
+}
 
 void NavMeshAgent::ResetPath() {
     if (auto* s = scene()->FindSystem<NavMeshSystem>()) s->ClearPath(this);

@@ -23,6 +23,8 @@ public:
     void Configure(Fields& f) override;
 
     bool SetDestination(const Vec3& target);
+    // Where it was sent; a partial path ends short of it, and a new mesh is searched
+    // for a way there again.
     Vec3 destination() const { return destination_; }
     bool CalculatePath(const Vec3& target, NavMeshPath& path);
     bool SetPath(const NavMeshPath& path);

@@ -442,7 +442,7 @@ struct NavMeshSystem::Impl {
             // The mesh changed under it: walk the new way to the same place.
             if (a->hasPath_ && !a->arrived_) {
                 NavMeshPath p;
-                if (CalculatePath(Position(a), a->path_.end_, p, -1)) ApplyPath(a, p);
+                if (CalculatePath(Position(a), a->destination_, p, -1)) ApplyPath(a, p);
                 else ClearPath(a);
             }
         }
@@ -655,7 +655,7 @@ struct NavMeshSystem::Impl {
             if (ChainSignature(a->transform()) != a->sig_) {
                 // Someone put it elsewhere: it goes on from there.
                 const bool had = a->hasPath_ && !a->arrived_;
-                const Vec3 goal = a->path_.end_;
+                const Vec3 goal = a->destination_;
                 RemoveAgent(a);
                 if (!AddAgent(a)) {
                     a->hasPath_ = false;

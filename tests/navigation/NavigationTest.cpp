@@ -141,6 +141,19 @@ TEST_F(NavigationTest, AgentReachesItsDestination) {
     }
 }
 
+TEST_F(NavigationTest, WalkingAgentKeepsGoingAcrossARebuild) {
+    auto walls = Room({5, 0, 5});
+    NavMeshAgent* agent = Agent({-5, 0, -5});
+    ASSERT_TRUE(agent->SetDestination({5, 0, 5}));
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathPartial);
+    for (int i = 0; i < 30; ++i) scene.Tick(kFrame);
+    walls[0]->transform()->Translate({3.5f, 0, 0});
+    ASSERT_TRUE(nav().Rebuild());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathComplete);  // the new way in
+    for (int i = 0; i < 30 * 8 && agent->remainingDistance() > 0.1f; ++i) scene.Tick(kFrame);
+    EXPECT_LT(glm::distance(agent->transform()->position(), Vec3(5, 0, 5)), 0.2f);
+}
+
 TEST_F(NavigationTest, StoppedAgentWaitsAndWarpDropsItsPath) {
     NavMeshAgent* agent = Agent({-5, 0, 0});
     ASSERT_TRUE(agent->SetDestination({5, 0, 0}));
