@@ -84,9 +84,13 @@ public:                                                                \
                                                                        \
 private:
 
-// Joins the component type to the registry; put it once in the type's .cpp.
+#define ENGINE_CONCAT_INNER(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
+
+// Joins the component type to the registry under its declared class name; put it once
+// in the type's .cpp (a qualified name such as game::Store is fine).
 #define ENGINE_REGISTER_COMPONENT(Type)                                                   \
     namespace {                                                                           \
-    [[maybe_unused]] const bool engine_registered_##Type =                                \
-        ::engine::ComponentRegistry::Register<Type>(#Type);                               \
+    [[maybe_unused]] const bool ENGINE_CONCAT(engine_registered_, __LINE__) =             \
+        ::engine::ComponentRegistry::Register<Type>(Type::kTypeName);                     \
     }

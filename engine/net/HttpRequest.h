@@ -1,0 +1,33 @@
+#pragma once
+// One HTTP GET and what came back of it.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine::net {
+
+struct HttpRequest {
+    std::string url;
+    // Whole-transfer limit; 0 or less waits as long as the server keeps the connection.
+    float timeoutSeconds = 0.f;
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+struct HttpResponse {
+    // HTTP status when the server answered; 0 when no answer came (refused, timed out,
+    // cancelled, or the address was refused before any request).
+    long code = 0;
+    // Empty unless the request succeeded: an error status's page is not content.
+    std::vector<std::uint8_t> body;
+    // Empty on success; otherwise what went wrong, in English.
+    std::string error;
+
+    bool ok() const { return error.empty(); }
+    // The transport failed (no status) as opposed to the server answering with an error.
+    bool isNetworkError() const { return !ok() && code == 0; }
+    bool isHttpError() const { return !ok() && code != 0; }
+    std::string text() const { return std::string(body.begin(), body.end()); }
+};
+
+}  // namespace engine::net

@@ -1,0 +1,22 @@
+#pragma once
+// Durable file writes. A save or preferences file must survive the process being killed
+// (or the machine losing power) at any instant: readers see either the old content or the
+// new, never a mix or a half-written file.
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+// Writes bytes to a temporary file in the target's folder, flushes it to disk, renames it
+// over the target and flushes the folder so the rename itself is on disk. Returns false
+// (with the reason in error, when given) on failure; a failure before the rename leaves the
+// target untouched, and one flushing the folder after it leaves the new content in place
+// but not known to be on disk. The folder must exist.
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                     std::error_code* error = nullptr);
+
+// Creates the folder and its parents when missing; false when that fails.
+bool EnsureFolder(const std::filesystem::path& folder, std::error_code* error = nullptr);
+
+}  // namespace engine

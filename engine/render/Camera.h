@@ -1,0 +1,46 @@
+#pragma once
+// A perspective camera on a scene object, looking along its forward (+z) axis.
+// Screen points are in pixels with the origin at the bottom left and y up, as on the phone
+// engine; their z is the distance in front of the camera along its forward axis.
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+    ENGINE_COMPONENT(Camera)
+public:
+    float fieldOfView = 60.f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.f;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
+    LayerMask cullingMask = Layers::All;
+    float depth = 0;  // cameras draw in ascending depth; only the first clears to its colour
+
+    void Configure(Fields& f) override;
+
+    // The camera tagged "MainCamera" that is enabled, else the first enabled camera; nullptr
+    // when the scene has none.
+    static Camera* main();
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    // World to the camera's own space (+z forward), and the projection to OpenGL clip space.
+    Mat4 worldToCameraMatrix() const;
+    Mat4 projectionMatrix() const;
+    Mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
+
+    Vec3 WorldToScreenPoint(const Vec3& world) const;
+    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+    Vec3 WorldToViewportPoint(const Vec3& world) const;
+    Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
+    // From the near plane through the screen point.
+    Ray ScreenPointToRay(const Vec3& screen) const;
+    Ray ScreenPointToRay(const Vec2& screen) const { return ScreenPointToRay(Vec3{screen, 0}); }
+    Ray ViewportPointToRay(const Vec3& viewport) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// Plays named clips on a model with cross-fades, addressed by name or by their index in
+// the clip list (the order content lists them in). Clips are procedural: "Idle" breathes,
+// "Bob" bobs up and down, "Lean" tilts about an axis, "Still" holds the rest pose. A clip
+// moves its target (the own object unless set) by an offset on top of wherever other
+// code puts it, so walking and animation combine. Stop freezes the current pose.
+//   {"type": "ClipAnimator", "clips": [{"name": "Walk", "kind": "Bob", "length": 0.6,
+//    "amplitude": 0.06, "loop": true}, ...], "defaultClip": "Idle"}
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class ClipAnimator : public Component {
+    ENGINE_COMPONENT(ClipAnimator)
+public:
+    enum class Kind { Still, Idle, Bob, Lean };
+    struct Clip {
+        std::string name;
+        Kind kind = Kind::Still;
+        float length = 1.f;      // seconds of one cycle
+        bool loop = true;        // a clip that does not loop goes out and back once, then holds
+        float amplitude = 0.f;   // metres for Idle and Bob, degrees for Lean
+        Vec3 axis{0, 0, 1};      // Bob moves along it (default up is used when it is forward), Lean turns about it
+        float speed = 1.f;
+    };
+    struct Pose {
+        Vec3 offset{0};
+        Quat rotation{1, 0, 0, 0};
+    };
+
+    std::vector<Clip> clips;
+    std::string defaultClip;    // empty: the first clip
+    bool playAutomatically = true;
+    Ref<GameObject> target;
+
+    ClipAnimator();
+    void Configure(Fields& f) override;
+
+    int clipCount() const { return static_cast<int>(clips.size()); }
+    int IndexOf(std::string_view name) const;  // -1 when absent
+    const std::string& GetClipName(int index) const;
+
+    // False (and nothing changes) for an unknown clip.
+    bool Play(int index);
+    bool Play(std::string_view name) { return Play(IndexOf(name)); }
+    bool PlayDefault();
+    bool CrossFade(int index, float fadeLength);
+    bool CrossFade(std::string_view name, float fadeLength) { return CrossFade(IndexOf(name), fadeLength); }
+    // Starts the cross-fade when the clips now playing have finished (a looping clip at the
+    // end of its current cycle).
+    bool CrossFadeQueued(int index, float fadeLength);
+    bool CrossFadeQueued(std::string_view name, float fadeLength) { return CrossFadeQueued(IndexOf(name), fadeLength); }
+    void Stop();
+
+    bool isPlaying() const;
+    bool IsPlaying(std::string_view name) const;
+    // The clip's share of the pose now: 0 when not playing, 1 when alone at full weight.
+    float Weight(int index) const;
+    float Weight(std::string_view name) const { return Weight(IndexOf(name)); }
+    // The clip that the latest Play or CrossFade asked for; -1 before any.
+    int currentClip() const { return current_; }
+
+    // Moves time on and poses the target; LateUpdate calls it with the frame's delta time.
+    void Advance(float dt);
+    Pose CurrentPose() const;
+    static Pose Sample(const Clip& clip, float time);
+    static bool ParseKind(std::string_view name, Kind& out);
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    struct State {
+        int clip;
+        float time = 0;
+        float weight = 0;
+        float target = 1;
+        float fadeSpeed = 0;  // weight per second; 0 jumps
+    };
+    void ApplyPose();
+    bool CurrentFinished() const;
+
+    std::vector<State> states_;
+    int current_ = -1;
+    int queued_ = -1;
+    float queuedFade_ = 0;
+    bool stopped_ = true;
+    Pose applied_;
+};
+
+}  // namespace engine

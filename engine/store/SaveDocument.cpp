@@ -1,0 +1,264 @@
+#include "engine/store/SaveDocument.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Resources.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+json FloatToJson(float f) {
+    if (std::isnan(f)) return "NaN";
+    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
+    return f;
+}
+
+float FloatFromJson(const json& j) {
+    if (j.is_number()) return j.get<float>();
+    if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
+        if (s == "Infinity") return std::numeric_limits<float>::infinity();
+        if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
+    }
+    throw std::runtime_error("not a float: " + j.dump());
+}
+
+int IntFromJson(const json& j) {
+    if (!j.is_number_integer()) throw std::runtime_error("not an int: " + j.dump());
+    const auto v = j.get<int64_t>();
+    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+        throw std::runtime_error("int out of range: " + j.dump());
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        throw std::runtime_error("int out of range: " + j.dump());
+    return static_cast<int>(v);
+}
+
+json SlotToJson(const detail::SaveSlot& slot) {
+    struct Visitor {
+        json operator()(int v) const { return {{"int", v}}; }
+        json operator()(float v) const { return {{"float", FloatToJson(v)}}; }
+        json operator()(bool v) const { return {{"bool", v}}; }
+        json operator()(const std::string& v) const { return {{"text", v}}; }
+        json operator()(const SaveIntList& v) const { return {{"ints", v}}; }
+        json operator()(const SaveTextMap& v) const { return {{"map", v}}; }
+        json operator()(const detail::RecordValue& r) const {
+            return {{"record", r.type}, {"data", r.object ? r.object->ToJson() : r.raw}};
+        }
+    };
+    return std::visit(Visitor{}, slot);
+}
+
+detail::SaveSlot SlotFromJson(const json& j) {
+    if (!j.is_object()) throw std::runtime_error("a value must be an object: " + j.dump());
+    if (j.size() == 2 && j.contains("record") && j.contains("data")) {
+        detail::RecordValue r;
+        if (!j["record"].is_string() || j["record"].get_ref<const std::string&>().empty())
+            throw std::runtime_error("a record needs its type name");
+        r.type = j["record"].get<std::string>();
+        r.raw = j["data"];
+        return detail::SaveSlot(std::in_place_type<detail::RecordValue>, std::move(r));
+    }
+    if (j.size() != 1) throw std::runtime_error("a value must have exactly one kind: " + j.dump());
+    const auto first = j.begin();
+    const std::string& kind = first.key();
+    const json& v = first.value();
+    if (kind == "int") return IntFromJson(v);
+    if (kind == "float") return FloatFromJson(v);
+    if (kind == "bool") {
+        if (!v.is_boolean()) throw std::runtime_error("not a bool: " + v.dump());
+        return v.get<bool>();
+    }
+    if (kind == "text") {
+        if (!v.is_string()) throw std::runtime_error("not a text: " + v.dump());
+        return v.get<std::string>();
+    }
+    if (kind == "ints") {
+        if (!v.is_array()) throw std::runtime_error("not a list of ints: " + v.dump());
+        SaveIntList list;
+        list.reserve(v.size());
+        for (const auto& e : v) list.push_back(IntFromJson(e));
+        return list;
+    }
+    if (kind == "map") {
+        if (!v.is_object()) throw std::runtime_error("not a text map: " + v.dump());
+        SaveTextMap map;
+        for (const auto& [k, e] : v.items()) {
+            if (!e.is_string()) throw std::runtime_error("map values are texts: " + e.dump());
+            map.emplace(k, e.get<std::string>());
+        }
+        return map;
+    }
+    throw std::runtime_error("unknown value kind \"" + kind + "\"");
+}
+
+const json& ObjectAt(const json& j, const char* what) {
+    if (!j.is_object()) throw std::runtime_error(std::string(what) + " must be an object");
+    return j;
+}
+
+}  // namespace
+
+void detail::LogRecordError(std::string_view type, std::string_view name, std::string_view what) {
+    Log::Error("save value {} does not read as a {} record: {}", name, type, what);
+}
+
+SaveDocument SaveDocument::NewEmpty() const {
+    SaveDocument doc;
+    doc.folder_ = folder_;
+    doc.fileName_ = fileName_;
+    return doc;
+}
+
+std::filesystem::path SaveDocument::Folder() const { return folder_.empty() ? Platform::DataFolder() : folder_; }
+
+void SaveDocument::SetFileName(std::string name) {
+    const bool plain = !name.empty() && name != "." && name != ".." &&
+                       name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    if (!plain) throw std::invalid_argument("save file name must be a plain name: \"" + name + "\"");
+    fileName_ = std::move(name);
+}
+
+bool SaveDocument::LoadFile() {
+    error_ = false;
+    errorMessage_.clear();
+    const auto path = FilePath();
+    const auto text = ReadFileText(path);
+    if (!text) {
+        error_ = true;
+        errorMessage_ = "cannot read " + path.string();
+    } else if (!FromJson(*text)) {
+        error_ = true;
+        errorMessage_ = "not a save document: " + path.string();
+    }
+    if (error_) {
+        Log::Error("save load failed: {}", errorMessage_);
+        return false;
+    }
+    // Copied first: the handler may assign a new one while it runs.
+    if (const auto handler = onLoaded_) handler();
+    return true;
+}
+
+bool SaveDocument::SaveFile() const {
+    const auto path = FilePath();
+    std::error_code ec;
+    if (!EnsureFolder(path.parent_path(), &ec) || !WriteFileAtomic(path, ToJson(true), &ec)) {
+        Log::Error("save {} not written: {}", path.string(), ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::string SaveDocument::ToJson(bool pretty) const {
+    json tables = json::object();
+    for (const auto& [tableName, table] : tables_) {
+        json t = json::object();
+        for (const auto& [entryName, entry] : table) {
+            json e = json::object();
+            for (const auto& [name, slot] : entry) e[name] = SlotToJson(slot);
+            t[entryName] = std::move(e);
+        }
+        tables[tableName] = std::move(t);
+    }
+    const json doc = {{"tables", std::move(tables)}};
+    // Bad UTF-8 in a text is replaced rather than making the whole save unwritable.
+    return doc.dump(pretty ? 1 : -1, ' ', false, json::error_handler_t::replace);
+}
+
+bool SaveDocument::FromJson(std::string_view text) {
+    std::map<std::string, detail::SaveTable, std::less<>> tables;
+    try {
+        const json doc = json::parse(text);
+        const json& jt = ObjectAt(ObjectAt(doc, "a save document").at("tables"), "tables");
+        for (const auto& [tableName, t] : jt.items()) {
+            auto& table = tables[tableName];
+            for (const auto& [entryName, e] : ObjectAt(t, "a table").items()) {
+                auto& entry = table[entryName];
+                for (const auto& [name, v] : ObjectAt(e, "an entry").items()) entry.emplace(name, SlotFromJson(v));
+            }
+        }
+    } catch (const std::exception& e) {
+        Log::Error("save document not read: {}", e.what());
+        return false;
+    }
+    tables_ = std::move(tables);
+    return true;
+}
+
+bool SaveDocument::AddTable(std::string_view table) {
+    if (HasTable(table)) return false;
+    tables_.emplace(std::string(table), detail::SaveTable{});
+    return true;
+}
+
+bool SaveDocument::HasTable(std::string_view table) const { return tables_.find(table) != tables_.end(); }
+
+bool SaveDocument::HasEntry(std::string_view table, std::string_view entry) const {
+    const auto t = tables_.find(table);
+    return t != tables_.end() && t->second.find(entry) != t->second.end();
+}
+
+bool SaveDocument::RemoveEntry(std::string_view table, std::string_view entry) {
+    const auto t = tables_.find(table);
+    if (t == tables_.end()) return false;
+    const auto e = t->second.find(entry);
+    if (e == t->second.end()) return false;
+    t->second.erase(e);
+    return true;
+}
+
+std::vector<std::string> SaveDocument::Entries(std::string_view table) const {
+    std::vector<std::string> names;
+    if (const auto t = tables_.find(table); t != tables_.end())
+        for (const auto& [name, entry] : t->second) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> SaveDocument::Values(std::string_view table, std::string_view entry) const {
+    std::vector<std::string> names;
+    if (const auto t = tables_.find(table); t != tables_.end())
+        if (const auto e = t->second.find(entry); e != t->second.end())
+            for (const auto& [name, slot] : e->second) names.push_back(name);
+    return names;
+}
+
+bool SaveDocument::HasValue(std::string_view table, std::string_view entry, std::string_view name) const {
+    const auto t = tables_.find(table);
+    if (t == tables_.end()) return false;
+    const auto e = t->second.find(entry);
+    return e != t->second.end() && e->second.find(name) != e->second.end();
+}
+
+bool SaveDocument::RemoveValue(std::string_view table, std::string_view entry, std::string_view name) {
+    detail::SaveEntry* e = FindEntry(table, entry);
+    if (!e) return false;
+    const auto it = e->find(name);
+    if (it == e->end()) return false;
+    e->erase(it);
+    return true;
+}
+
+detail::SaveEntry* SaveDocument::FindEntry(std::string_view table, std::string_view entry) {
+    const auto t = tables_.find(table);
+    if (t == tables_.end()) return nullptr;
+    const auto e = t->second.find(entry);
+    return e == t->second.end() ? nullptr : &e->second;
+}
+
+detail::SaveEntry& SaveDocument::EnsureEntry(std::string_view table, std::string_view entry) {
+    auto t = tables_.find(table);
+    if (t == tables_.end()) t = tables_.emplace(std::string(table), detail::SaveTable{}).first;
+    auto e = t->second.find(entry);
+    if (e == t->second.end()) e = t->second.emplace(std::string(entry), detail::SaveEntry{}).first;
+    return e->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include "game/catalogue/Catalogue.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "game/catalogue/FurnitureData.h"
+#include "game/catalogue/GameDataSO.h"
+#include "game/catalogue/ProductClassData.h"
+#include "game/catalogue/ProductData.h"
+#include "game/catalogue/ProductLicenseData.h"
+#include "game/catalogue/ProductProducerData.h"
+#include "game/catalogue/SectionData.h"
+#include "game/catalogue/VehicleProductData.h"
+
+namespace game {
+namespace {
+const nlohmann::json& EmptyList() {
+    static const nlohmann::json empty = nlohmann::json::array();
+    return empty;
+}
+
+const nlohmann::json& ListOf(const nlohmann::json& document, std::string_view kind, std::vector<std::string>& problems) {
+    if (!document.is_object() || !document.contains(kind)) return EmptyList();
+    const auto& list = document.at(std::string(kind));
+    if (!list.is_array()) {
+        problems.push_back(std::string(kind) + ": expected a list of assets");
+        return EmptyList();
+    }
+    return list;
+}
+
+template <class T, class Key>
+const T* Find(const std::vector<const T*>& list, Key&& matches) {
+    for (const T* item : list)
+        if (matches(*item)) return item;
+    return nullptr;
+}
+}  // namespace
+
+Catalogue::Catalogue(Key) {}
+Catalogue::~Catalogue() = default;
+
+const Catalogue& Catalogue::Main() {
+    static const std::unique_ptr<Catalogue> main = LoadFromResources("Catalogue");
+    return *main;
+}
+
+std::unique_ptr<Catalogue> Catalogue::LoadFromResources(std::string_view folder) {
+    nlohmann::json document = nlohmann::json::object();
+    std::vector<std::string> missing;
+    for (const char* file : kFiles) {
+        const std::string name = std::string(folder) + "/" + file;
+        if (const nlohmann::json* j = engine::Resources::LoadJson(name))
+            document[file] = *j;
+        else
+            missing.push_back(name + ": missing or unreadable");
+    }
+    auto catalogue = FromJson(document);
+    for (auto& m : missing) {
+        engine::Log::Error("catalogue: {}", m);
+        catalogue->problems_.push_back(std::move(m));
+    }
+    engine::Log::Info("catalogue: {} products, {} vehicles, {} furniture, {} decorations, {} licences, {} sections",
+                      catalogue->products_.size(), catalogue->vehicles_.size(), catalogue->furniture_.size(),
+                      catalogue->decorations_.size(), catalogue->licenses_.size(), catalogue->sections_.size());
+    return catalogue;
+}
+
+std::unique_ptr<Catalogue> Catalogue::FromJson(const nlohmann::json& document) {
+    auto catalogue = std::make_unique<Catalogue>(Key{});
+    catalogue->Build(document);
+    return catalogue;
+}
+
+template <class T, class View>
+void Catalogue::LoadProducts(const nlohmann::json& list, std::string_view kind, std::vector<const View*>& into,
+                             std::vector<std::pair<T*, const nlohmann::json*>>* pending) {
+    for (const auto& fields : list) {
+        auto asset = std::make_unique<T>();
+        asset->Load(fields, problems_);
+        if (!fields.is_object() || !fields.contains("productId")) {
+            problems_.push_back(std::string(kind) + ": " + asset->AssetName() + " has no productId");
+            continue;
+        }
+        if (const GeneralProduct* other = GetGeneralProduct(asset->ProductId())) {
+            problems_.push_back(std::string(kind) + ": " + asset->AssetName() + " repeats product id " +
+                                std::to_string(asset->ProductId()) + " of " + other->AssetName());
+            continue;
+        }
+        T* raw = asset.get();
+        byId_.emplace(raw->ProductId(), raw);
+        into.push_back(raw);
+        if (pending) pending->emplace_back(raw, &fields);
+        owned_.push_back(std::move(asset));
+    }
+}
+
+void Catalogue::Build(const nlohmann::json& document) {
+    for (const auto& fields : ListOf(document, "ProductClasses", problems_)) {
+        auto c = std::make_unique<ProductClassData>();
+        c->Load(fields, problems_);
+        if (c->AssetName().empty() || GetProductClass(c->AssetName())) {
+            problems_.push_back("ProductClasses: missing or repeated name " + fields.dump());
+            continue;
+        }
+        classes_.push_back(c.get());
+        ownedClasses_.push_back(std::move(c));
+    }
+    for (const auto& fields : ListOf(document, "ProductProducers", problems_)) {
+        auto p = std::make_unique<ProductProducerData>();
+        p->Load(fields, problems_);
+        if (p->AssetName().empty() || GetProductProducer(p->AssetName())) {
+            problems_.push_back("ProductProducers: missing or repeated name " + fields.dump());
+            continue;
+        }
+        producers_.push_back(p.get());
+        ownedProducers_.push_back(std::move(p));
+    }
+
+    std::vector<std::pair<ProductData*, const nlohmann::json*>> pendingGoods;
+    LoadProducts<ProductData>(ListOf(document, "Products", problems_), "Products", products_, &pendingGoods);
+    std::vector<std::pair<VehicleProductData*, const nlohmann::json*>> pendingVehicles;
+    LoadProducts<VehicleProductData>(ListOf(document, "Vehicles", problems_), "Vehicles", vehicles_, &pendingVehicles);
+    for (auto& [vehicle, fields] : pendingVehicles) pendingGoods.emplace_back(vehicle, fields);
+    LoadProducts<FurnitureData, FurnitureData>(ListOf(document, "Furniture", problems_), "Furniture", furniture_,
+                                               nullptr);
+    LoadProducts<FurnitureData, FurnitureData>(ListOf(document, "Decorations", problems_), "Decorations",
+                                               decorations_, nullptr);
+    std::vector<std::pair<ProductLicenseData*, const nlohmann::json*>> pendingLicenses;
+    LoadProducts<ProductLicenseData>(ListOf(document, "Licenses", problems_), "Licenses", licenses_,
+                                     &pendingLicenses);
+
+    Link(pendingGoods);
+
+    for (auto& [license, fields] : pendingLicenses) {
+        if (!fields->contains("licensedProducts")) continue;
+        const auto& ids = fields->at("licensedProducts");
+        if (!ids.is_array()) {
+            problems_.push_back(license->AssetName() + ": licensedProducts must be a list of product ids");
+            continue;
+        }
+        for (const auto& id : ids) {
+            const GeneralProduct* product = id.is_number_integer() ? GetGeneralProduct(id.get<int>()) : nullptr;
+            if (!product || dynamic_cast<const LicenseData*>(product)) {
+                problems_.push_back(license->AssetName() + ": licensed product " + id.dump() + " is not in the catalogue");
+                continue;
+            }
+            license->licensedProducts.push_back(product);
+        }
+    }
+
+    for (const auto& fields : ListOf(document, "Sections", problems_)) {
+        auto s = std::make_unique<SectionData>();
+        s->Load(fields, problems_);
+        if (GetSection(s->SectionId())) {
+            problems_.push_back("Sections: repeated section id " + std::to_string(s->SectionId()));
+            continue;
+        }
+        sections_.push_back(s.get());
+        ownedSections_.push_back(std::move(s));
+    }
+
+    if (document.is_object() && document.contains("GameData")) {
+        gameData_ = std::make_unique<GameDataSO>();
+        gameData_->Load(document.at("GameData"), problems_);
+    } else {
+        problems_.push_back("GameData: missing");
+    }
+
+    for (const auto& p : problems_) engine::Log::Error("catalogue: {}", p);
+}
+
+void Catalogue::Link(const std::vector<std::pair<ProductData*, const nlohmann::json*>>& products) {
+    for (const auto& [product, fields] : products) {
+        const std::string& name = product->AssetName();
+        if (const auto it = fields->find("productClass"); it != fields->end() && it->is_string()) {
+            product->productClass = GetProductClass(it->get<std::string>());
+            if (!product->productClass) problems_.push_back(name + ": unknown product class " + it->dump());
+        } else {
+            problems_.push_back(name + ": no product class");
+        }
+        if (const auto it = fields->find("productProducer"); it != fields->end() && it->is_string()) {
+            product->productProducer = GetProductProducer(it->get<std::string>());
+            if (!product->productProducer) problems_.push_back(name + ": unknown producer " + it->dump());
+        } else {
+            problems_.push_back(name + ": no producer");
+        }
+        if (const auto it = fields->find("CookingProduct"); it != fields->end() && !it->is_null()) {
+            const ProductData* cooked = it->is_number_integer() ? GetProductData(it->get<int>()) : nullptr;
+            if (!cooked || cooked == product)
+                problems_.push_back(name + ": cooking product " + it->dump() + " is not another product");
+            else
+                product->cookingProduct = cooked;
+        }
+    }
+}
+
+const GeneralProduct* Catalogue::GetGeneralProduct(int productId) const {
+    const auto it = byId_.find(productId);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+const ProductData* Catalogue::GetProductData(int productId) const {
+    return dynamic_cast<const ProductData*>(GetGeneralProduct(productId));
+}
+
+const VehicleProductData* Catalogue::GetVehicleProductData(int productId) const {
+    return dynamic_cast<const VehicleProductData*>(GetGeneralProduct(productId));
+}
+
+const FurnitureData* Catalogue::GetFurnitureData(int productId) const {
+    return dynamic_cast<const FurnitureData*>(GetGeneralProduct(productId));
+}
+
+const ProductLicenseData* Catalogue::GetLicense(int licenseId) const {
+    return dynamic_cast<const ProductLicenseData*>(GetGeneralProduct(licenseId));
+}
+
+const SectionData* Catalogue::GetSection(int sectionId) const {
+    return Find(sections_, [&](const SectionData& s) { return s.SectionId() == sectionId; });
+}
+
+const ProductClassData* Catalogue::GetProductClass(std::string_view assetName) const {
+    return Find(classes_, [&](const ProductClassData& c) { return c.AssetName() == assetName; });
+}
+
+const ProductProducerData* Catalogue::GetProductProducer(std::string_view assetName) const {
+    return Find(producers_, [&](const ProductProducerData& p) { return p.AssetName() == assetName; });
+}
+
+}  // namespace game

@@ -1,0 +1,410 @@
+#include "game/save/DataSaver.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
+#include "engine/store/CloudStore.h"
+#include "engine/time/Time.h"
+#include "game/save/SaveInfoDatabox.h"
+
+namespace game {
+
+using engine::Log;
+
+void DataSaver::Configure(engine::Fields& f) {
+    f("useCloudSave", useCloudSave)("useCloudSaveInEditor", useCloudSaveInEditor)("saveTimeout", saveTimeout)(
+        "cloudSyncTimeout", cloudSyncTimeout);
+}
+
+// ---- rotation ------------------------------------------------------------------------------
+
+int DataSaver::GetLastSaveIndex() const {
+    const int index = engine::Preferences::Instance().GetInt(LastSaveIndexKey, 0);
+    // Only 0 to 3 are ever written; anything else starts the walk at the first file.
+    return index >= 0 && index < 4 ? index : 0;
+}
+
+void DataSaver::SetLastSaveIndex(int index) { engine::Preferences::Instance().SetInt(LastSaveIndexKey, index); }
+
+void DataSaver::IncrementSaveFileIndex() {
+    const int next = GetLastSaveIndex() + 1;
+    SetLastSaveIndex(next < 4 ? next : 0);
+}
+
+std::filesystem::path DataSaver::GetPath(int index) const {
+    return engine::Platform::DataFolder() / saveNames[static_cast<size_t>(index)];
+}
+
+bool DataSaver::CloudInUse() const {
+    return useCloudSave && (!engine::Platform::IsEditor() || useCloudSaveInEditor);
+}
+
+// ---- start of the load ----------------------------------------------------------------------
+
+void DataSaver::StartLoad() {
+    if (engine::Platform::IsNetworkReachable() && useCloudSave) {
+        auto& cloud = engine::CloudStore::Instance();
+        syncToken_ = cloud.SynchronizeCompleted.Add([this](bool ok) { OnSynchronizeComplete(ok); });
+        syncStartedAt_ = engine::Time::unscaledTime();
+        cloud.Synchronize();
+        return;
+    }
+    e_OnCloudSaveInitialized.Raise(false);
+}
+
+void DataSaver::OnSynchronizeComplete(bool success) {
+    if (cloudSynchronizationCompleted_) return;
+    if (success) {
+        auto text = engine::CloudStore::Instance().GetString(CloudSaveKey);
+        _cloudSaveData = text ? *text : std::string();
+    }
+    Log::Warning("CLOUD SYNCHRONIZATION: {}", success ? "True" : "False");
+    cloudSynchronizationCompleted_ = true;
+    e_OnCloudSaveInitialized.Raise(success);
+}
+
+// ---- the load ----------------------------------------------------------------------------------
+
+void DataSaver::LoadData(bool forceNew) {
+    LoadLocalSave(forceNew);
+    engine::SaveDocument cloud = data.NewEmpty();
+    if (CloudInUse() && TryLoadCloudSave(cloud)) {
+        if (forceNew) {
+            engine::CloudStore::Instance().RemoveKey(CloudSaveKey);
+        } else {
+            engine::SaveDocument& chosen = GetLatestSave(data, cloud);
+            if (&chosen != &data) data.FromJson(chosen.ToJson());
+        }
+    }
+    DataReady();
+}
+
+void DataSaver::LoadLocalSave(bool forceNew) {
+    for (int i = 0; i < 4; ++i) saveFilePaths[static_cast<size_t>(i)] = GetPath(i);
+    std::error_code ec;
+    const bool anyExists = std::any_of(saveFilePaths.begin(), saveFilePaths.end(),
+                                       [&](const auto& p) { return std::filesystem::exists(p, ec); });
+    if (forceNew || !anyExists) {
+        CreateInitialSave();
+        return;
+    }
+    loadTryIndex = GetLastSaveIndex();
+    invalidPathIndices.clear();
+    data.SetFolder(engine::Platform::DataFolder());
+    while (true) {
+        if (TryStartLoadDatabase(loadTryIndex)) return;
+        invalidPathIndices.push_back(loadTryIndex);
+        if (invalidPathIndices.size() >= 4) break;
+        loadTryIndex = loadTryIndex - 1 < 0 ? 3 : loadTryIndex - 1;
+    }
+    // Every file failed. What a failed try left behind must not compete with the cloud
+    // copy, so the document starts empty again.
+    data.Clear();
+    engine::SaveDocument probe = data.NewEmpty();
+    if (!(CloudInUse() && TryLoadCloudSave(probe))) CreateInitialSave();
+}
+
+bool DataSaver::TryStartLoadDatabase(int index) {
+    const auto& path = saveFilePaths[static_cast<size_t>(index)];
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return false;
+    // Each try starts from nothing, so a half-read file leaves no values behind.
+    data.Clear();
+    bool valid = false;
+    data.SetLoadedHandler([this, &valid] { valid = HasRequiredDataForValidSave(data); });
+    try {
+        data.SetFileName(saveNames[static_cast<size_t>(index)]);
+        if (!data.LoadFile()) valid = false;
+    } catch (const std::exception& e) {
+        Log::Error("Exception catch: {}", e.what());
+        valid = false;
+    }
+    data.SetLoadedHandler(nullptr);
+    if (!valid) {
+        data.Clear();
+        Log::Warning("DATA SAVER : passing over {}", saveNames[static_cast<size_t>(index)]);
+        return false;
+    }
+    Log::Info("DATA SAVER : loaded {}", saveNames[static_cast<size_t>(index)]);
+    return true;
+}
+
+bool DataSaver::HasRequiredDataForValidSave(engine::SaveDocument& doc) const {
+    if (!doc.HasEntry(tableName, fieldName)) return false;
+    return doc.Get<float>(tableName, fieldName, dollarsField) && doc.Get<int>(tableName, fieldName, premiumField) &&
+           doc.Get<int>(tableName, fieldName, checkoutsField) && doc.Get<int>(tableName, fieldName, storeLevel) &&
+           doc.Get<int>(tableName, fieldName, dayNumberField);
+}
+
+void DataSaver::CreateInitialSave() {
+    Log::Warning("DATA SAVER CreateInitialSave");
+    SetLastSaveIndex(0);
+    data.SetFolder(engine::Platform::DataFolder());
+    data.Clear();
+    const auto text = engine::Resources::LoadText(InitialSaveResource);
+    if (!text) {
+        Log::Error("the initial save resource \"{}\" is missing", InitialSaveResource);
+        return;
+    }
+    engine::EnsureFolder(engine::Platform::DataFolder());
+    std::error_code ec;
+    if (!engine::WriteFileAtomic(GetPath(0), *text, &ec))
+        Log::Error("cannot write the initial save: {}", ec.message());
+    data.SetFileName(saveNames[0]);
+    data.SetLoadedHandler(nullptr);
+    try {
+        if (!data.LoadFile()) data.FromJson(*text);  // still play from the content's copy
+    } catch (const std::exception& e) {
+        Log::Error("Exception catch: {}", e.what());
+        data.FromJson(*text);
+    }
+}
+
+bool DataSaver::IsCloudSaveAvaliable() const {
+    return engine::Platform::IsNetworkReachable() && !_cloudSaveData.empty();
+}
+
+bool DataSaver::TryLoadCloudSave(engine::SaveDocument& out) {
+    out.Clear();
+    if (!IsCloudSaveAvaliable()) return false;
+    // The cloud copy may win over every local file, so it has to pass the same check.
+    if (!out.FromJson(_cloudSaveData) || !HasRequiredDataForValidSave(out)) {
+        Log::Error("the cloud save is not a valid save; ignoring it");
+        out.Clear();
+        return false;
+    }
+    Log::Warning("DATA SAVER CLOUD SAVE DATA FOUND!");
+    return true;
+}
+
+engine::DateTime DataSaver::SaveTimeOf(engine::SaveDocument& doc) {
+    if (!doc.HasValue(tableName, fieldName, "SAVE_INFO")) return engine::DateTime::Min();
+    const auto* info = doc.Get<SaveInfoDatabox>(tableName, fieldName, "SAVE_INFO");
+    return info ? info->SaveTime : engine::DateTime::Min();
+}
+
+engine::SaveDocument& DataSaver::GetLatestSave(engine::SaveDocument& local, engine::SaveDocument& cloud) {
+    const engine::DateTime l = SaveTimeOf(local), c = SaveTimeOf(cloud);
+    Log::Warning("LOCAL: {} | CLOUD: {}", l.ToIso(), c.ToIso());
+    return l > c ? local : cloud;
+}
+
+void DataSaver::DataReady() {
+    Log::Warning("DATA SAVER OnDatabaseLoaded DataReady");
+    dataLoaded = true;
+    OnDataLoaded.Raise();
+}
+
+// ---- disk save ---------------------------------------------------------------------------------
+
+void DataSaver::SaveData() {
+    if (!dataLoaded) return;
+    Log::Warning("DATA SAVER : SAVE DATA");
+    IncrementSaveFileIndex();
+    data.SetFolder(engine::Platform::DataFolder());
+    data.SetFileName(saveNames[static_cast<size_t>(GetLastSaveIndex())]);
+    needSave = false;
+    SetSaveInfo(engine::Clock::Now(), engine::CloudStore::Instance().UserId());
+    engine::EnsureFolder(engine::Platform::DataFolder());
+    data.SaveFile();
+    HandleCloudSave(data.ToJson());
+}
+
+void DataSaver::SetSaveInfo(engine::DateTime saveTime, const std::string& userId) {
+    const SaveInfoDatabox info(saveTime, userId);
+    if (!data.Set(tableName, fieldName, "SAVE_INFO", info)) {
+        data.RemoveValue(tableName, fieldName, "SAVE_INFO");  // a value of another kind
+        data.Add(tableName, fieldName, "SAVE_INFO", info);
+    }
+}
+
+void DataSaver::HandleCloudSave(const std::string& json) {
+    auto& cloud = engine::CloudStore::Instance();
+    if (!CloudInUse() || !engine::Platform::IsNetworkReachable() || !cloud.IsAvailable()) return;
+    cloud.SetString(CloudSaveKey, json);
+    cloud.Synchronize();
+}
+
+void DataSaver::Update() {
+    // A first synchronisation that never answers must not hold the game back forever.
+    if (!cloudSynchronizationCompleted_ && syncStartedAt_ >= 0 &&
+        engine::Time::unscaledTime() - syncStartedAt_ >= cloudSyncTimeout) {
+        syncStartedAt_ = -1;
+        Log::Warning("CLOUD SYNCHRONIZATION: no answer in {} s", cloudSyncTimeout);
+        OnSynchronizeComplete(false);
+    }
+    TimedSave();
+}
+
+void DataSaver::TimedSave() {
+    if (needSave && engine::Time::time() - lastSaveTime >= saveTimeout) PerformTimedSave();
+}
+
+void DataSaver::PerformTimedSave() {
+    lastSaveTime = engine::Time::time();
+    SaveData();
+}
+
+void DataSaver::OnDestroy() {
+    if (syncToken_) engine::CloudStore::Instance().SynchronizeCompleted.Remove(syncToken_);
+}
+
+void DataSaver::ClearLocalSave() {
+    for (const auto& name : saveNames) {
+        const auto path = engine::Platform::DataFolder() / name;
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        if (!std::filesystem::remove(path, ec) && ec) Log::Error("Exception catch: {}", ec.message());
+    }
+}
+
+void DataSaver::ClearCloudSave() {
+    auto& cloud = engine::CloudStore::Instance();
+    cloud.RemoveKey(CloudSaveKey);
+    cloud.Synchronize([](bool) { Log::Warning("DATA SAVER SYNCHRONIZED DELETE"); });
+}
+
+// ---- player values -----------------------------------------------------------------------------
+
+float DataSaver::GetDollars() { return PlayerGet<float>(dollarsField); }
+bool DataSaver::HasEnoughMoney(float val) { return val <= GetDollars(); }
+
+void DataSaver::IncreaseDollars(float add) {
+    if (float* v = PlayerValue<float>(dollarsField)) *v = std::max(0.f, *v + add);
+    SaveData();
+}
+
+void DataSaver::DecreaseDollars(float min) {
+    if (float* v = PlayerValue<float>(dollarsField)) *v = std::max(0.f, *v - min);
+    SaveData();
+}
+
+int DataSaver::GetPremium() { return PlayerGet<int>(premiumField); }
+
+void DataSaver::IncreasePremium(int toadd) {
+    if (int* v = PlayerValue<int>(premiumField)) *v += toadd;
+    SaveData();
+}
+
+void DataSaver::DecreasePremium(int tomin) {
+    if (int* v = PlayerValue<int>(premiumField)) *v = std::max(0, *v - tomin);
+    SaveData();
+}
+
+namespace {
+void Increment(int* v) {
+    if (v) ++*v;
+}
+}  // namespace
+
+int DataSaver::GetCheckouts() { return PlayerGet<int>(checkoutsField); }
+void DataSaver::IncreaseCheckouts() { Increment(PlayerValue<int>(checkoutsField)); SaveData(); }
+int DataSaver::GetTutorialStep() { return PlayerGet<int>(tutorialField); }
+void DataSaver::IncreaseTutorialStep() { Increment(PlayerValue<int>(tutorialField)); SaveData(); }
+int DataSaver::GetStoreLevel() { return PlayerGet<int>(storeLevel); }
+void DataSaver::IncreaseStoreLevel() { Increment(PlayerValue<int>(storeLevel)); SaveData(); }
+int DataSaver::GetStoreEnlargements() { return PlayerGet<int>(storeEnlargements); }
+void DataSaver::IncreaseStoreEnlargements() { Increment(PlayerValue<int>(storeEnlargements)); SaveData(); }
+int DataSaver::GetGameRuns() { return PlayerGet<int>(gameRuns); }
+void DataSaver::IncreaseGameRuns() { Increment(PlayerValue<int>(gameRuns)); SaveData(); }
+int DataSaver::GetReviewAsks() { return PlayerGet<int>(review); }
+void DataSaver::IncreaseReviewAsks() { Increment(PlayerValue<int>(review)); }
+
+float DataSaver::GetDayTime() { return PlayerGet<float>(dayTimeField); }
+void DataSaver::SetDayTime(float val) {
+    if (float* v = PlayerValue<float>(dayTimeField)) *v = val;
+}
+int DataSaver::GetDayNumber() { return PlayerGet<int>(dayNumberField); }
+void DataSaver::SetDayNumber(int num) {
+    if (int* v = PlayerValue<int>(dayNumberField)) *v = num;
+}
+bool DataSaver::GetShopOpen() { return PlayerGet<bool>(shopOpen); }
+void DataSaver::SetShopOpen(bool fl) {
+    if (bool* v = PlayerValue<bool>(shopOpen)) *v = fl;
+}
+
+void DataSaver::SaveExitTime() {
+    if (std::string* v = PlayerValue<std::string>(closeTime)) *v = std::to_string(engine::Clock::Now().Ticks());
+}
+
+engine::DateTime DataSaver::GetLastCloseTime() {
+    const std::string text = PlayerGet<std::string>(closeTime);
+    long long ticks = 0;
+    const auto* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, ticks);
+    if (text.empty() || r.ec != std::errc() || r.ptr != end || ticks < 0) return engine::Clock::Now();
+    return engine::DateTime(ticks);
+}
+
+std::vector<int> DataSaver::GetUnlockedLicenses() { return PlayerGet<engine::SaveIntList>(licenses); }
+
+bool DataSaver::IsLicenseUnlocked(int id) {
+    const auto list = GetUnlockedLicenses();
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+void DataSaver::SetLicenseUnlocked(int id) {
+    if (auto* list = PlayerValue<engine::SaveIntList>(licenses)) {
+        if (std::find(list->begin(), list->end(), id) == list->end()) list->push_back(id);
+    }
+    SaveData();
+}
+
+std::optional<float> DataSaver::ParsePrice(std::string_view text) {
+    // Prices are written with a decimal point and no grouping, so "2,99" is not a price
+    // (a grouping-tolerant reading would take it for 299).
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    float value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+float DataSaver::GetProductPrice(int productId) {
+    const auto* map = PlayerValue<engine::SaveTextMap>(productPrices);
+    if (!map) return 0;
+    const auto it = map->find(std::to_string(productId));
+    if (it == map->end()) return 0;
+    return ParsePrice(it->second).value_or(0.f);
+}
+
+void DataSaver::SetProductPrice(int productID, float val) {
+    if (auto* map = PlayerValue<engine::SaveTextMap>(productPrices)) {
+        char buf[64];
+        // Shortest text that reads back as the same float, always with a decimal point.
+        const auto r = std::to_chars(buf, buf + sizeof buf, val);
+        (*map)[std::to_string(productID)] = std::string(buf, r.ptr);
+    }
+    SaveData();
+}
+
+int DataSaver::GetConversionValue() {
+    if (!data.HasValue(tableName, fieldName, conversionV)) data.Add(tableName, fieldName, conversionV, 0);
+    return PlayerGet<int>(conversionV);
+}
+
+void DataSaver::SetConversionValue(int cv, bool save) {
+    if (!data.HasValue(tableName, fieldName, conversionV)) data.Add(tableName, fieldName, conversionV, 0);
+    data.Set(tableName, fieldName, conversionV, cv);
+    if (save) SaveData();
+}
+
+bool DataSaver::IsVehicleLicenseUnlocked(int) { throw std::logic_error("vehicle licences are not implemented"); }
+void DataSaver::SetVehicleLicenseUnlocked(int) { throw std::logic_error("vehicle licences are not implemented"); }
+
+}  // namespace game
+
+ENGINE_REGISTER_COMPONENT(game::DataSaver)

@@ -1,0 +1,180 @@
+#pragma once
+// Owns the whole persistent game state: one save document, found and loaded at start
+// (newest valid file of four in rotation, a cloud copy, or the initial save of the game
+// content), changed only through the typed operations below, and written back to the
+// next file in rotation, at once or by the timed save.
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/events/Event.h"
+#include "engine/store/SaveDocument.h"
+#include "engine/time/DateTime.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class DataSaver : public Singleton<DataSaver> {
+    ENGINE_COMPONENT(DataSaver)
+public:
+    // ---- names of the save format
+    static constexpr const char* tableName = "PlayerData";
+    static constexpr const char* fieldName = "Player";
+    static constexpr const char* dollarsField = "Dollars";
+    static constexpr const char* premiumField = "Premium";
+    static constexpr const char* checkoutsField = "Checkouts";
+    static constexpr const char* productPrices = "ProductPrices";
+    static constexpr const char* decorationTable = "Decoration";
+    static constexpr const char* decorationNumber = "DecorationNumber";
+    static constexpr const char* decorationKey = "Decoration_";
+    static constexpr const char* shelvesTable = "Shelves";
+    static constexpr const char* shelvesNumber = "ShelvesNumber";
+    static constexpr const char* shelfKey = "Shelf_";
+    static constexpr const char* cardboxesTable = "Cardboxes";
+    static constexpr const char* cardboxKEy = "Cardbox_";
+    static constexpr const char* cardboxNumber = "CardboxNumber";
+    static constexpr const char* ordersTable = "Orders";
+    static constexpr const char* ordersListEntry = "OrdersList";
+    static constexpr const char* orderKey = "Order_";
+    static constexpr const char* doneOrdersKey = "DoneOrders";
+    static constexpr const char* CurrentOrdersNumber = "CurrentOrders";
+    static constexpr const char* tutorialField = "TutorialStep";
+    static constexpr const char* licenses = "Licenses";
+    static constexpr const char* storeLevel = "StoreLevel";
+    static constexpr const char* dayTimeField = "DayTime";
+    static constexpr const char* dayNumberField = "DayNumber";
+    static constexpr const char* storeEnlargements = "StoreEnlargments";
+    static constexpr const char* shopOpen = "ShopOpened";
+    static constexpr const char* closeTime = "LastCloseTime";
+    static constexpr const char* gameRuns = "GameRuns";
+    static constexpr const char* settings = "Settings";
+    static constexpr const char* review = "ReviewAsks";
+    static constexpr const char* warehouseTable = "Warehouse";
+    static constexpr const char* warehouseProductsDataField = "WarehouseProducts";
+    static constexpr const char* warehouseProductKey = "Product_";
+    static constexpr const char* conversionV = "ConversionV";
+    static constexpr const char* storeServicesTable = "StoreServices";
+    static constexpr const char* activeStoreServicesListEntry = "ActiveStoreServicesList";
+    static constexpr const char* activeStoreServiceKey = "ActiveStoreService_";
+    static constexpr const char* activeStoreServicesNumber = "ActiveStoreServicesNumber";
+    static constexpr const char* LastSaveIndexKey = "DataSaver.LastSaveIndexKey";
+    static constexpr const char* CloudSaveKey = "SAVE_DATA";
+    static constexpr const char* InitialSaveResource = "save";
+    static inline const std::array<std::string, 4> saveNames{"save", "save_1", "save_2", "save_3"};
+
+    // ---- notices and state
+    // Raised once the first cloud synchronisation has answered (or at once without the
+    // cloud); never without a subscriber.
+    engine::Event<bool> e_OnCloudSaveInitialized = engine::Event<bool>::WithEmptyHandler();
+    static inline engine::Event<> OnDataLoaded;
+    bool IsCloudSynchronizationCompleted() const { return cloudSynchronizationCompleted_; }
+
+    engine::SaveDocument data;
+    bool useCloudSave = false;
+    bool useCloudSaveInEditor = false;
+    bool needSave = false;
+    float lastSaveTime = 0;
+    float saveTimeout = 30;
+    // The first cloud synchronisation may never answer; past this many real seconds the
+    // load goes on as if it had failed.
+    float cloudSyncTimeout = 5;
+    bool dataLoaded = false;
+    int loadTryIndex = 0;
+    std::vector<int> invalidPathIndices;
+    std::array<std::filesystem::path, 4> saveFilePaths;
+
+    void Configure(engine::Fields& f) override;
+
+    // ---- loading and saving
+    void StartLoad();
+    void LoadData(bool forceNew);
+    bool IsDataLoaded() const { return dataLoaded; }
+    // One disk save to the next file in rotation (ignored until the load has completed).
+    void SaveData();
+    static void ClearLocalSave();
+    static void ClearCloudSave();
+    bool CheckIfSaveUserIsCorrect(const engine::SaveDocument&) const { return true; }
+
+    // ---- player values
+    float GetDollars();
+    bool HasEnoughMoney(float val);
+    void IncreaseDollars(float add);
+    void DecreaseDollars(float min);
+    int GetPremium();
+    void IncreasePremium(int toadd);
+    void DecreasePremium(int tomin);
+    int GetCheckouts();
+    void IncreaseCheckouts();
+    int GetTutorialStep();
+    void IncreaseTutorialStep();
+    int GetStoreLevel();
+    void IncreaseStoreLevel();
+    int GetStoreEnlargements();
+    void IncreaseStoreEnlargements();
+    int GetGameRuns();
+    void IncreaseGameRuns();
+    int GetReviewAsks();
+    void IncreaseReviewAsks();
+    float GetDayTime();
+    void SetDayTime(float val);
+    int GetDayNumber();
+    void SetDayNumber(int num);
+    bool GetShopOpen();
+    void SetShopOpen(bool fl);
+    void SaveExitTime();
+    engine::DateTime GetLastCloseTime();
+    std::vector<int> GetUnlockedLicenses();
+    bool IsLicenseUnlocked(int id);
+    void SetLicenseUnlocked(int id);
+    float GetProductPrice(int productId);
+    void SetProductPrice(int productID, float val);
+    int GetConversionValue();
+    void SetConversionValue(int cv, bool save);
+    [[noreturn]] bool IsVehicleLicenseUnlocked(int licenseId);
+    [[noreturn]] void SetVehicleLicenseUnlocked(int licenseId);
+
+    // Parses a saved price: a plain decimal number with a decimal point.
+    static std::optional<float> ParsePrice(std::string_view text);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    int GetLastSaveIndex() const;
+    void SetLastSaveIndex(int index);
+    void IncrementSaveFileIndex();
+    std::filesystem::path GetPath(int index) const;
+    void LoadLocalSave(bool forceNew);
+    bool TryStartLoadDatabase(int index);
+    bool HasRequiredDataForValidSave(engine::SaveDocument& doc) const;
+    void CreateInitialSave();
+    bool TryLoadCloudSave(engine::SaveDocument& out);
+    bool IsCloudSaveAvaliable() const;
+    static engine::DateTime SaveTimeOf(engine::SaveDocument& doc);
+    engine::SaveDocument& GetLatestSave(engine::SaveDocument& local, engine::SaveDocument& cloud);
+    void DataReady();
+    void SetSaveInfo(engine::DateTime saveTime, const std::string& userId);
+    void HandleCloudSave(const std::string& json);
+    void OnSynchronizeComplete(bool success);
+    void TimedSave();
+    void PerformTimedSave();
+    bool CloudInUse() const;
+
+    template <class T>
+    T* PlayerValue(const char* name) { return data.Get<T>(tableName, fieldName, name); }
+    template <class T>
+    T PlayerGet(const char* name) {
+        const T* v = PlayerValue<T>(name);
+        return v ? *v : T{};
+    }
+
+    bool cloudSynchronizationCompleted_ = false;
+    std::string _cloudSaveData;
+    engine::EventToken syncToken_;
+    float syncStartedAt_ = -1;
+};
+
+}  // namespace game

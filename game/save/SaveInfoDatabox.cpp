@@ -1,0 +1,16 @@
+#include "game/save/SaveInfoDatabox.h"
+
+#include "game/save/RecordJson.h"
+
+namespace game {
+
+void to_json(nlohmann::json& j, const SaveInfoDatabox& r) {
+    j = {{"SaveTime", r.SaveTime}, {"UserId", r.UserId}};
+}
+void from_json(const nlohmann::json& j, SaveInfoDatabox& r) {
+    r = SaveInfoDatabox{};
+    record_json::Read(j, "SaveTime", r.SaveTime);
+    record_json::Read(j, "UserId", r.UserId);
+}
+
+}  // namespace game

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
+#include "game/consent/GDPRMain.h"
+#include "game/flow/GameManager.h"
+#include "game/save/DataSaver.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/MainUIManager.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using Corvane::GDPR::GDPRMain;
+using namespace game;
+
+namespace {
+
+class StartGate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Time::Reset();
+        engine::Platform::Reset();
+        engine::Platform::SetDataFolder(folder_.path());
+        engine::Preferences::Instance().DeleteAll();
+        engine::Log::SetConsole(false);
+        GDPRMain::AssumeConsentWhenUnanswered = false;
+    }
+    void TearDown() override {
+        engine::Log::SetConsole(true);
+        engine::Clock::Set(nullptr);
+    }
+
+    // The consent object first or last: which of consent and load comes first.
+    void Build(bool consentFirst) {
+        const auto gdpr = nlohmann::json::parse(R"({"name": "GDPR", "components": [{"type": "GDPRMain"}]})");
+        auto scene = nlohmann::json::parse(R"({"objects": [
+            {"name": "DataSaver", "components": [{"type": "DataSaver"}]},
+            {"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]},
+            {"name": "TutorialManager", "components": [{"type": "TutorialManager"}]},
+            {"name": "UI", "components": [{"type": "MainUIManager"}]}]})");
+        auto& objects = scene["objects"];
+        if (consentFirst) objects.insert(objects.begin(), gdpr);
+        else objects.push_back(gdpr);
+        scene_.Load(scene);
+    }
+
+    void GiveLaterRunSave() {
+        // One earlier run on disk.
+        engine::Scene s;
+        auto* saver = s.CreateGameObject("D")->AddComponent<DataSaver>();
+        saver->LoadData(false);
+        saver->IncreaseGameRuns();
+    }
+
+    void StoreConsent() {
+        auto& p = engine::Preferences::Instance();
+        p.SetInt(GDPRMain::AnalyticsConsentKey, 1);
+        p.SetInt(GDPRMain::AdvertisementConsentKey, 0);
+        p.SetInt(GDPRMain::AppropriateAgeKey, 1);
+    }
+
+    MainUIManager* Ui() { return scene_.Find("UI")->GetComponent<MainUIManager>(); }
+
+    testing_support::TempFolder folder_;
+    engine::Scene scene_;
+};
+
+}  // namespace
+
+TEST_F(StartGate, ConsentKnownFirstStartsAfterInitialisationAndResumesTutorial) {
+    GiveLaterRunSave();
+    StoreConsent();
+    int initialized = 0;
+    bool startedBeforeInit = false;
+    auto t = GameManager::Initialized.Add([&] {
+        ++initialized;
+        startedBeforeInit = !GameManager::Instance()->ShouldStart;
+    });
+    Build(true);
+    scene_.Tick(1.f / 60);
+    GameManager::Initialized.Remove(t);
+    EXPECT_EQ(initialized, 1);
+    EXPECT_FALSE(startedBeforeInit);
+    EXPECT_FALSE(GameManager::Instance()->ShouldStart);
+    EXPECT_EQ(Ui()->CurrentScreen(), "InGame");
+    EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 2);
+    EXPECT_EQ(TutorialManager::Instance()->TimesShown(), 0);
+    for (int i = 0; i < 40; ++i) scene_.Tick(1.f / 60);  // 0.5 s later
+    EXPECT_EQ(TutorialManager::Instance()->TimesShown(), 1);
+}
+
+TEST_F(StartGate, FirstLaunchShowsWelcomeWhenConsentIsSubmittedAndStartsOnce) {
+    Build(false);
+    scene_.Tick(1.f / 60);
+    EXPECT_TRUE(DataSaver::Instance()->IsDataLoaded());
+    EXPECT_TRUE(GameManager::Instance()->ShouldStart);  // consent screens still up
+    EXPECT_EQ(Ui()->CurrentScreen(), "");
+    GDPRMain::HandleConsents(true, true, true);
+    EXPECT_EQ(Ui()->CurrentScreen(), "Welcome");
+    EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 0);  // becomes 1 on confirming
+    GameManager::Instance()->CofirmWelcomeMessage();
+    EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 1);
+    EXPECT_EQ(Ui()->CurrentScreen(), "ControlsTutorial");
+    // Consent submitted again (from the settings) does not start play a second time.
+    GDPRMain::onFilledConsentsAction = [] { GameManager::Instance()->OnGDPRDone(); };
+    GDPRMain::HandleConsents(true, true, true);
+    EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 1);
+}
+
+TEST_F(StartGate, SaveLoadedFirstThenStoredConsentStartsInsideConsentHandler) {
+    GiveLaterRunSave();
+    StoreConsent();
+    Build(false);  // the game manager starts (and loads) before the consent object starts
+    scene_.Tick(1.f / 60);
+    EXPECT_FALSE(GameManager::Instance()->ShouldStart);
+    EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 2);
+}
+
+TEST_F(StartGate, OfflineCatchUpOnlyCountsTimeAwayOfTwoSecondsOrMore) {
+    GiveLaterRunSave();
+    StoreConsent();
+    const auto t0 = engine::DateTime::FromParts(2026, 1, 1, 10, 0, 0);
+    auto now = t0;
+    engine::Clock::Set([&now] { return now; });
+    Build(true);
+    scene_.Tick(1.f / 60);
+    auto* saver = DataSaver::Instance();
+    saver->SaveExitTime();
+    engine::LogCapture log;
+    now = t0.AddSeconds(1.5);
+    scene_.SendApplicationFocus(true);
+    EXPECT_EQ(log.Count("Time lasted in seconds"), 0);
+    EXPECT_EQ(saver->GetLastCloseTime(), t0);
+    now = t0.AddSeconds(3 * 3600 + 1);
+    scene_.SendApplicationFocus(true);
+    EXPECT_TRUE(log.Contains("Time lasted in seconds: 10801"));
+    EXPECT_EQ(saver->GetLastCloseTime(), now);
+}
+
+TEST_F(StartGate, FocusLossSavesOnlyAfterFiveSecondsAndWhenNotBlocked) {
+    GiveLaterRunSave();
+    StoreConsent();
+    Build(true);
+    scene_.Tick(1.f / 60);
+    engine::LogCapture log;
+    scene_.SendApplicationFocus(false);
+    EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 0);
+    for (int i = 0; i < 6; ++i) scene_.Tick(1.f);
+    GameManager::Instance()->BlockSavingOnLostFocus = true;
+    scene_.SendApplicationFocus(false);
+    EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 0);
+    GameManager::Instance()->BlockSavingOnLostFocus = false;
+    scene_.SendApplicationFocus(false);
+    EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 1);
+}
+
+TEST_F(StartGate, DelayedActionsFollowScaledTimeAndFrames) {
+    Build(true);
+    scene_.Tick(1.f / 60);
+    auto* gm = GameManager::Instance();
+    int ran = 0;
+    gm->DelayedFrameAction(0, [&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+    engine::Time::SetTimeScale(2.f);
+    gm->DelayedAction(0.5f, [&] { ++ran; });
+    for (int i = 0; i < 14; ++i) scene_.Tick(1.f / 60);  // 0.233 s real = 0.467 s game
+    EXPECT_EQ(ran, 1);
+    for (int i = 0; i < 2; ++i) scene_.Tick(1.f / 60);
+    EXPECT_EQ(ran, 2);
+    gm->DelayedFrameAction(2, [&] { ++ran; });
+    scene_.Tick(1.f / 60);
+    EXPECT_EQ(ran, 2);
+    scene_.Tick(1.f / 60);
+    scene_.Tick(1.f / 60);
+    EXPECT_EQ(ran, 3);
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+using namespace engine;
+
+namespace {
+void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class CameraMath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(1280, 720);
+        GameObject* go = scene.CreateGameObject("Cam");
+        go->transform()->SetPosition({1, 2, -5});
+        go->transform()->SetEulerAngles({20, 30, 0});
+        cam = go->AddComponent<Camera>();
+        cam->fieldOfView = 60;
+    }
+    Scene scene;
+    Camera* cam = nullptr;
+};
+}  // namespace
+
+TEST_F(CameraMath, WorldToScreenAndBackRoundTrips) {
+    const Vec3 points[] = {{1, 2, 0}, {3, 1, 4}, {-2, 0, 10}, {0, 5, 2}, {6, -1, 20}};
+    for (const Vec3& p : points) {
+        const Vec3 s = cam->WorldToScreenPoint(p);
+        ExpectNear(cam->ScreenToWorldPoint(s), p);
+    }
+}
+
+TEST_F(CameraMath, ScreenFollowsTheEngineAxes) {
+    // Straight ahead is the screen centre at its distance; right is +x and up is +y on
+    // screen, with the origin at the bottom left.
+    const Transform* t = cam->transform();
+    const Vec3 ahead = cam->WorldToScreenPoint(t->position() + t->forward() * 7.f);
+    ExpectNear(ahead, {640, 360, 7});
+    EXPECT_GT(cam->WorldToScreenPoint(t->position() + t->forward() * 7.f + t->right()).x, 640);
+    EXPECT_GT(cam->WorldToScreenPoint(t->position() + t->forward() * 7.f + t->up()).y, 360);
+    // The edges of the view: half the vertical field of view up is the top of the screen.
+    const float tanHalf = std::tan(30.f * math::Deg2Rad);
+    const Vec3 top = t->position() + t->forward() * 4.f + t->up() * (4.f * tanHalf);
+    EXPECT_NEAR(cam->WorldToScreenPoint(top).y, 720, 0.01f);
+    const Vec3 right = t->position() + t->forward() * 4.f + t->right() * (4.f * tanHalf * 1280.f / 720.f);
+    EXPECT_NEAR(cam->WorldToScreenPoint(right).x, 1280, 0.01f);
+}
+
+TEST_F(CameraMath, RayThroughTheScreenCentreIsTheViewAxis) {
+    const Ray r = cam->ScreenPointToRay(Vec2{640, 360});
+    ExpectNear(r.direction, cam->transform()->forward());
+    ExpectNear(r.origin, cam->transform()->position() + cam->transform()->forward() * cam->nearClipPlane);
+    // Any screen point's ray passes through the world point it shows.
+    const Vec3 p{3, 1, 4};
+    const Vec3 s = cam->WorldToScreenPoint(p);
+    const Ray q = cam->ScreenPointToRay(Vec2{s.x, s.y});
+    const Vec3 toP = glm::normalize(p - q.origin);
+    ExpectNear(toP, q.direction);
+}
+
+TEST_F(CameraMath, ProjectionPutsThePointWhereTheScreenMathSays) {
+    const Vec3 p{3, 1, 4};
+    const Vec4 clip = cam->viewProjectionMatrix() * Vec4(p, 1);
+    const Vec3 ndc = Vec3(clip) / clip.w;
+    const Vec3 s = cam->WorldToScreenPoint(p);
+    EXPECT_NEAR((ndc.x * 0.5f + 0.5f) * 1280, s.x, 0.01f);
+    EXPECT_NEAR((ndc.y * 0.5f + 0.5f) * 720, s.y, 0.01f);
+    EXPECT_GT(ndc.z, -1);
+    EXPECT_LT(ndc.z, 1);
+    // Nearer points get smaller depth, as OpenGL's depth test expects.
+    const Vec4 nearer = cam->viewProjectionMatrix() * Vec4(cam->transform()->position() + cam->transform()->forward(), 1);
+    EXPECT_LT(nearer.z / nearer.w, ndc.z);
+}
+
+TEST(CameraMain, TaggedEnabledCameraWinsElseFirstEnabled) {
+    Scene scene;
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* first = scene.CreateGameObject("A")->AddComponent<Camera>();
+    GameObject* taggedGo = scene.CreateGameObject("B");
+    Camera* tagged = taggedGo->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), first);
+    taggedGo->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), tagged);
+    tagged->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), first);
+    first->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/render/ClipAnimator.h"
+#include "engine/time/Time.h"
+
+using namespace engine;
+
+namespace {
+class ClipAnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        go = scene.CreateGameObject("Model");
+        anim = go->AddComponent<ClipAnimator>();
+        anim->playAutomatically = false;
+        anim->clips = {{"Walk", ClipAnimator::Kind::Bob, 0.5f, true, 0.1f, {0, 1, 0}, 1.f},
+                       {"Idle", ClipAnimator::Kind::Still, 1.f, true, 0.f, {0, 1, 0}, 1.f},
+                       {"Take", ClipAnimator::Kind::Lean, 0.4f, false, 30.f, {1, 0, 0}, 1.f}};
+        scene.Tick(0);
+    }
+    void Frames(int n, float dt = 0.05f) {
+        for (int i = 0; i < n; ++i) scene.Tick(dt);
+    }
+    Scene scene;
+    GameObject* go = nullptr;
+    ClipAnimator* anim = nullptr;
+};
+}  // namespace
+
+TEST_F(ClipAnimatorTest, CrossFadeMovesWeightOverTheFadeTime) {
+    ASSERT_TRUE(anim->Play("Walk"));
+    Frames(2);
+    EXPECT_FLOAT_EQ(anim->Weight("Walk"), 1.f);
+    ASSERT_TRUE(anim->CrossFade(1, 0.2f));  // by index: Idle
+    EXPECT_EQ(anim->currentClip(), 1);
+    Frames(2);  // half the fade
+    EXPECT_NEAR(anim->Weight("Walk"), 0.5f, 1e-4f);
+    EXPECT_NEAR(anim->Weight("Idle"), 0.5f, 1e-4f);
+    Frames(2);
+    EXPECT_NEAR(anim->Weight("Idle"), 1.f, 1e-4f);
+    EXPECT_EQ(anim->Weight("Walk"), 0.f);
+    EXPECT_TRUE(anim->IsPlaying("Idle"));
+    EXPECT_FALSE(anim->IsPlaying("Walk"));
+}
+
+TEST_F(ClipAnimatorTest, UnknownClipsChangeNothing) {
+    anim->Play("Walk");
+    EXPECT_FALSE(anim->CrossFade(7, 0.1f));
+    EXPECT_FALSE(anim->CrossFade(-1, 0.1f));
+    EXPECT_FALSE(anim->Play("Dance"));
+    EXPECT_EQ(anim->currentClip(), 0);
+    EXPECT_FLOAT_EQ(anim->Weight(0), 1.f);
+}
+
+TEST_F(ClipAnimatorTest, PoseAddsToWhateverElseMovesTheObjectAndStopFreezesIt) {
+    anim->Play("Walk");
+    Frames(3);
+    // Other code moves the model meanwhile; the bob rides on top of it.
+    go->transform()->SetLocalPosition(go->transform()->localPosition() + Vec3{2, 0, 0});
+    Frames(1);
+    const Vec3 p = go->transform()->localPosition();
+    EXPECT_NEAR(p.x, 2.f, 1e-5f);
+    EXPECT_NEAR(p.y, anim->CurrentPose().offset.y, 1e-5f);
+    EXPECT_GT(p.y, 0.f);
+    anim->Stop();
+    EXPECT_FALSE(anim->isPlaying());
+    Frames(3);
+    EXPECT_EQ(go->transform()->localPosition(), p);  // frozen in its last pose
+}
+
+TEST_F(ClipAnimatorTest, QueuedFadeWaitsForTheOneShotToFinish) {
+    anim->Play("Take");
+    ASSERT_TRUE(anim->CrossFadeQueued("Idle", 0.1f));
+    Frames(4);  // 0.2 s of a 0.4 s clip
+    EXPECT_EQ(anim->currentClip(), 2);
+    EXPECT_EQ(anim->Weight("Idle"), 0.f);
+    Frames(6);
+    EXPECT_EQ(anim->currentClip(), 1);
+    EXPECT_GT(anim->Weight("Idle"), 0.f);
+    // The lean went out and back: the rest rotation is restored.
+    Frames(5);
+    EXPECT_NEAR(glm::angle(go->transform()->localRotation()), 0.f, 1e-3f);
+}
+
+TEST(ClipAnimatorContent, ClipsComeFromContentAndTheDefaultPlaysAtStart) {
+    Scene scene;
+    scene.Load(nlohmann::json::parse(R"({"objects": [{"name": "M", "components": [{"type": "ClipAnimator",
+        "defaultClip": "Idle", "clips": [{"name": "Walk", "kind": "Bob"}, {"name": "Idle", "kind": "Idle", "length": 2}]}]}]})"));
+    scene.Tick(0.02f);
+    auto* anim = scene.Find("M")->GetComponent<ClipAnimator>();
+    ASSERT_NE(anim, nullptr);
+    ASSERT_EQ(anim->clipCount(), 2);
+    EXPECT_EQ(anim->GetClipName(1), "Idle");
+    EXPECT_EQ(anim->currentClip(), 1);
+    EXPECT_TRUE(anim->IsPlaying("Idle"));
+}
