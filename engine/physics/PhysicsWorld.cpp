@@ -138,6 +138,7 @@ struct PhysicsWorld::Impl {
     bool readdAll = false;
     std::map<Pair, ContactInfo> contacts;
     std::set<Pair> triggers;  // (trigger, other)
+    std::vector<uint64_t> sigs;  // scratch for Sync
 
     Impl() {
         matrix.fill(Layers::All);
@@ -329,14 +330,22 @@ struct PhysicsWorld::Impl {
                 }
             for (Body* b : bodyOrder) b->rebuild = true;
         }
-        for (Entry* e : order)
+        // A collider that turned trigger, or moved under another body (or out from under
+        // one), changes which Bullet object it belongs to.
+        sigs.resize(order.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            Entry* e = order[i];
+            sigs[i] = ChainSignature(e->collider->transform());
             if ((e->collider->isTrigger ? 1.f : 0.f) != e->key[3]) structureDirty = true;
+            else if (sigs[i] != e->sig && FindOwner(e->collider) != e->owner) structureDirty = true;
+        }
         if (structureDirty) Reconcile();
 
-        for (Entry* e : order) {
+        for (size_t i = 0; i < order.size(); ++i) {
+            Entry* e = order[i];
             if (e->owner) continue;
             Collider* c = e->collider;
-            const uint64_t sig = ChainSignature(c->transform());
+            const uint64_t sig = sigs[i];
             const bool reshape = c->ShapeKey() != e->key || c->gameObject()->layer() != e->layer ||
                                  (sig != e->sig && ScaleDiffers(c->transform()->lossyScale(), e->scale));
             if (reshape || !e->object) {

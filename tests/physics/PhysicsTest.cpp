@@ -388,6 +388,23 @@ TEST_F(PhysicsTest, BodyCarriesChildCollidersAndThrownBoxHitsIt) {
     EXPECT_EQ(hit.gameObject, lid);
     EXPECT_EQ(hit.rigidbody, rb);
 
+    // A unit put into the crate becomes part of it and rides along.
+    GameObject* unit = scene.CreateGameObject("Unit");
+    unit->transform()->SetPosition({3, 0.1f, 0});
+    unit->AddComponent<BoxCollider>()->size = Vec3(0.2f);
+    Frames(1);
+    const int objects = world().ObjectCount();
+    unit->transform()->SetParent(crate->transform());
+    unit->transform()->SetLocalPosition({0, 0.45f, 0});
+    crate->transform()->SetPosition({0, 2, 0});
+    Frames(60);
+    EXPECT_EQ(world().ObjectCount(), objects - 1);  // one compound body, not a body and a static box
+    EXPECT_NEAR(crate->transform()->position().y, 0.25f, 0.03f);
+    EXPECT_NEAR(unit->transform()->position().y, 0.7f, 0.03f);
+    ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.gameObject, unit);
+    EXPECT_EQ(hit.rigidbody, rb);
+
     // Picked up: kinematic follows the transform; dropped: falls again.
     rb->SetIsKinematic(true);
     crate->transform()->SetPosition({0, 3, 0});
