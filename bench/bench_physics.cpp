@@ -1,0 +1,60 @@
+// Physics of a store-sized scene: the focus ray and a physics step with boxes at rest
+// and falling.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+using namespace engine;
+
+namespace {
+
+struct Store {
+    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
+    Store(int boxes) {
+        const auto box = [&](const Vec3& pos, const Vec3& size, int layer) {
+            GameObject* go = scene->CreateGameObject("Part");
+            go->transform()->SetPosition(pos);
+            go->SetLayer(layer);
+            go->AddComponent<BoxCollider>()->size = size;
+            return go;
+        };
+        box({0, -0.1f, 0}, {30, 0.2f, 20}, 11);
+        for (int row = 0; row < 4; ++row)
+            for (int i = 0; i < 5; ++i)
+                box({-10.f + 5.f * static_cast<float>(i), 0.9f, -6.f + 4.f * static_cast<float>(row)}, {3, 1.8f, 0.6f}, 0);
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<float> x(-14, 14), z(-9, 9), y(0.3f, 3);
+        for (int i = 0; i < boxes; ++i)
+            box({x(rng), y(rng), z(rng)}, Vec3(0.4f), 6)->AddComponent<Rigidbody>();
+        world().SyncTransforms();
+    }
+    PhysicsWorld& world() { return scene->System<PhysicsWorld>(); }
+};
+
+void BM_FocusRay(benchmark::State& state) {
+    Store store(200);
+    RaycastHit hit;
+    int n = 0;
+    for (auto _ : state) {
+        const float a = static_cast<float>(n++ % 360) * 0.0174533f;
+        benchmark::DoNotOptimize(store.world().Raycast({0, 1.6f, 0}, {std::sin(a), -0.2f, std::cos(a)}, hit, 3.f,
+                                                       Layers::Bit(6), QueryTriggerInteraction::Ignore));
+    }
+}
+BENCHMARK(BM_FocusRay);
+
+void BM_Step200Boxes(benchmark::State& state) {
+    Store store(200);
+    for (auto _ : state) store.world().Simulate(0.02f);
+}
+BENCHMARK(BM_Step200Boxes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#pragma once
+// Marks what the navigation mesh is built from: the non-trigger colliders on this
+// object and its children (or, with collectObjects "All", in the whole scene) whose
+// layer is in layerMask. Floors become walkable; walls, shelves and counters stand in
+// the way. Moving bodies, character controllers and agents are never part of it.
+// BuildNavMesh rebuilds the scene's mesh from every surface now.
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+
+namespace engine {
+
+class NavMeshSurface : public Component {
+    ENGINE_COMPONENT(NavMeshSurface)
+public:
+    enum class CollectObjects { Children, All };
+    CollectObjects collectObjects = CollectObjects::Children;
+    LayerMask layerMask = Layers::All;
+
+    void Configure(Fields& f) override;
+    bool BuildNavMesh();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

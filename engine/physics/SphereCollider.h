@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+    ENGINE_COMPONENT(SphereCollider)
+public:
+    float radius = 0.5f;
+
+    void Configure(Fields& f) override;
+    Bounds LocalBounds() const override { return {center, Vec3(radius)}; }
+    std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
+    std::array<float, 8> ShapeKey() const override;
+};
+
+}  // namespace engine
