@@ -5,6 +5,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "game/ads/AdvertisingManager.h"
@@ -26,7 +28,8 @@ using Corvane::GDPR::GDPRMain;
 using engine::Log;
 
 void GameManager::Configure(engine::Fields& f) {
-    f("mainUIManager", mainUIManager)("checkoutsForLevel", checkoutsForLevel);
+    f("mainUIManager", mainUIManager)("checkoutsForLevel", checkoutsForLevel)("VirtualCams", VirtualCams)(
+        "toolCam", toolCam);
 }
 
 void GameManager::Awake() {
@@ -57,7 +60,13 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::SetFov() {
-    // The camera rig comes with the window's renderer; until then the scene's values stay.
+    const float ratio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    Log::Info("HAs ratio: {} {}", ratio, 1.8888888f);
+    if (ratio > 1.8888888f) return;
+    Log::Info("Settgin new FOV");
+    for (auto& cam : VirtualCams)
+        if (cam) cam->fieldOfView = 80.f;
+    if (toolCam) toolCam->fieldOfView = 80.f;
 }
 
 void GameManager::InitGame() {

@@ -22,6 +22,11 @@ class GameDataSO;
 class ProductData;
 class ActionData;
 class StoreClient;
+}  // namespace game
+namespace engine {
+class Camera;
+}
+namespace game {
 
 class GameManager : public Singleton<GameManager> {
     ENGINE_COMPONENT(GameManager)
@@ -48,6 +53,9 @@ public:
     bool ShouldStart = true;
     bool dataLoaded = false;
     bool BlockSavingOnLostFocus = false;
+    // The cameras whose field of view the screen-shape rule may change.
+    std::vector<engine::Ref<engine::Camera>> VirtualCams;
+    engine::Ref<engine::Camera> toolCam;
 
     void Configure(engine::Fields& f) override;
 

@@ -13,6 +13,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSaver.h"
@@ -184,4 +186,21 @@ TEST_F(StartGate, DelayedActionsFollowScaledTimeAndFrames) {
     scene_.Tick(1.f / 60);
     scene_.Tick(1.f / 60);
     EXPECT_EQ(ran, 3);
+}
+
+TEST_F(StartGate, FieldOfViewFollowsTheScreenShape) {
+    struct Case { int w, h; float fov; };
+    const Case cases[] = {{1280, 720, 80.f}, {1700, 900, 80.f}, {2340, 1080, 60.f}};
+    for (const auto& c : cases) {
+        engine::Screen::SetSize(c.w, c.h);
+        engine::Scene s;
+        s.Load(nlohmann::json::parse(R"({"objects": [
+            {"name": "Cam", "components": [{"type": "Camera", "fieldOfView": 60}]},
+            {"name": "Tool", "components": [{"type": "Camera", "fieldOfView": 60}]},
+            {"name": "GameManager", "components": [{"type": "GameManager", "VirtualCams": ["/Cam"], "toolCam": "/Tool"}]}]})"));
+        s.Tick(1.f / 60);
+        EXPECT_FLOAT_EQ(s.Find("Cam")->GetComponent<engine::Camera>()->fieldOfView, c.fov) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(s.Find("Tool")->GetComponent<engine::Camera>()->fieldOfView, c.fov);
+    }
+    engine::Screen::SetSize(1280, 720);
 }

@@ -1,0 +1,57 @@
+#include "game/interaction/ActionButton.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/interaction/ActionData.h"
+#include "game/interaction/InteractionSystem.h"
+#include "game/text/LocalizationManager.h"
+#include "game/text/LocalizedString.h"
+
+namespace game {
+
+ActionButton::ActionButton() = default;
+ActionButton::~ActionButton() = default;
+
+void ActionButton::Configure(engine::Fields& f) { f("ActionName", ActionName)("button", button); }
+
+void ActionButton::Awake() {
+    if (!button) button = GetComponent<engine::ui::Button>();
+    if (!ActionName) ActionName = gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+    if (button) clickToken_ = button->onClick.Add([this] { PerformAction(); });
+}
+
+void ActionButton::OnDestroy() {
+    if (button && clickToken_) button->onClick.Remove(clickToken_);
+    localizedAction.reset();
+}
+
+void ActionButton::Init(const ActionData* act) {
+    currentAction_ = act;
+    if (!act) {
+        localizedAction.reset();
+        ChangedValue("");
+        return;
+    }
+    localizedAction = std::make_unique<LocalizedString>(LocalizationManager::LocalizationTable, act->actionName);
+    localizedAction->StringChanged.Add(this, &ActionButton::ChangedValue);
+    ChangedValue(localizedAction->GetLocalizedString());
+}
+
+void ActionButton::ChangedValue(const std::string& s) {
+    if (ActionName) ActionName->SetText(s);
+}
+
+std::string ActionButton::Label() const { return ActionName ? ActionName->text() : std::string(); }
+
+void ActionButton::PerformAction() {
+    if (!currentAction_) return;
+    engine::Log::Info("PRessed action {}", ToString(currentAction_->actionType));
+    if (InteractionSystem* system = InteractionSystem::Instance()) system->PerformAction(currentAction_->actionType);
+}
+
+}  // namespace game
+
+ENGINE_REGISTER_COMPONENT(game::ActionButton)
