@@ -16,6 +16,7 @@
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/save/DataSaver.h"
+#include "game/sound/SoundEngine.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationService.h"
 #include "game/tutorial/TutorialManager.h"
@@ -85,7 +86,10 @@ void GameManager::OnDataLoaded() {
     if (mainUIManager) mainUIManager->HideBlackFade();
 }
 
-void GameManager::PlayMusic() {}
+void GameManager::PlayMusic() {
+    // Silent when the player switched music off: the sound engine holds that switch.
+    if (SoundEngine* sound = SoundEngine::Instance()) sound->PlayMusic(MusicType::DEFAULT);
+}
 
 engine::Routine GameManager::ScheduledInitGame() {
     Log::Info("Before localization laod {}", engine::Time::realtimeSinceStartup());
@@ -156,6 +160,7 @@ engine::Routine GameManager::ScheduledStartTutorial(float time) {
 }
 
 void GameManager::CofirmWelcomeMessage() {
+    if (SoundEngine* sound = SoundEngine::Instance()) sound->PlayUIClip(UIClipType::CLICK);
     if (AnalyticsManager* a = AnalyticsManager::Instance())
         if (DataSaver* saver = DataSaver::Instance()) a->ReportDayStart(saver->GetDayNumber());
     HandleGameStarted(false);
