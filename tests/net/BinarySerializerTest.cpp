@@ -3,7 +3,9 @@
 #include <fstream>
 #include <limits>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
+
+using testing_support::TempFolder;
 #include "engine/net/BinarySerializer.h"
 
 using namespace engine::net;

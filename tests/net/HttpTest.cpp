@@ -7,7 +7,9 @@
 #include <optional>
 #include <thread>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
+
+using testing_support::TempFolder;
 #include "TestHttpServer.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"

@@ -6,7 +6,9 @@
 #include <sstream>
 #include <thread>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
+
+using testing_support::TempFolder;
 #include "engine/core/Log.h"
 #include "engine/net/UrlOpener.h"
 

@@ -14,7 +14,9 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SdkEnvironment.h"
 #include "engine/time/Time.h"
-#include "net/TempFolder.h"
+#include "support/TempFolder.h"
+
+using testing_support::TempFolder;
 
 class SdkFixture : public ::testing::Test {
 protected:
