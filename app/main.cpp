@@ -1,22 +1,33 @@
 // storegame: the game's runner. With no options it opens the desktop window and runs the
 // scene; --screenshot renders some frames into a PNG and exits; --headless runs the same
 // frame loop with no window, no sound device and a fixed frame time.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdk/SdkEnvironment.h"
 #include "engine/core/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Resources.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIDraw.h"
 #ifdef STOREGAME_HAS_GAME
 #include "game/consent/GDPRMain.h"
@@ -32,8 +43,19 @@ void Usage() {
         "usage: storegame [--scene NAME] [--data-dir DIR] [--seed S]\n"
         "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
-        "                 [--scene NAME]\n"
-        "  --consent  (headless) take consent as given when it was never answered");
+        "                 [--scene NAME] [--script FILE] [--time-multiplier M]\n"
+        "  --consent          take consent as given when it was never answered\n"
+        "  --script FILE      plays a script of fingers, keys and interface presses, one JSON object\n"
+        "                     a line with the frame it belongs to, counted from 0:\n"
+        "                       {\"frame\": 2, \"event\": \"down\", \"finger\": 0, \"x\": 640, \"y\": 360}\n"
+        "                       {\"frame\": 3, \"event\": \"up\", \"finger\": 0, \"x\": 640, \"y\": 360}\n"
+        "                       {\"frame\": 5, \"event\": \"key\", \"key\": \"w\", \"down\": true}\n"
+        "                       {\"frame\": 9, \"event\": \"press\", \"path\": \"/UI/Canvas/ActionsScreen/EndDayButton\"}\n"
+        "                     Points are pixels from the bottom-left. A press clicks the button at that\n"
+        "                     object path; from its frame on it waits, frame by frame, until the button is\n"
+        "                     shown and usable, and later presses wait behind it. Each press done is\n"
+        "                     printed; a press never done makes the run fail.\n"
+        "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)");
 }
 
 struct Options {
@@ -45,7 +67,99 @@ struct Options {
     int width = 1280, height = 720;
     float seconds = -1;
     bool consent = false;
+    std::string script;
+    float timeMultiplier = -1;
 };
+
+// A script's interface presses, played by the runner itself; the fingers and keys go to
+// the input system.
+struct PressStep {
+    long frame = 0;
+    std::string path;
+};
+
+struct RunScript {
+    std::optional<engine::input::InputScript> input;
+    std::vector<PressStep> presses;
+    size_t next = 0;
+};
+
+std::optional<RunScript> LoadRunScript(const std::string& file) {
+    const auto text = engine::ReadFileText(file);
+    if (!text) {
+        std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
+        return std::nullopt;
+    }
+    RunScript script;
+    std::istringstream in(*text);
+    std::string line, rest;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        // Press lines leave an empty line behind, so the input script's line numbers
+        // in its messages stay those of the file.
+        const auto j = nlohmann::json::parse(line, nullptr, false, true);
+        if (j.is_object() && j.value("event", std::string()) == "press") {
+            const long frame = j.value("frame", -1L);
+            const std::string path = j.value("path", std::string());
+            if (frame < 0 || path.empty() || path.front() != '/') {
+                std::fprintf(stderr, "script line %d: a press needs a frame >= 0 and a path from the root\n", number);
+                return std::nullopt;
+            }
+            script.presses.push_back({frame, path});
+            rest += '\n';
+        } else {
+            rest += line + '\n';
+        }
+    }
+    script.input = engine::input::InputScript::Parse(rest);
+    if (!script.input) {
+        std::fprintf(stderr, "cannot read the script %s (see the log)\n", file.c_str());
+        return std::nullopt;
+    }
+    std::stable_sort(script.presses.begin(), script.presses.end(),
+                     [](const PressStep& a, const PressStep& b) { return a.frame < b.frame; });
+    return script;
+}
+
+void PrintDay() {
+#ifdef STOREGAME_HAS_GAME
+    if (auto* clock = game::GameTimeManager::Instance())
+        std::printf(" day %u state %s", clock->CurrentDayNumber(), game::ToString(clock->CurrentDayState()));
+#endif
+}
+
+// Presses that are due and possible now, in order; one that cannot be done yet holds
+// back the ones after it.
+void PlayPresses(engine::Scene& scene, RunScript& script, long frame) {
+    while (script.next < script.presses.size() && script.presses[script.next].frame <= frame) {
+        const PressStep& step = script.presses[script.next];
+        engine::GameObject* go = scene.Find(step.path);
+        auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
+        if (!button || !button->Press()) return;
+        std::printf("pressed %s at frame %ld", step.path.c_str(), frame);
+        PrintDay();
+        std::printf("\n");
+        ++script.next;
+    }
+}
+
+// False when a press of the script was never done.
+bool ReportUnplayed(const RunScript& script) {
+    for (size_t i = script.next; i < script.presses.size(); ++i)
+        std::printf("not pressed %s (from frame %ld)\n", script.presses[i].path.c_str(), script.presses[i].frame);
+    return script.next >= script.presses.size();
+}
+
+void ApplyOptions(engine::Scene& scene, const Options& o, std::optional<RunScript>& script) {
+    if (script && script->input) scene.System<engine::input::InputSystem>().SetScript(std::move(*script->input));
+#ifdef STOREGAME_HAS_GAME
+    if (o.timeMultiplier > 0)
+        if (auto* clock = game::GameTimeManager::Instance()) clock->_timeMultiplier = o.timeMultiplier;
+#else
+    (void)o;
+#endif
+}
 
 // Saves, preferences, outside-service logs and the engine log all go to the data folder.
 void SetUpDataFolder(const Options& o) {
@@ -66,7 +180,7 @@ void PrintReport(const engine::Scene& scene, long frames) {
     if (auto* clock = game::GameTimeManager::Instance())
         std::printf("time %.0f state %s\n", clock->CurrentTime(), game::ToString(clock->CurrentDayState()));
     if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager)
-        std::printf("screen %s\n", gm->mainUIManager->CurrentScreen().c_str());
+        std::printf("screen %s\n", gm->mainUIManager->CurrentScreenName().c_str());
 #endif
 }
 
@@ -74,17 +188,28 @@ int RunHeadless(const Options& o) {
 #ifdef STOREGAME_HAS_GAME
     Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
 #endif
+    std::optional<RunScript> script;
+    if (!o.script.empty() && !(script = LoadRunScript(o.script))) return 2;
     engine::Scene scene;
     if (!scene.LoadFromResource(o.sceneName)) return 1;
+    ApplyOptions(scene, o, script);
     long frames = o.frames < 0 ? 600 : o.frames;
     if (o.seconds >= 0) frames = static_cast<long>(o.seconds * 60.f + 0.5f);
-    for (long f = 0; f < frames; ++f) scene.Tick(1.f / 60.f);
+    for (long f = 0; f < frames; ++f) {
+        if (script) PlayPresses(scene, *script, f);
+        scene.Tick(1.f / 60.f);
+    }
     PrintReport(scene, frames);
-    return 0;
+    return script && !ReportUnplayed(*script) ? 1 : 0;
 }
 
 int RunWindow(const Options& o) {
     using Clock = std::chrono::steady_clock;
+#ifdef STOREGAME_HAS_GAME
+    Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
+#endif
+    std::optional<RunScript> script;
+    if (!o.script.empty() && !(script = LoadRunScript(o.script))) return 2;
     const bool shot = !o.screenshot.empty();
     engine::Window::Options wo;
     wo.title = "Store";
@@ -104,6 +229,7 @@ int RunWindow(const Options& o) {
     {
         engine::Scene scene;
         scene.LoadFromResource(o.sceneName);
+        ApplyOptions(scene, o, script);
         const long frames = shot ? (o.frames < 0 ? 5 : std::max(1L, o.frames)) : o.frames;
         double busySeconds = 0;
         long timed = 0;
@@ -115,6 +241,7 @@ int RunWindow(const Options& o) {
             float dt = shot ? 1.f / 60.f : std::chrono::duration<float>(start - last).count();
             last = start;
             dt = std::min(dt, 0.1f);
+            if (script) PlayPresses(scene, *script, f);
             scene.Tick(dt);
             renderer.Render(scene, window->drawableWidth(), window->drawableHeight());
             window->BeginFrame();
@@ -144,6 +271,7 @@ int RunWindow(const Options& o) {
                     timed ? busySeconds * 1000.0 / static_cast<double>(timed) : 0.0, timed, s.meshes, s.outlines,
                     s.particles, s.labels, window->glRenderer().c_str());
         if (shot && status == 0) std::printf("screenshot %s\n", o.screenshot.c_str());
+        if (script && !ReportUnplayed(*script)) status = 1;
     }
     engine::Audio::UseRecorder();  // closes the mixer before the window goes
     return status;
@@ -169,6 +297,14 @@ int main(int argc, char** argv) {
         else if (a == "--screenshot") o.screenshot = next();
         else if (a == "--seconds") o.seconds = std::strtof(next().c_str(), nullptr);
         else if (a == "--consent") o.consent = true;
+        else if (a == "--script") o.script = next();
+        else if (a == "--time-multiplier") {
+            o.timeMultiplier = std::strtof(next().c_str(), nullptr);
+            if (!(o.timeMultiplier > 0)) {
+                std::fprintf(stderr, "--time-multiplier wants a number above 0\n");
+                return 2;
+            }
+        }
         else if (a == "--size") {
             const std::string v = next();
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64 ||

@@ -20,6 +20,9 @@
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationService.h"
 #include "game/tutorial/TutorialManager.h"
+#include "engine/ui/View.h"
+#include "game/ui/BaseUIScreen.h"
+#include "game/ui/CurrencyCounters.h"
 #include "game/ui/MainUIManager.h"
 
 namespace game {
@@ -83,7 +86,7 @@ void GameManager::OnDataLoaded() {
     dataLoaded = true;
     PlayMusic();
     StartCoroutine(ScheduledInitGame());
-    if (mainUIManager) mainUIManager->HideBlackFade();
+    if (mainUIManager && mainUIManager->BlackFade) mainUIManager->BlackFade->Hide();
 }
 
 void GameManager::PlayMusic() {
@@ -164,7 +167,7 @@ void GameManager::CofirmWelcomeMessage() {
     if (AnalyticsManager* a = AnalyticsManager::Instance())
         if (DataSaver* saver = DataSaver::Instance()) a->ReportDayStart(saver->GetDayNumber());
     HandleGameStarted(false);
-    if (mainUIManager) mainUIManager->ShowControlsTutorial();
+    if (mainUIManager && mainUIManager->ControlsTutorialScreen) mainUIManager->ControlsTutorialScreen->Show();
 }
 
 void GameManager::ShowTutorial() {
@@ -250,14 +253,15 @@ void GameManager::IncreaseDollars(float val, bool showDollarsChange, float extra
     if (extraMultiplier != 0.f) val *= std::clamp(1.f + extraMultiplier, 1.f, std::numeric_limits<float>::max());
     if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseDollars(val);
     UpdateDollars();
-    if (showDollarsChange && mainUIManager) mainUIManager->ShowDollarsChange(val);
+    if (showDollarsChange && mainUIManager && mainUIManager->CurrencyCounters)
+        mainUIManager->CurrencyCounters->ShowDollarsChange(val);
     OnMoneyChanged.Raise(val);
 }
 
 void GameManager::DecreaseDollars(float val) {
     if (DataSaver* saver = DataSaver::Instance()) saver->DecreaseDollars(val);
     UpdateDollars();
-    if (mainUIManager) mainUIManager->ShowDollarsChange(-val);
+    if (mainUIManager && mainUIManager->CurrencyCounters) mainUIManager->CurrencyCounters->ShowDollarsChange(-val);
 }
 
 void GameManager::IncreasePremium(int num) {
@@ -453,7 +457,10 @@ void GameManager::OnClientLeft(StoreClient*) {
 }
 
 void GameManager::EndDay() {
-    if (mainUIManager) mainUIManager->ShowDayEnd();
+    if (mainUIManager) {
+        mainUIManager->ShowEndDayButton(false);
+        mainUIManager->ShowDayEnd();
+    }
     StartCoroutine(ScheduledStartDay(0.3f));
 }
 

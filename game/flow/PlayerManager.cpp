@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSaver.h"
+#include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void PlayerManager::HandleIncomeBonus() {
     }
     if (!CheckIfCanShowIncomeBoost()) return;
     GameManager* gm = GameManager::Instance();
-    if (gm && gm->mainUIManager) gm->mainUIManager->ShowIncomeBonus();
+    if (gm && gm->mainUIManager && gm->mainUIManager->IncomeBonusScreen) gm->mainUIManager->IncomeBonusScreen->Show();
     offerShown_ = true;
     _currentIncomeBonusTimeout = 2147483648.f;
 }

@@ -1,33 +1,166 @@
 #include "game/ui/MainUIManager.h"
 
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/View.h"
+#include "game/text/LocalizationService.h"
+#include "game/ui/ActionsScreen.h"
+#include "game/ui/BaseUIScreen.h"
+#include "game/ui/CurrencyCounters.h"
+#include "game/ui/HoldControl.h"
+#include "game/ui/MessageScreen.h"
+#include "game/ui/StoreLevelView.h"
+#include "game/ui/TimedMessageScreen.h"
+
 namespace game {
 
-void MainUIManager::ShowWelcome() { currentScreen_ = "Welcome"; }
-void MainUIManager::ShowInGame() { currentScreen_ = "InGame"; }
-void MainUIManager::HideBlackFade() { blackFadeVisible_ = false; }
-void MainUIManager::ShowInteractionInfo(const std::string& label, const std::string&, bool) {
-    interactionInfo_ = label;
+void MainUIManager::Configure(engine::Fields& f) {
+    f("MainCanvas", MainCanvas)("BlackFade", BlackFade)("ActionsScreen", ActionsScreen)("ShopScreen", ShopScreen)(
+        "PriceScreen", PriceScreen)("CurrencyCounters", CurrencyCounters)("GiveChangeScreen", GiveChangeScreen)(
+        "TerminalScreen", TerminalScreen)("BottomMessageScreen", BottomMessageScreen)("DeliveryScreen", DeliveryScreen)(
+        "TutorialScreen", TutorialScreen)("QuestScreen", QuestScreen)("WelcomeScreen", WelcomeScreen)(
+        "DayEndScreen", DayEndScreen)("ClientNeedHelpInfo", ClientNeedHelpInfo)("TimedMessageScreen", TimedMessageScreen)(
+        "StoreLevel", StoreLevel)("SettingsScreen", SettingsScreen)("ControlsTutorialScreen", ControlsTutorialScreen)(
+        "DialogScreen", DialogScreen)("HoldControl", HoldControl)("ControlsView", ControlsView)(
+        "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen);
 }
-void MainUIManager::UpdateDollars(float value) { shownDollars_ = value; }
-void MainUIManager::UpdatePremium(int value) { shownPremium_ = value; }
-void MainUIManager::HideInteractionInfo() { interactionInfo_.clear(); }
-void MainUIManager::ShowErrorMessage(const std::string& lab, bool, float) { interactionInfo_ = lab; }
-void MainUIManager::ShowTutorialMessage(const std::string&, const std::string&) {}
-void MainUIManager::ShowAvailableActions(const std::vector<const ActionData*>*) {}
-void MainUIManager::ShowEndDayButton(bool flag) { endDayButton_ = flag; }
-void MainUIManager::ShowDayEnd() {
-    endDayButton_ = false;
-    currentScreen_ = "DayEnd";
+
+void MainUIManager::Start() {
+    localeToken_ = LocalizationService::SelectedLocaleChanged().Add([this](const std::string&) {
+        // A language picked in the settings leaves the line's old-language text behind.
+        if (SettingsScreen && SettingsScreen->IsVisible() && BottomMessageScreen) BottomMessageScreen->HideInfo();
+    });
 }
+
+void MainUIManager::OnDestroy() { LocalizationService::SelectedLocaleChanged().Remove(localeToken_); }
+
+// The only writer of CurrentScreen. Switching to the current screen hides and shows it again.
+void MainUIManager::ShowScreenOverlap(BaseUIScreen* screen) {
+    if (CurrentScreen) CurrentScreen->Hide();
+    CurrentScreen = screen;
+    if (screen) screen->Show();
+}
+
+std::string MainUIManager::CurrentScreenName() const {
+    return CurrentScreen ? CurrentScreen->gameObject()->name() : std::string();
+}
+
+// ---- full screens ------------------------------------------------------------------------------
+
+void MainUIManager::ShowInGame() { ShowScreenOverlap(ActionsScreen.get()); }
+
+void MainUIManager::ShowComputerScreen() { ShowScreenOverlap(ShopScreen.get()); }
+
+void MainUIManager::ShowPriceChange(const ProductData*) { ShowScreenOverlap(PriceScreen.get()); }
+
+void MainUIManager::ShowDayEnd() { ShowScreenOverlap(DayEndScreen.get()); }
+
+void MainUIManager::ShowWelcome() { ShowScreenOverlap(WelcomeScreen.get()); }
+
+// ---- screens on top ----------------------------------------------------------------------------
+
+void MainUIManager::ShowSettings() {
+    if (SettingsScreen) SettingsScreen->Show();
+}
+
+void MainUIManager::ShowGiveChange() {
+    if (GiveChangeScreen) GiveChangeScreen->Show();
+}
+
+void MainUIManager::ShowTerminal() {
+    if (TerminalScreen) TerminalScreen->Show();
+}
+
+void MainUIManager::ShowWarehouse() {
+    if (WarehouseScreen) WarehouseScreen->Show();
+}
+
+void MainUIManager::ShowControls() {
+    if (ControlsView) ControlsView->Show();
+}
+
+void MainUIManager::HideControls() {
+    if (ControlsView) ControlsView->Hide();
+}
+
+// ---- message line ------------------------------------------------------------------------------
+
+void MainUIManager::ShowInteractionInfo(const std::string& label, const std::string& extraLabel, bool left) {
+    if (BottomMessageScreen) BottomMessageScreen->ShowInteractionPossible(label, extraLabel, left);
+}
+
+void MainUIManager::ShowErrorMessage(const std::string& lab, bool left, float time) {
+    if (BottomMessageScreen) BottomMessageScreen->ShowError(lab, left, time);
+}
+
+void MainUIManager::HideInteractionInfo() {
+    if (BottomMessageScreen) BottomMessageScreen->HideInfo();
+}
+
+void MainUIManager::EnqueueMessage(const std::string& text, float seconds) {
+    if (TimedMessageScreen) TimedMessageScreen->Enqueue(text, seconds);
+}
+
+// ---- in-game display ---------------------------------------------------------------------------
+
+void MainUIManager::ShowAvailableActions(const std::vector<const ActionData*>* actions) {
+    if (ActionsScreen) ActionsScreen->ShowActions(actions);
+}
+
+void MainUIManager::ShowEndDayButton(bool flag) {
+    if (ActionsScreen && ActionsScreen->EndDayAction) ActionsScreen->EndDayAction->SetActive(flag);
+}
+
+void MainUIManager::UpdateDollars(float value) {
+    if (CurrencyCounters) CurrencyCounters->UpdateDollars(value);
+}
+
+void MainUIManager::UpdatePremium(int value) {
+    if (CurrencyCounters) CurrencyCounters->UpdatePremium(value);
+}
+
 void MainUIManager::UpdateStoreLevel(int lev, float val) {
-    shownLevel_ = lev;
-    shownLevelProgress_ = val;
+    if (StoreLevel) StoreLevel->UpdateValue(lev, val);
 }
-void MainUIManager::ShowComputerScreen() { currentScreen_ = "Computer"; }
-void MainUIManager::ShowPriceChange(const ProductData*) { currentScreen_ = "PriceChange"; }
-void MainUIManager::ShowDollarsChange(float) {}
-void MainUIManager::ShowIncomeBonus() { currentScreen_ = "IncomeBonus"; }
-void MainUIManager::ShowControlsTutorial() { currentScreen_ = "ControlsTutorial"; }
+
+void MainUIManager::StartLongClick() {
+    if (HoldControl) HoldControl->StartHold();
+}
+
+void MainUIManager::UpdateLongClick(float val) {
+    if (HoldControl) HoldControl->UpdateVal(val);
+}
+
+void MainUIManager::EndLongClick() {
+    if (HoldControl && HoldControl->IsVisible()) HoldControl->EndHold();
+}
+
+// ---- tutorial panel and help banner ------------------------------------------------------------
+
+void MainUIManager::ShowTutorialMessage(const std::string&, const std::string&) {
+    // The panel's title and text join with the tutorial panels; until then it only opens.
+    if (TutorialScreen) TutorialScreen->Show();
+}
+
+void MainUIManager::HideTutorial() {
+    if (TutorialScreen) TutorialScreen->Hide();
+}
+
+void MainUIManager::ShowClientNeedHelpInfo(int) {
+    if (!ClientNeedHelpInfo) return;
+    if (delayedHideClientNeedHelpInfoRoutine) StopCoroutine(delayedHideClientNeedHelpInfoRoutine);
+    ClientNeedHelpInfo->Hide(true);
+    ClientNeedHelpInfo->Show();
+    delayedHideClientNeedHelpInfoRoutine = StartCoroutine(ScheduledHideClientNeedHelpInfo());
+}
+
+engine::Routine MainUIManager::ScheduledHideClientNeedHelpInfo() {
+    co_await engine::Wait{3.f};
+    if (ClientNeedHelpInfo) ClientNeedHelpInfo->Hide();
+    delayedHideClientNeedHelpInfoRoutine = {};
+}
 
 }  // namespace game
 

@@ -1,63 +1,118 @@
 #pragma once
-// The one scene object that holds every screen and display widget; game logic calls its
-// show and update operations directly.
+// The one scene object that holds every screen and display widget of the game. Game
+// logic calls its show and update operations or reaches a screen through its fields.
+// Its only state is which full screen is current: the in-game display, the computer
+// store, the price editor, the day-end panel or the welcome panel. Switching to one
+// hides the one before; every other screen opens on top and closes itself.
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/events/Event.h"
+#include "engine/routine/Routine.h"
+
+namespace engine::ui {
+class Canvas;
+class Text;
+class View;
+}  // namespace engine::ui
 
 namespace game {
 
 class ActionData;
+class ActionsScreen;
+class BaseUIScreen;
+class CurrencyCounters;
+class HoldControl;
+class MessageScreen;
 class ProductData;
+class StoreLevelView;
+class TimedMessageScreen;
 
 class MainUIManager : public engine::Component {
     ENGINE_COMPONENT(MainUIManager)
 public:
-    // The welcome screen of the first run becomes the current screen.
-    void ShowWelcome();
-    // The in-game display becomes the current screen.
-    void ShowInGame();
-    // The black cover shown until the save is loaded.
-    void HideBlackFade();
-    void ShowInteractionInfo(const std::string& label, const std::string& extraLabel, bool left);
-    void UpdateDollars(float value);
-    void UpdatePremium(int value);
-    // The first-run controls introduction; calls GameManager::ShowTutorial when it ends.
-    void ShowControlsTutorial();
+    engine::Ref<engine::ui::Canvas> MainCanvas;
+    engine::Ref<BaseUIScreen> CurrentScreen;
+    engine::Ref<engine::ui::View> BlackFade;
+    engine::Ref<game::ActionsScreen> ActionsScreen;
+    // The screens whose own content comes later are held as plain screens.
+    engine::Ref<BaseUIScreen> ShopScreen;
+    engine::Ref<BaseUIScreen> PriceScreen;
+    engine::Ref<game::CurrencyCounters> CurrencyCounters;
+    engine::Ref<BaseUIScreen> GiveChangeScreen;
+    engine::Ref<BaseUIScreen> TerminalScreen;
+    engine::Ref<MessageScreen> BottomMessageScreen;
+    engine::Ref<BaseUIScreen> DeliveryScreen;
+    engine::Ref<BaseUIScreen> TutorialScreen;
+    engine::Ref<BaseUIScreen> QuestScreen;
+    engine::Ref<BaseUIScreen> WelcomeScreen;
+    engine::Ref<BaseUIScreen> DayEndScreen;
+    engine::Ref<engine::ui::View> ClientNeedHelpInfo;
+    engine::Ref<game::TimedMessageScreen> TimedMessageScreen;
+    engine::Ref<StoreLevelView> StoreLevel;
+    engine::Ref<BaseUIScreen> SettingsScreen;
+    engine::Ref<BaseUIScreen> ControlsTutorialScreen;
+    engine::Ref<BaseUIScreen> DialogScreen;
+    engine::Ref<game::HoldControl> HoldControl;
+    engine::Ref<BaseUIScreen> ControlsView;
+    engine::Ref<BaseUIScreen> IncomeBonusScreen;
+    engine::Ref<engine::ui::Text> helpNeededText;
+    engine::Ref<BaseUIScreen> WarehouseScreen;
+    engine::RoutineHandle delayedHideClientNeedHelpInfoRoutine;
 
-    void HideInteractionInfo();
+    void Configure(engine::Fields& f) override;
+
+    // ---- full screens (each hides the current one)
+    void ShowInGame();
+    void ShowComputerScreen();
+    void ShowPriceChange(const ProductData* item);
+    void ShowDayEnd();
+    void ShowWelcome();
+
+    // ---- screens on top
+    void ShowSettings();
+    void ShowGiveChange();
+    void ShowTerminal();
+    void ShowWarehouse();
+    void ShowControls();
+    void HideControls();
+
+    // ---- message line
+    void ShowInteractionInfo(const std::string& label, const std::string& extraLabel, bool left);
     void ShowErrorMessage(const std::string& lab, bool left, float time);
-    void ShowTutorialMessage(const std::string& title, const std::string& lab);
+    void HideInteractionInfo();
+    void EnqueueMessage(const std::string& text, float seconds);
+
+    // ---- in-game display
     // None hides the action buttons.
     void ShowAvailableActions(const std::vector<const ActionData*>* actions);
     void ShowEndDayButton(bool flag);
-    void ShowDayEnd();
+    void UpdateDollars(float value);
+    void UpdatePremium(int value);
     void UpdateStoreLevel(int lev, float val);
-    void ShowComputerScreen();
-    void ShowPriceChange(const ProductData* item);
-    // The money-change pop-up beside the money counter.
-    void ShowDollarsChange(float value);
-    void ShowIncomeBonus();
+    void StartLongClick();
+    void UpdateLongClick(float val);
+    void EndLongClick();
 
-    bool EndDayButtonShown() const { return endDayButton_; }
-    int ShownLevel() const { return shownLevel_; }
-    float ShownLevelProgress() const { return shownLevelProgress_; }
-    float ShownDollars() const { return shownDollars_; }
-    int ShownPremium() const { return shownPremium_; }
-    const std::string& CurrentScreen() const { return currentScreen_; }
-    bool BlackFadeVisible() const { return blackFadeVisible_; }
-    const std::string& InteractionInfo() const { return interactionInfo_; }
+    // ---- tutorial panel and help banner
+    void ShowTutorialMessage(const std::string& title, const std::string& lab);
+    void HideTutorial();
+    // Shows the banner afresh and hides it 3 s after the last call; the type is not read.
+    void ShowClientNeedHelpInfo(int helpType);
+
+    // The current screen's object name, empty when none ("ActionsScreen", "WelcomeScreen"...).
+    std::string CurrentScreenName() const;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
 
 private:
-    std::string currentScreen_;
-    std::string interactionInfo_;
-    bool blackFadeVisible_ = true;
-    bool endDayButton_ = false;
-    int shownLevel_ = 0;
-    float shownLevelProgress_ = 0;
-    float shownDollars_ = 0;
-    int shownPremium_ = 0;
+    void ShowScreenOverlap(BaseUIScreen* screen);
+    engine::Routine ScheduledHideClientNeedHelpInfo();
+    engine::EventToken localeToken_;
 };
 
 }  // namespace game

@@ -17,7 +17,12 @@
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/save/DataSaver.h"
+#include "engine/ui/Text.h"
+#include "game/ui/ActionsScreen.h"
+#include "game/ui/CurrencyCounters.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/ProgressBar.h"
+#include "game/ui/StoreLevelView.h"
 #include "support/TempFolder.h"
 
 using namespace game;
@@ -51,13 +56,17 @@ protected:
             {"name": "Clock", "components": [{"type": "GameTimeManager"}]},
             {"name": "Player", "components": [{"type": "PlayerManager"}]},
             {"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]},
-            {"name": "UI", "components": [{"type": "MainUIManager"}]}]})"));
+            {"name": "UI", "template": "_Prefabs/UI/MainUI"}]})"));
         GameManager::Instance()->_gameData = &gameData_;
         GameManager::Instance()->checkoutsForLevel = std::move(levels);
         GameTimeManager::Instance()->_timeMultiplier = multiplier;
         scene_.Tick(1.f / 60);
     }
     MainUIManager* Ui() { return scene_.Find("UI")->GetComponent<MainUIManager>(); }
+    // What the player sees: the end-of-day button, the level bar's number and fill.
+    bool EndDayButtonShown() { return Ui()->ActionsScreen->EndDayAction->activeSelf(); }
+    int ShownLevel() { return std::stoi(Ui()->StoreLevel->label->text()); }
+    float ShownLevelProgress() { return Ui()->StoreLevel->progress->Value(); }
 
     testing_support::TempFolder folder_;
     GameDataSO gameData_;
@@ -82,18 +91,18 @@ TEST_F(DayAndWallet, ADayRunsToNightAndTheButtonStartsTheNext) {
     EXPECT_EQ(clock->CurrentDayState(), DayStateType::Night);
     EXPECT_FLOAT_EQ(clock->CurrentTime(), 72000.f);
     EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 1);  // the forced save of the evening
-    EXPECT_TRUE(Ui()->EndDayButtonShown());
+    EXPECT_TRUE(EndDayButtonShown());
     for (int i = 0; i < 60; ++i) scene_.Tick(1.f / 60);  // night: nothing moves
     EXPECT_FLOAT_EQ(clock->CurrentTime(), 72000.f);
 
     GameManager::Instance()->EndDay();
-    EXPECT_EQ(Ui()->CurrentScreen(), "DayEnd");
-    EXPECT_FALSE(Ui()->EndDayButtonShown());
+    EXPECT_EQ(Ui()->CurrentScreenName(), "DayEndScreen");
+    EXPECT_FALSE(EndDayButtonShown());
     for (int i = 0; i < 20; ++i) scene_.Tick(1.f / 60);
     EXPECT_EQ(clock->CurrentDayNumber(), day + 1);
     EXPECT_EQ(static_cast<int>(clock->CurrentDayType()), static_cast<int>((day + 1) % 7));
     EXPECT_EQ(clock->CurrentDayState(), DayStateType::Day);
-    EXPECT_EQ(Ui()->CurrentScreen(), "InGame");
+    EXPECT_EQ(Ui()->CurrentScreenName(), "ActionsScreen");
     EXPECT_EQ(DataSaver::Instance()->GetDayNumber(), static_cast<int>(day + 1));
     GameTimeManager::DayInHalf.Remove(h);
     GameTimeManager::e_OnDayStateChanged.Remove(n);
@@ -110,7 +119,7 @@ TEST_F(DayAndWallet, SundayIsFollowedByMonday) {
     auto* clock = GameTimeManager::Instance();
     EXPECT_EQ(clock->CurrentDayState(), DayStateType::Night);  // saved at the end time
     EXPECT_EQ(clock->CurrentDayType(), DayType::Sunday);
-    EXPECT_TRUE(Ui()->EndDayButtonShown());
+    EXPECT_TRUE(EndDayButtonShown());
     clock->HandleNextDay();
     EXPECT_EQ(clock->CurrentDayNumber(), 7u);
     EXPECT_EQ(clock->CurrentDayType(), DayType::Monday);
@@ -137,16 +146,16 @@ TEST_F(DayAndWallet, SaleBookingWithIncomeBonusAndLevelUp) {
     EXPECT_EQ(sold, 1);
     EXPECT_EQ(earned, 2);
     // Level 0 at 2 of 5 checkouts: the bar shows level 1 at 0.4.
-    EXPECT_EQ(Ui()->ShownLevel(), 1);
-    EXPECT_FLOAT_EQ(Ui()->ShownLevelProgress(), 0.4f);
+    EXPECT_EQ(ShownLevel(), 1);
+    EXPECT_FLOAT_EQ(ShownLevelProgress(), 0.4f);
     for (int i = 0; i < 3; ++i) gm->OnCheckoutCompleted(1.f, 1.f, 1, nullptr);
     EXPECT_EQ(levels, 1);
     EXPECT_EQ(saver->GetStoreLevel(), 1);
-    EXPECT_EQ(Ui()->ShownLevel(), 1);  // the finished level with a full bar
-    EXPECT_FLOAT_EQ(Ui()->ShownLevelProgress(), 1.f);
+    EXPECT_EQ(ShownLevel(), 1);  // the finished level with a full bar
+    EXPECT_FLOAT_EQ(ShownLevelProgress(), 1.f);
     for (int i = 0; i < 20; ++i) scene_.Tick(1.f / 60);
-    EXPECT_EQ(Ui()->ShownLevel(), 2);  // 0.3 s later the next level, empty
-    EXPECT_FLOAT_EQ(Ui()->ShownLevelProgress(), 0.f);
+    EXPECT_EQ(ShownLevel(), 2);  // 0.3 s later the next level, empty
+    EXPECT_FLOAT_EQ(ShownLevelProgress(), 0.f);
     EXPECT_EQ(done, 5);
     gm->OnMoneyEarn.Remove(t1);
     gm->OnProductsSell.Remove(t2);
@@ -169,7 +178,7 @@ TEST_F(DayAndWallet, LevelThresholdsExtrapolateAndMoneyRules) {
     EXPECT_NEAR(saver->GetDollars(), before + 210.f, 1e-3);
     gm->DecreaseDollars(saver->GetDollars() + 8.f);
     EXPECT_FLOAT_EQ(saver->GetDollars(), 0.f);
-    EXPECT_FLOAT_EQ(Ui()->ShownDollars(), 0.f);
+    EXPECT_EQ(Ui()->CurrencyCounters->Dollars->text(), "0");
     gm->HackStoreLevel();
     gm->HackStoreLevel();
     EXPECT_EQ(saver->GetStoreLevel(), 2);

@@ -19,6 +19,7 @@
 #include "game/flow/GameManager.h"
 #include "game/save/DataSaver.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
 #include "support/TempFolder.h"
 
@@ -50,7 +51,7 @@ protected:
             {"name": "DataSaver", "components": [{"type": "DataSaver"}]},
             {"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]},
             {"name": "TutorialManager", "components": [{"type": "TutorialManager"}]},
-            {"name": "UI", "components": [{"type": "MainUIManager"}]}]})");
+            {"name": "UI", "template": "_Prefabs/UI/MainUI"}]})");
         auto& objects = scene["objects"];
         if (consentFirst) objects.insert(objects.begin(), gdpr);
         else objects.push_back(gdpr);
@@ -95,7 +96,7 @@ TEST_F(StartGate, ConsentKnownFirstStartsAfterInitialisationAndResumesTutorial) 
     EXPECT_EQ(initialized, 1);
     EXPECT_FALSE(startedBeforeInit);
     EXPECT_FALSE(GameManager::Instance()->ShouldStart);
-    EXPECT_EQ(Ui()->CurrentScreen(), "InGame");
+    EXPECT_EQ(Ui()->CurrentScreenName(), "ActionsScreen");
     EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 2);
     EXPECT_EQ(TutorialManager::Instance()->TimesShown(), 0);
     for (int i = 0; i < 40; ++i) scene_.Tick(1.f / 60);  // 0.5 s later
@@ -107,13 +108,15 @@ TEST_F(StartGate, FirstLaunchShowsWelcomeWhenConsentIsSubmittedAndStartsOnce) {
     scene_.Tick(1.f / 60);
     EXPECT_TRUE(DataSaver::Instance()->IsDataLoaded());
     EXPECT_TRUE(GameManager::Instance()->ShouldStart);  // consent screens still up
-    EXPECT_EQ(Ui()->CurrentScreen(), "");
+    EXPECT_EQ(Ui()->CurrentScreenName(), "");
     GDPRMain::HandleConsents(true, true, true);
-    EXPECT_EQ(Ui()->CurrentScreen(), "Welcome");
+    EXPECT_EQ(Ui()->CurrentScreenName(), "WelcomeScreen");
     EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 0);  // becomes 1 on confirming
     GameManager::Instance()->CofirmWelcomeMessage();
     EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 1);
-    EXPECT_EQ(Ui()->CurrentScreen(), "ControlsTutorial");
+    // The in-game display is current and the controls introduction opens on top of it.
+    EXPECT_EQ(Ui()->CurrentScreenName(), "ActionsScreen");
+    EXPECT_TRUE(Ui()->ControlsTutorialScreen->IsVisible());
     // Consent submitted again (from the settings) does not start play a second time.
     GDPRMain::onFilledConsentsAction = [] { GameManager::Instance()->OnGDPRDone(); };
     GDPRMain::HandleConsents(true, true, true);

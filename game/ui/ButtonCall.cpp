@@ -1,0 +1,68 @@
+#include "game/ui/ButtonCall.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/flow/GameManager.h"
+#include "game/ui/BaseUIScreen.h"
+#include "game/ui/MainUIManager.h"
+
+namespace game {
+namespace {
+constexpr std::array<std::string_view, 6> kCalls = {"GameManager.EndDay",      "GameManager.CofirmWelcomeMessage",
+                                                    "GameManager.ShowInGame",  "GameManager.ShowTutorial",
+                                                    "MainUIManager.ShowSettings", "Screen.Hide"};
+}  // namespace
+
+bool ButtonCall::IsKnownCall(const std::string& name) {
+    return std::find(kCalls.begin(), kCalls.end(), name) != kCalls.end();
+}
+
+void ButtonCall::Configure(engine::Fields& f) {
+    std::vector<std::string> read;
+    f("calls", read);
+    calls.clear();
+    for (auto& c : read) {
+        if (IsKnownCall(c)) calls.push_back(std::move(c));
+        else engine::Log::Error("{}: unknown button call {}", gameObject()->name(), c);
+    }
+}
+
+void ButtonCall::Awake() {
+    button_ = GetComponent<engine::ui::Button>();
+    if (button_) token_ = button_->onClick.Add([this] { Invoke(); });
+}
+
+void ButtonCall::OnDestroy() {
+    if (button_) button_->onClick.Remove(token_);
+}
+
+void ButtonCall::Invoke() {
+    GameManager* gm = GameManager::Instance();
+    for (const std::string& c : calls) {
+        if (c == "Screen.Hide") {
+            if (auto* screen = gameObject()->GetComponentInParent<BaseUIScreen>(true)) screen->Hide();
+        } else if (c == "MainUIManager.ShowSettings") {
+            if (gm && gm->mainUIManager) gm->mainUIManager->ShowSettings();
+        } else if (!gm) {
+            engine::Log::Warning("{}: no game manager for {}", gameObject()->name(), c);
+        } else if (c == "GameManager.EndDay") {
+            gm->EndDay();
+        } else if (c == "GameManager.CofirmWelcomeMessage") {
+            gm->CofirmWelcomeMessage();
+        } else if (c == "GameManager.ShowInGame") {
+            gm->ShowInGame();
+        } else if (c == "GameManager.ShowTutorial") {
+            gm->ShowTutorial();
+        }
+    }
+}
+
+}  // namespace game
+
+ENGINE_REGISTER_COMPONENT(game::ButtonCall)

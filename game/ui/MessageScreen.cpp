@@ -1,0 +1,86 @@
+#include "game/ui/MessageScreen.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void MessageScreen::Configure(engine::Fields& f) {
+    BaseUIScreen::Configure(f);
+    f("ActionName", ActionName)("InteractionHint", InteractionHint)("ExtraActionName", ExtraActionName)(
+        "ExtraInteractionHint", ExtraInteractionHint)("infoColor", infoColor)("errorCOlor", errorCOlor);
+}
+
+void MessageScreen::Awake() {
+    BaseUIScreen::Awake();
+    if (ExtraInteractionHint) secondHintButton_ = ExtraInteractionHint->GetComponent<engine::ui::Button>();
+    if (secondHintButton_) secondHintToken_ = secondHintButton_->onClick.Add([this] { OnSecondHintClick(); });
+}
+
+void MessageScreen::OnDestroy() {
+    if (secondHintButton_) secondHintButton_->onClick.Remove(secondHintToken_);
+}
+
+void MessageScreen::ShiftMessageLeft(bool left) {
+    if (!InteractionHint) return;
+    if (auto* rect = InteractionHint->GetComponent<engine::ui::RectTransform>())
+        rect->anchoredPosition.x = left ? -200.f : 0.f;
+}
+
+void MessageScreen::SetMainLine(const std::string& label, const engine::Color& color) {
+    if (ActionName) {
+        ActionName->SetText(label);
+        ActionName->color = color;
+    }
+    if (InteractionHint) InteractionHint->SetActive(true);
+}
+
+void MessageScreen::SetSecondLineActive(bool active) {
+    if (ExtraInteractionHint) ExtraInteractionHint->SetActive(active);
+}
+
+void MessageScreen::ShowInteractionPossible(const std::string& label, const std::string& extraLabel, bool left) {
+    ShiftMessageLeft(left);
+    SetMainLine(label, infoColor);
+    if (!extraLabel.empty()) {
+        if (ExtraActionName) {
+            ExtraActionName->SetText(extraLabel);
+            ExtraActionName->color = infoColor;
+        }
+        SetSecondLineActive(true);
+    } else {
+        SetSecondLineActive(false);
+    }
+}
+
+void MessageScreen::ShowError(const std::string& label, bool left, float seconds) {
+    SetSecondLineActive(false);
+    ShiftMessageLeft(left);
+    SetMainLine(label, errorCOlor);
+    if (seconds > 0) {
+        shouldHide = true;
+        StartCoroutine(ScheduledHide(seconds));
+    } else {
+        shouldHide = false;
+    }
+}
+
+engine::Routine MessageScreen::ScheduledHide(float seconds) {
+    SetSecondLineActive(false);
+    co_await engine::Wait{seconds};
+    if (shouldHide && InteractionHint) InteractionHint->SetActive(false);
+}
+
+void MessageScreen::HideInfo() {
+    if (InteractionHint) InteractionHint->SetActive(false);
+    SetSecondLineActive(false);
+}
+
+void MessageScreen::OnSecondHintClick() {}
+
+}  // namespace game
+
+ENGINE_REGISTER_COMPONENT(game::MessageScreen)
