@@ -3,6 +3,8 @@
 //     "position": [x, y, z], "rotation": [ex, ey, ez], "scale": [x, y, z],
 //     "template": "_Prefabs/Box",
 //     "components": [ { "type": "BoxCollider", "enabled": true, "size": [1, 1, 1] } ],
+//     (a component whose own fields include one named "type" or "enabled" puts its fields
+//     under "fields": { "type": "Image", "fields": { "type": "Filled" } })
 //     "children": [ ... ] }
 // An object with a "template" starts as a copy of that template; its own keys replace
 // the template's, its components merge into the template's components of the same type
@@ -94,7 +96,8 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
             Component* c = go->AddComponentByName(type);
             if (!c) continue;
             if (cj.contains("enabled")) c->enabled_ = cj["enabled"].get<bool>();
-            Fields f(cj, &ctx, go->name() + "." + type);
+            const auto fields = cj.find("fields");
+            Fields f(fields != cj.end() && fields->is_object() ? *fields : cj, &ctx, go->name() + "." + type);
             c->Configure(f);
         }
     }

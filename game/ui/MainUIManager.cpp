@@ -1,5 +1,7 @@
 #include "game/ui/MainUIManager.h"
 
+#include "game/sound/SoundEngine.h"
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -55,9 +57,19 @@ void MainUIManager::ShowComputerScreen() { ShowScreenOverlap(ShopScreen.get()); 
 
 void MainUIManager::ShowPriceChange(const ProductData*) { ShowScreenOverlap(PriceScreen.get()); }
 
-void MainUIManager::ShowDayEnd() { ShowScreenOverlap(DayEndScreen.get()); }
+void MainUIManager::ShowDayEnd() {
+    PlayNotification();
+    ShowScreenOverlap(DayEndScreen.get());
+}
 
-void MainUIManager::ShowWelcome() { ShowScreenOverlap(WelcomeScreen.get()); }
+void MainUIManager::ShowWelcome() {
+    PlayNotification();
+    ShowScreenOverlap(WelcomeScreen.get());
+}
+
+void MainUIManager::PlayNotification() {
+    if (SoundEngine* sound = SoundEngine::Instance()) sound->PlayUIClip(UIClipType::NOTIFICATION);
+}
 
 // ---- screens on top ----------------------------------------------------------------------------
 

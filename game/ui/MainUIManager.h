@@ -110,6 +110,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlayNotification();
     void ShowScreenOverlap(BaseUIScreen* screen);
     engine::Routine ScheduledHideClientNeedHelpInfo();
     engine::EventToken localeToken_;

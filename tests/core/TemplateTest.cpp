@@ -48,5 +48,10 @@ TEST(Templates, InstancesCopyTheTemplateAndTakeOverrides) {
     EXPECT_EQ(c->GetComponent<TemplateProbe>()->label, "big");
     EXPECT_EQ(c->transform()->childCount(), 2);
     EXPECT_EQ(scene.Instantiate(Prefab("_Prefabs/Missing")), nullptr);
+
+    // Fields may sit under "fields", so a field may itself be named "type".
+    GameObject* d = scene.InstantiateJson(nlohmann::json::parse(
+        R"({"name": "D", "components": [{"type": "TemplateProbe", "fields": {"label": "nested"}}]})"));
+    EXPECT_EQ(d->GetComponent<TemplateProbe>()->label, "nested");
     Resources::SetRoot(oldRoot);
 }

@@ -221,7 +221,7 @@ TEST_F(Screens, ActionButtonsShowAsManyActionsAsTheyCan) {
         EXPECT_TRUE(screen.ActionButtons[i]->gameObject()->activeSelf());
         EXPECT_EQ(screen.ActionButtons[i]->CurrentAction(), actions[i]);
     }
-    EXPECT_EQ(screen.ActionButtons[1]->label->text(), "Start");
+    EXPECT_EQ(screen.ActionButtons[1]->Label(), "Start");
     actions.resize(2);
     ui_->ShowAvailableActions(&actions);
     for (size_t i = 2; i < 5; ++i) EXPECT_FALSE(screen.ActionButtons[i]->gameObject()->activeSelf());
