@@ -13,6 +13,8 @@
 #include "engine/sdk/SdkEnvironment.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -33,6 +35,7 @@ void Usage() {
         "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
         "                 [--scene NAME]\n"
+        "  --input FILE  play a recorded input script (fingers and keys) from the first frame\n"
         "  --consent  (headless) take consent as given when it was never answered");
 }
 
@@ -45,7 +48,17 @@ struct Options {
     int width = 1280, height = 720;
     float seconds = -1;
     bool consent = false;
+    std::string inputScript;
 };
+
+// A recorded script drives the scene from its first frame; false when it cannot be read.
+bool AttachScript(engine::Scene& scene, const Options& o) {
+    if (o.inputScript.empty()) return true;
+    auto script = engine::input::InputScript::LoadFile(o.inputScript);
+    if (!script) return false;
+    scene.System<engine::input::InputSystem>().SetScript(std::move(*script));
+    return true;
+}
 
 // Saves, preferences, outside-service logs and the engine log all go to the data folder.
 void SetUpDataFolder(const Options& o) {
@@ -76,6 +89,7 @@ int RunHeadless(const Options& o) {
 #endif
     engine::Scene scene;
     if (!scene.LoadFromResource(o.sceneName)) return 1;
+    if (!AttachScript(scene, o)) return 1;
     long frames = o.frames < 0 ? 600 : o.frames;
     if (o.seconds >= 0) frames = static_cast<long>(o.seconds * 60.f + 0.5f);
     for (long f = 0; f < frames; ++f) scene.Tick(1.f / 60.f);
@@ -104,6 +118,7 @@ int RunWindow(const Options& o) {
     {
         engine::Scene scene;
         scene.LoadFromResource(o.sceneName);
+        if (!AttachScript(scene, o)) return 1;
         const long frames = shot ? (o.frames < 0 ? 5 : std::max(1L, o.frames)) : o.frames;
         double busySeconds = 0;
         long timed = 0;
@@ -169,6 +184,7 @@ int main(int argc, char** argv) {
         else if (a == "--screenshot") o.screenshot = next();
         else if (a == "--seconds") o.seconds = std::strtof(next().c_str(), nullptr);
         else if (a == "--consent") o.consent = true;
+        else if (a == "--input") o.inputScript = next();
         else if (a == "--size") {
             const std::string v = next();
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64 ||

@@ -28,6 +28,17 @@ void MainUIManager::ShowPriceChange(const ProductData*) { currentScreen_ = "Pric
 void MainUIManager::ShowDollarsChange(float) {}
 void MainUIManager::ShowIncomeBonus() { currentScreen_ = "IncomeBonus"; }
 void MainUIManager::ShowControlsTutorial() { currentScreen_ = "ControlsTutorial"; }
+void MainUIManager::StartLongClick() {
+    longClickShown_ = true;
+    longClickProgress_ = 0;
+}
+void MainUIManager::UpdateLongClick(float progress) { longClickProgress_ = progress; }
+void MainUIManager::EndLongClick() {
+    longClickShown_ = false;
+    longClickProgress_ = 0;
+}
+void MainUIManager::HideControls() { controlsShown_ = false; }
+void MainUIManager::ShowControls() { controlsShown_ = true; }
 
 }  // namespace game
 

@@ -39,6 +39,13 @@ public:
     // The money-change pop-up beside the money counter.
     void ShowDollarsChange(float value);
     void ShowIncomeBonus();
+    // The long-press progress ring.
+    void StartLongClick();
+    void UpdateLongClick(float progress);
+    void EndLongClick();
+    // The on-screen player controls.
+    void HideControls();
+    void ShowControls();
 
     bool EndDayButtonShown() const { return endDayButton_; }
     int ShownLevel() const { return shownLevel_; }
@@ -48,6 +55,9 @@ public:
     const std::string& CurrentScreen() const { return currentScreen_; }
     bool BlackFadeVisible() const { return blackFadeVisible_; }
     const std::string& InteractionInfo() const { return interactionInfo_; }
+    bool LongClickShown() const { return longClickShown_; }
+    float LongClickProgress() const { return longClickProgress_; }
+    bool ControlsShown() const { return controlsShown_; }
 
 private:
     std::string currentScreen_;
@@ -58,6 +68,9 @@ private:
     float shownLevelProgress_ = 0;
     float shownDollars_ = 0;
     int shownPremium_ = 0;
+    bool longClickShown_ = false;
+    float longClickProgress_ = 0;
+    bool controlsShown_ = true;
 };
 
 }  // namespace game
