@@ -118,8 +118,8 @@ int RunWindow(const Options& o) {
     {
         engine::Scene scene;
         scene.LoadFromResource(o.sceneName);
-        if (!AttachScript(scene, o)) return 1;
-        const long frames = shot ? (o.frames < 0 ? 5 : std::max(1L, o.frames)) : o.frames;
+        if (!AttachScript(scene, o)) status = 1;
+        const long frames = status != 0 ? 0 : shot ? (o.frames < 0 ? 5 : std::max(1L, o.frames)) : o.frames;
         double busySeconds = 0;
         long timed = 0;
         auto last = Clock::now();
