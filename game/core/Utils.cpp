@@ -4,6 +4,10 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerSystem.h"
 
 namespace game {
 
@@ -86,6 +90,48 @@ void Utils::CleanChildrens(engine::Transform* transform) {
 bool Utils::HandleRngDraw(float drawRarity, int luckModifier) {
     const float r = engine::Random::Range(0.f, 100.f);
     return drawRarity >= r - 0.05f * static_cast<float>(luckModifier);
+}
+
+engine::Camera* Utils::GetMainCamera() {
+    if (!_mainCamera) _mainCamera = engine::Camera::main();
+    return _mainCamera.get();
+}
+
+namespace {
+engine::Vec2 PointerPosition() {
+    engine::Scene* scene = engine::Scene::Current();
+    if (!scene) return engine::Vec2{0};
+    const auto* input = scene->FindSystem<engine::input::InputSystem>();
+    return input ? input->pointerPosition() : engine::Vec2{0};
+}
+}  // namespace
+
+engine::Vec3 Utils::GetMousePos() {
+    const engine::Vec2 p = PointerPosition();
+    engine::Camera* camera = GetMainCamera();
+    const float z = camera ? std::fabs(camera->transform()->position().z) : 0.f;
+    return {p.x, p.y, z};
+}
+
+engine::Vec3 Utils::GetMouseWorldPos() {
+    engine::Camera* camera = GetMainCamera();
+    const engine::Vec3 p = GetMousePos();
+    return camera ? camera->ScreenToWorldPoint(p) : p;
+}
+
+engine::Ray Utils::GetMouseRay() {
+    engine::Camera* camera = GetMainCamera();
+    return camera ? camera->ScreenPointToRay(GetMousePos()) : engine::Ray{};
+}
+
+bool Utils::IsInputOverUI() {
+    engine::Scene* scene = engine::Scene::Current();
+    if (!scene) return false;
+    // Every hit is looked at, topmost first: a see-through layer on top must not hide a
+    // real widget below it.
+    for (const auto& hit : scene->System<engine::ui::PointerSystem>().RaycastAll(PointerPosition()))
+        if (hit.layer != 13) return true;
+    return false;
 }
 
 }  // namespace game

@@ -7,13 +7,27 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game {
 
 class Utils {
 public:
+    // The scene's main camera, looked up once and kept until it is destroyed.
+    static engine::Camera* GetMainCamera();
+    // The pointer's screen point taken into the world at the main camera's depth.
+    static engine::Vec3 GetMouseWorldPos();
+    // The main camera's ray through the pointer.
+    static engine::Ray GetMouseRay();
+    // The pointer is over an interface element that is not on the see-through layer 13.
+    static bool IsInputOverUI();
+
     // A span of whole seconds written with a custom time-span pattern such as "hh\:mm"
     // (d, dd, h, hh, m, mm, s, ss; "\x" and quoted text are literal).
     static std::string GetTimeStringFromSeconds(int seconds, std::string_view format);
@@ -38,6 +52,10 @@ public:
             std::swap(list[k], list[n]);
         }
     }
+
+private:
+    static engine::Vec3 GetMousePos();
+    static inline engine::Ref<engine::Camera> _mainCamera;
 };
 
 }  // namespace game

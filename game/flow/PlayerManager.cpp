@@ -5,6 +5,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "game/flow/GameManager.h"
+#include "game/player/PlayerObject.h"
 #include "game/save/DataSaver.h"
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
@@ -12,7 +13,25 @@
 namespace game {
 
 void PlayerManager::Configure(engine::Fields& f) {
-    f("_premiumIncomeBoostCost", _premiumIncomeBoostCost)("_incomeBonusTimeout", _incomeBonusTimeout);
+    f("_premiumIncomeBoostCost", _premiumIncomeBoostCost)("_incomeBonusTimeout", _incomeBonusTimeout)(
+        "_playerObject", _playerObject)("_playerSpawnPos", _playerSpawnPos);
+}
+
+void PlayerManager::MovePlayerToFixedPosition(engine::Transform* dest, bool lockControls) {
+    if (_playerObject) _playerObject->MoveTo(dest);
+    SetLockControls(lockControls);
+}
+
+void PlayerManager::SetLockControls(bool lockControls) {
+    GameManager* gm = GameManager::Instance();
+    MainUIManager* ui = gm ? gm->mainUIManager.get() : nullptr;
+    if (lockControls) {
+        if (_playerObject) _playerObject->LockControls();
+        if (ui) ui->HideControls();
+    } else {
+        if (_playerObject) _playerObject->UnlockControls();
+        if (ui) ui->ShowControls();
+    }
 }
 
 void PlayerManager::Start() {

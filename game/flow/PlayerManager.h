@@ -5,7 +5,14 @@
 #include "game/core/Singleton.h"
 #include "game/save/IncomeBonusDatabox.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace game {
+
+class PlayerObject;
 
 class PlayerManager : public Singleton<PlayerManager> {
     ENGINE_COMPONENT(PlayerManager)
@@ -16,7 +23,18 @@ public:
     int _premiumIncomeBoostCost = 20;
     float _incomeBonusTimeout = 180.f;
 
+    // The first-person body, and a spawn point nothing reads.
+    engine::Ref<PlayerObject> _playerObject;
+    engine::Ref<engine::GameObject> _playerSpawnPos;
+
     void Configure(engine::Fields& f) override;
+
+    PlayerObject* GetPlayerObject() const { return _playerObject.get(); }
+    engine::GameObject* GetPlayerSpawnPos() const { return _playerSpawnPos.get(); }
+    // The body glides to dest, then the controls are locked or unlocked.
+    void MovePlayerToFixedPosition(engine::Transform* dest, bool lockControls);
+    // Locks the body and hides the on-screen controls, or the other way round.
+    void SetLockControls(bool lockControls);
 
     // The saved percentage while the bonus runs, else 0.
     float GetIncomeBonusPercentage() const;

@@ -1,6 +1,7 @@
 #include "game/interaction/ActionType.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 
 namespace game {
@@ -30,6 +31,12 @@ std::optional<ActionType> ParseActionType(const nlohmann::json& value) {
             if (kNames[i] == s) return static_cast<ActionType>(i);
     }
     return std::nullopt;
+}
+
+void from_json(const nlohmann::json& j, ActionType& type) {
+    const std::optional<ActionType> parsed = ParseActionType(j);
+    if (!parsed) throw std::invalid_argument("unknown action " + j.dump());
+    type = *parsed;
 }
 
 }  // namespace game

@@ -36,5 +36,7 @@ enum class ActionType {
 std::string_view ToString(ActionType type);
 // A name or a number of content; nothing for an unknown one.
 std::optional<ActionType> ParseActionType(const nlohmann::json& value);
+// Content fields of this type take a name or a number; anything else is refused.
+void from_json(const nlohmann::json& j, ActionType& type);
 
 }  // namespace game

@@ -1,0 +1,46 @@
+#include "game/interaction/PrimaryPointer.h"
+
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+namespace {
+constexpr int kPrimaryFinger = 0;
+}
+
+PrimaryPointer::PrimaryPointer(engine::Scene& scene) : scene_(scene) {
+    auto& input = scene.System<engine::input::InputSystem>();
+    // The two systems go with the same scene in no fixed order: the handlers check that
+    // this one is still here instead of unsubscribing from a system that may be gone.
+    std::weak_ptr<bool> alive = alive_;
+    input.onFingerDown.Add([this, alive](const engine::input::Finger& f) {
+        if (alive.expired() || f.index != kPrimaryFinger) return;
+        downFrame_ = engine::Time::frameCount();
+        held_ = true;
+    });
+    input.onFingerUp.Add([this, alive](const engine::input::Finger& f) {
+        if (alive.expired() || f.index != kPrimaryFinger) return;
+        upFrame_ = engine::Time::frameCount();
+        held_ = false;
+    });
+}
+
+PrimaryPointer::~PrimaryPointer() = default;
+
+PrimaryPointer* PrimaryPointer::Current() {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene ? &scene->System<PrimaryPointer>() : nullptr;
+}
+
+bool PrimaryPointer::WentDownThisFrame() const { return downFrame_ == engine::Time::frameCount(); }
+bool PrimaryPointer::ReleasedThisFrame() const { return upFrame_ == engine::Time::frameCount(); }
+bool PrimaryPointer::IsHeld() const { return held_; }
+
+engine::Vec2 PrimaryPointer::Position() const {
+    const auto* input = scene_.FindSystem<engine::input::InputSystem>();
+    return input ? input->pointerPosition() : engine::Vec2{0};
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The primary pointer (finger 0: the mouse, or the first touch) as the interaction code
+// asks about it: went down this frame, released this frame, held, and where it is.
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/SceneSystem.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class PrimaryPointer : public engine::SceneSystem {
+public:
+    explicit PrimaryPointer(engine::Scene& scene);
+    ~PrimaryPointer() override;
+
+    // The one of the current scene (made on first use); nullptr without a scene.
+    static PrimaryPointer* Current();
+
+    bool WentDownThisFrame() const;
+    bool ReleasedThisFrame() const;
+    bool IsHeld() const;
+    engine::Vec2 Position() const;
+
+private:
+    engine::Scene& scene_;
+    long downFrame_ = -1;
+    long upFrame_ = -1;
+    bool held_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/player/PlayerInputSystem.h"
+
+#include "engine/core/Fields.h"
+#include "engine/input/InputAction.h"
+#include "game/player/ControllerRotationAreaUI.h"
+
+namespace game {
+
+void PlayerInputSystem::Configure(engine::Fields& f) {
+    f("baseRotationAngle", baseRotationAngle)("innerRotationFactor", innerRotationFactor)(
+        "DragRotationFactor", DragRotationFactor);
+}
+
+void PlayerInputSystem::Awake() {
+    Singleton::Awake();
+    if (Instance() != this) return;
+    Inputs = std::make_unique<::game::Inputs>();
+    HandleInputs(true);
+}
+
+void PlayerInputSystem::Start() {
+    ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Add(this,
+                                                                   &PlayerInputSystem::OnPlayerRotationControllerDrag);
+    subscribed_ = true;
+}
+
+void PlayerInputSystem::OnDestroy() {
+    // The notice is static and outlives this object.
+    if (subscribed_)
+        ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Remove(
+            this, &PlayerInputSystem::OnPlayerRotationControllerDrag);
+    if (Inputs) Inputs->Dispose();
+}
+
+void PlayerInputSystem::HandleInputs(bool areInputsEnabled) {
+    if (!Inputs) return;
+    if (areInputsEnabled) Inputs->Enable();
+    else Inputs->Disable();
+}
+
+engine::Vec2 PlayerInputSystem::GetPlayerMovementInput() const {
+    return Inputs && Inputs->m_Player_Move ? Inputs->m_Player_Move->ReadVector2() : engine::Vec2{0};
+}
+
+engine::Vec2 PlayerInputSystem::GetPlayerRotationInput() {
+    if (IsAlternativeRotationControllerEnabled) {
+        const engine::Vec2 value = customPlayerRotation;
+        customPlayerRotation = engine::Vec2{0};
+        return value;
+    }
+    return Inputs && Inputs->m_Player_Rotate ? Inputs->m_Player_Rotate->ReadVector2() : engine::Vec2{0};
+}
+
+void PlayerInputSystem::OnPlayerRotationControllerDrag(engine::Vec2 dragDelta) {
+    // Halfway towards the scaled drag of the latest event.
+    for (int c = 0; c < 2; ++c)
+        customPlayerRotation[c] += (innerRotationFactor * dragDelta[c] * DragRotationFactor - customPlayerRotation[c]) * 0.5f;
+}
+
+void PlayerInputSystem::ChangeControllerType(bool alternate) {
+    IsAlternativeRotationControllerEnabled = alternate;
+    e_OnControllerTypeChanged.Raise(alternate);
+}
+
+}  // namespace game
+
+ENGINE_REGISTER_COMPONENT(game::PlayerInputSystem)

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "TestRoomFixture.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/ui/Button.h"
+#include "game/core/Utils.h"
+#include "game/interaction/ActionButton.h"
+#include "game/interaction/Interactable.h"
+
+using namespace game;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+// A press-and-hold object, like a warehouse: a tap starts tracking the press.
+class HoldTarget : public Interactable {
+    ENGINE_COMPONENT(HoldTarget)
+public:
+    int responses = 0, longClicks = 0, earlyEnds = 0;
+    void OnInteractionAction(InteractionSystem*) override {
+        ++responses;
+        StartLongClickCheck();
+    }
+    bool SupportsLongClick() override { return true; }
+    void HandleLongClick() override { ++longClicks; }
+    void LongClickEndBeforeFire(float) override { ++earlyEnds; }
+};
+
+bool OutlineOn(const GrabbedObject* box) {
+    const auto* o = box->gameObject()->GetComponent<engine::Outline>();
+    return o && o->enabled();
+}
+}  // namespace
+
+TEST_F(TestRoom, FocusingABoxOutlinesItAndShowsItsTextUntilTheAimLeaves) {
+    GrabbedObject* box = Box("BoxOnStand");
+    EXPECT_EQ(Interaction()->toInteract.get(), box);
+    EXPECT_TRUE(OutlineOn(box));
+    EXPECT_TRUE(box->ReadyForInteraction);
+    EXPECT_EQ(InfoText(), "Pick up");
+    const auto* outline = box->gameObject()->GetComponent<engine::Outline>();
+    EXPECT_EQ(outline->OutlineMode, engine::Outline::Mode::OutlineAll);
+    EXPECT_EQ(outline->OutlineWidth, 5.f);
+    // Turned away to the wall: the focus and its text go.
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(1, 0));
+    Frames(45);
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(0));
+    Frames(1);
+    EXPECT_EQ(Interaction()->toInteract.get(), nullptr);
+    EXPECT_FALSE(OutlineOn(box));
+    EXPECT_FALSE(box->ReadyForInteraction);
+    EXPECT_EQ(InfoText(), "");
+}
+
+TEST_F(TestRoom, ABoxBehindADefaultLayerColliderIsNotFocused) {
+    Interaction()->ClearToInteract();
+    engine::GameObject* pane = scene->CreateGameObject("Pane");
+    pane->transform()->SetPosition(Vec3(0, 1.6f, 0));
+    pane->transform()->SetLocalScale(Vec3(2, 2, 0.05f));
+    pane->AddComponent<engine::BoxCollider>();
+    Frames(2);
+    EXPECT_EQ(Interaction()->toInteract.get(), nullptr);
+    engine::Destroy(pane);
+    Frames(2);
+    EXPECT_EQ(Interaction()->toInteract.get(), Box("BoxOnStand"));
+}
+
+TEST_F(TestRoom, ATappedBoxFollowsTheHandsAndAThrowGivesItAVelocity) {
+    GrabbedObject* box = Box("BoxOnStand");
+    int grabbedNotices = 0, releasedNotices = 0;
+    Interaction()->OnObjectGrabbed.Add([&](GrabbedObject* g) { grabbedNotices += g == box; });
+    Interaction()->OnGrabbedThrowed.Add([&](GrabbedObject* g) { releasedNotices += g == box; });
+    // A tap elsewhere (the camera ray misses the box) does nothing.
+    Tap(Vec2(100, 650));
+    EXPECT_FALSE(box->grabbed);
+    Tap(kCentre);
+    ASSERT_EQ(Interaction()->CurrentGrabbedObject.get(), box);
+    EXPECT_EQ(grabbedNotices, 1);
+    EXPECT_TRUE(box->grabbed);
+    EXPECT_FALSE(box->CanInteract);
+    EXPECT_FALSE(box->GetComponent<engine::BoxCollider>()->enabled());
+    EXPECT_TRUE(box->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_EQ(box->gameObject()->layer(), engine::Layers::NameToLayer("Tool"));
+    EXPECT_FLOAT_EQ(Player()->_controller->radius, 0.4f);
+    Frames(25);  // the move into the hand takes 0.3 s
+    engine::Transform* hand = Find("Player/Head/Camera/GrabPosition")->transform();
+    EXPECT_NEAR(glm::distance(box->transform()->position(), hand->position()), 0.f, 1e-3f);
+    // Walking and turning carry it along.
+    HoldKey("a", 20);
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(1, 0));
+    Frames(10);
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(0));
+    Frames(1);
+    EXPECT_NEAR(glm::distance(box->transform()->position(), hand->position()), 0.f, 1e-3f);
+    ASSERT_EQ(box->GetAvailableActions(Interaction()).size(), 1u);
+
+    // The bar's first button carries the throw.
+    auto* throwButton = Find("Canvas/ActionsBar/Action0")->GetComponent<ActionButton>();
+    ASSERT_NE(throwButton->CurrentAction(), nullptr);
+    EXPECT_EQ(throwButton->CurrentAction()->actionType, ActionType::THROW);
+    EXPECT_EQ(throwButton->Label(), "Throw");
+    std::vector<ActionType> done;
+    Interaction()->OnActionDone.Add([&](ActionType t) { done.push_back(t); });
+    EXPECT_TRUE(throwButton->GetComponent<engine::ui::Button>()->Press());
+    EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), nullptr);
+    EXPECT_EQ(releasedNotices, 1);
+    EXPECT_EQ(box->transform()->parent(), nullptr);
+    EXPECT_EQ(box->gameObject()->layer(), 6);
+    EXPECT_FALSE(Player()->collid->enabled());
+    EXPECT_FLOAT_EQ(Player()->_controller->radius, 0.25f);
+    Frames(2);
+    const Vec3 v = box->GetComponent<engine::Rigidbody>()->velocity();
+    const Vec3 forward = CameraT()->forward();
+    EXPECT_GT(v.y, 1.f);
+    EXPECT_GT(glm::dot(Vec3(v.x, 0, v.z), forward), 1.f);
+    EXPECT_TRUE(box->GetComponent<engine::BoxCollider>()->enabled());
+    EXPECT_TRUE(box->CanInteract);
+    // A second throw finds nothing carried and only raises the notice.
+    Interaction()->PerformAction(ActionType::THROW);
+    EXPECT_EQ(done, (std::vector<ActionType>{ActionType::THROW, ActionType::THROW}));
+    Frames(60);
+    EXPECT_TRUE(Player()->collid->enabled());
+}
+
+TEST_F(TestRoom, PlaceWithoutAShelfOnlyRaisesTheNotice) {
+    Tap(kCentre);
+    GrabbedObject* box = Box("BoxOnStand");
+    ASSERT_TRUE(box->grabbed);
+    int done = 0;
+    Interaction()->OnActionDone.Add([&](ActionType t) { done += t == ActionType::PLACE; });
+    Interaction()->PerformAction(ActionType::PLACE);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), box);
+    // LEAVE while carrying goes to the carried object, not to a checkout.
+    Interaction()->PerformAction(ActionType::LEAVE);
+    EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), box);
+}
+
+TEST_F(TestRoom, ALongPressFillsTheRingAndFiresOnce) {
+    Interaction()->ClearToInteract();
+    engine::GameObject* go = scene->CreateGameObject("Crate");
+    go->SetLayer(6);
+    go->transform()->SetPosition(Vec3(0, 1.6f, 0));
+    go->transform()->SetLocalScale(Vec3(0.3f));
+    go->AddComponent<engine::BoxCollider>();
+    auto* target = go->AddComponent<HoldTarget>();
+    Frames(2);
+    ASSERT_EQ(Interaction()->toInteract.get(), target);
+    engine::input::InputQueue::FingerDown(0, kCentre);
+    Frames(1);
+    EXPECT_EQ(target->responses, 1);
+    EXPECT_TRUE(RingShown());
+    float last = 0;
+    bool rising = true;
+    for (int i = 0; i < 80; ++i) {  // 1.33 s of the 1.5 s hold
+        Frames(1);
+        rising = rising && RingFill() > last;
+        last = RingFill();
+    }
+    EXPECT_TRUE(rising);
+    EXPECT_GT(last, 0.85f);
+    EXPECT_EQ(target->longClicks, 0);
+    Frames(20);
+    EXPECT_EQ(target->longClicks, 1);
+    EXPECT_FALSE(RingShown());
+    Frames(60);  // held on: nothing fires again
+    engine::input::InputQueue::FingerUp(0, kCentre);
+    Frames(2);
+    EXPECT_EQ(target->longClicks, 1);
+    EXPECT_EQ(target->earlyEnds, 0);
+
+    // A press that moves away further than the press scope ends early.
+    Frames(2);
+    ASSERT_EQ(Interaction()->toInteract.get(), target);
+    engine::input::InputQueue::FingerDown(0, kCentre);
+    Frames(5);
+    engine::input::InputQueue::FingerMove(0, kCentre + Vec2(InteractionSystem::PressScope + 5, 0));
+    Frames(1);
+    EXPECT_EQ(target->earlyEnds, 1);
+    EXPECT_FALSE(target->checkingLongClick);
+    EXPECT_FALSE(RingShown());
+    engine::input::InputQueue::FingerUp(0, kCentre);
+    Frames(1);
+    EXPECT_EQ(target->longClicks, 1);
+}
+
+TEST_F(TestRoom, AFullScreenBlocksInteractionThroughInputLocked) {
+    GrabbedObject* box = Box("BoxOnStand");
+    Interaction()->inputLocked = true;
+    Interaction()->ClearToInteract();
+    Frames(2);
+    EXPECT_EQ(Interaction()->toInteract.get(), nullptr);  // no focus ray
+    Tap(kCentre);
+    EXPECT_FALSE(box->grabbed);  // no tap
+    Interaction()->inputLocked = false;
+    Frames(1);
+    Tap(kCentre);
+    EXPECT_TRUE(box->grabbed);
+}
+
+TEST_F(TestRoom, ATouchOnTheInterfaceDoesNotTap) {
+    // The actions bar's buttons sit on an ordinary interface layer; the control areas
+    // on layer 13 let taps through.
+    GrabbedObject* box = Box("BoxOnStand");
+    engine::GameObject* button = Find("Canvas/ActionsBar/Action0");
+    ASSERT_EQ(button, nullptr);  // hidden while nothing is carried
+    engine::input::InputQueue::FingerDown(0, kCentre);
+    Frames(1);
+    EXPECT_FALSE(Utils::IsInputOverUI());
+    engine::input::InputQueue::FingerUp(0, kCentre);
+    Frames(1);
+    EXPECT_TRUE(box->grabbed);
+    engine::input::InputQueue::FingerDown(0, Vec2(1153, 59));
+    Frames(1);
+    EXPECT_TRUE(Utils::IsInputOverUI());
+    engine::input::InputQueue::FingerUp(0, Vec2(1153, 59));
+    Frames(1);
+}
+
+TEST_F(TestRoom, BoundsAreLocalRoundedAndKeepThePivot) {
+    GrabbedObject* box = Box("BoxOnFloor");
+    EXPECT_EQ(box->boundsInfo.center, Vec3(0));
+    EXPECT_NEAR(box->boundsInfo.extents.x, 0.25f, 1e-6f);
+    EXPECT_NEAR(box->boundsInfo.extents.y, 0.2f, 1e-6f);
+    // A renderer away from the pivot: the box still reaches back to it.
+    engine::GameObject* root = scene->CreateGameObject("Offset");
+    root->transform()->SetPosition(Vec3(3, 0, 3));
+    engine::GameObject* child = scene->CreateGameObject("Mesh", root->transform());
+    child->transform()->SetLocalPosition(Vec3(2, 0, 0));
+    child->AddComponent<engine::MeshRenderer>()->SetMesh(engine::PrimitiveType::Box);
+    auto* g = root->AddComponent<GrabbedObject>();
+    g->CalculateLocalBounds();
+    EXPECT_NEAR(g->boundsInfo.center.x, 1.25f, 1e-5f);
+    EXPECT_NEAR(g->boundsInfo.extents.x, 1.25f, 1e-5f);
+    EXPECT_EQ(root->transform()->position(), Vec3(3, 0, 3));
+}
+
+TEST_F(TestRoom, AThrowWithZeroDirectionDropsInPlaceAndTheBaseListIsEmptyWhenFree) {
+    GrabbedObject* box = Box("BoxOnFloor2");
+    EXPECT_TRUE(box->GetAvailableActions(Interaction()).empty());
+    box->Grab(true);
+    EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), box);
+    Interaction()->LeaveGrabbed(box);
+    EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), nullptr);
+    EXPECT_FALSE(box->GetComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_TRUE(box->GetComponent<engine::BoxCollider>()->enabled());
+    const Vec3 dropped = box->transform()->position();
+    Frames(1);
+    EXPECT_NEAR(box->GetComponent<engine::Rigidbody>()->velocity().x, 0.f, 1e-3f);
+    EXPECT_NEAR(box->transform()->position().z, dropped.z, 0.05f);
+}

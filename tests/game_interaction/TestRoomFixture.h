@@ -1,0 +1,102 @@
+#pragma once
+// The test room scene of the game content, driven a frame at a time with scripted
+// fingers and keys, as a player would drive it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputDevices.h"
+#include "engine/input/InputQueue.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Platform.h"
+#include "engine/time/Time.h"
+#include "game/interaction/GrabbedObject.h"
+#include "game/interaction/InteractionSystem.h"
+#include "game/player/PlayerInputSystem.h"
+#include "game/player/PlayerObject.h"
+#include "engine/platform/Resources.h"
+#include "game/text/LocalePreference.h"
+#include "game/text/LocalizationManager.h"
+#include "game/text/LocalizationService.h"
+#include "game/text/StringTable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/View.h"
+#include "game/ui/HoldControl.h"
+#include "game/ui/MainUIManager.h"
+#include "game/ui/MessageScreen.h"
+#include "game/ui/ProgressBar.h"
+#include "support/TempFolder.h"
+
+class TestRoom : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.f / 60.f;
+
+    void SetUp() override {
+        engine::Platform::SetDataFolder(folder.path());
+        game::LocalePreference::Clear();
+        // The game's own string table, whatever an earlier test put in its place.
+        const auto text = engine::Resources::LoadText(game::LocalizationService::TableResource);
+        ASSERT_TRUE(text);
+        auto table = game::StringTable::Parse(*text);
+        ASSERT_TRUE(table);
+        game::LocalizationService::UseTable(std::move(*table), game::LocalizationManager::LocalizationTable);
+        game::LocalizationService::SetSelectedLocale("en");
+        engine::Time::Reset();
+        engine::input::InputDevices::Reset();
+        engine::input::InputQueue::Clear();
+        engine::input::Screen::SetSize(1280, 720);
+        scene = std::make_unique<engine::Scene>();
+        ASSERT_TRUE(scene->LoadFromResource("Scenes/TestRoom"));
+        // No save is loaded in the test room, so nothing lifts the cover by itself.
+        if (UI() && UI()->BlackFade) UI()->BlackFade->Hide(true);
+        Frames(2);
+    }
+    void TearDown() override {
+        scene.reset();
+        engine::input::InputDevices::Reset();
+        engine::input::InputQueue::Clear();
+        game::LocalePreference::Clear();
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) scene->Tick(kDt);
+    }
+    // A finger down and up at a point, one frame each.
+    void Tap(engine::Vec2 p) {
+        engine::input::InputQueue::FingerDown(0, p);
+        Frames(1);
+        engine::input::InputQueue::FingerUp(0, p);
+        Frames(1);
+    }
+    void HoldKey(const char* key, int frames) {
+        engine::input::InputQueue::Key(key, true);
+        Frames(frames);
+        engine::input::InputQueue::Key(key, false);
+        Frames(1);
+    }
+
+    engine::GameObject* Find(const char* path) const { return scene->Find(path); }
+    game::PlayerObject* Player() const { return Find("Player")->GetComponent<game::PlayerObject>(); }
+    game::InteractionSystem* Interaction() const { return game::InteractionSystem::Instance(); }
+    game::PlayerInputSystem* Input() const { return game::PlayerInputSystem::Instance(); }
+    game::MainUIManager* UI() const { return game::InteractionSystem::MainUI(); }
+    // The bottom line's text while it is shown, else empty.
+    std::string InfoText() const {
+        const auto* line = UI()->BottomMessageScreen.get();
+        if (!line || !line->InteractionHint || !line->InteractionHint->activeInHierarchy()) return "";
+        return line->ActionName ? line->ActionName->text() : "";
+    }
+    bool RingShown() const { return UI()->HoldControl && UI()->HoldControl->IsVisible(); }
+    float RingFill() const {
+        return UI()->HoldControl && UI()->HoldControl->progress ? UI()->HoldControl->progress->Value() : 0.f;
+    }
+    game::GrabbedObject* Box(const char* name) const { return Find(name)->GetComponent<game::GrabbedObject>(); }
+    engine::Transform* CameraT() const { return Player()->CameraTransform(); }
+
+    static constexpr engine::Vec2 kCentre{640, 360};
+
+    testing_support::TempFolder folder;
+    std::unique_ptr<engine::Scene> scene;
+};
