@@ -97,6 +97,17 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
+uint64_t Transform::HierarchySignature() const {
+    uint64_t h = 1469598103934665603ull;
+    for (const Transform* t = this; t; t = t->parent_) {
+        h ^= static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t));
+        h *= 1099511628211ull;
+        h ^= static_cast<uint64_t>(t->version_);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == other) return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place among its parent's
 // ordered children.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +72,9 @@ public:
 
     // Incremented on every change of this transform's local values (physics follows it).
     unsigned long version() const { return version_; }
+    // Changes whenever this transform or any of its parents changes, or the chain itself
+    // changes: what a follower of the world pose compares between frames.
+    uint64_t HierarchySignature() const;
 
 private:
     friend class GameObject;

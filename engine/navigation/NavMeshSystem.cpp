@@ -48,17 +48,6 @@ constexpr unsigned short kWalkableFlag = 1;
 // Beyond this the grid would not fit in memory sensibly; the settings are wrong.
 constexpr long long kMaxCells = 32ll * 1024 * 1024;
 
-uint64_t ChainSignature(const Transform* t) {
-    uint64_t h = 1469598103934665603ull;
-    for (; t; t = t->parent()) {
-        h ^= static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t));
-        h *= 1099511628211ull;
-        h ^= static_cast<uint64_t>(t->version());
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 // Recast's log goes to ours.
 class BuildContext : public rcContext {
 public:
@@ -474,7 +463,7 @@ struct NavMeshSystem::Impl {
         if (idx < 0) return false;
         a->crowdIndex_ = idx;
         if (a->updatePosition) a->transform()->SetPosition(at);
-        a->sig_ = ChainSignature(a->transform());
+        a->sig_ = a->transform()->HierarchySignature();
         return true;
     }
 
@@ -652,7 +641,7 @@ struct NavMeshSystem::Impl {
         const auto snapshot = agents;
         for (NavMeshAgent* a : snapshot) {
             if (a->crowdIndex_ < 0 && !AddAgent(a)) continue;
-            if (ChainSignature(a->transform()) != a->sig_) {
+            if (a->transform()->HierarchySignature() != a->sig_) {
                 // Someone put it elsewhere: it goes on from there.
                 const bool had = a->hasPath_ && !a->arrived_;
                 const Vec3 goal = a->destination_;
@@ -693,7 +682,7 @@ struct NavMeshSystem::Impl {
             if (a->updateRotation && glm::length(flat) > 0.1f)
                 t->SetRotation(math::RotateTowards(t->rotation(), math::LookRotation(glm::normalize(flat)),
                                                    a->angularSpeed * dt));
-            a->sig_ = ChainSignature(t);
+            a->sig_ = t->HierarchySignature();
         }
     }
 

@@ -36,18 +36,6 @@ btQuaternion B(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 Quat G(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 btTransform Pose(const Vec3& p, const Quat& q) { return btTransform(B(q), B(p)); }
 
-// Changes whenever the transform or any of its parents changes, or the chain changes.
-uint64_t ChainSignature(const Transform* t) {
-    uint64_t h = 1469598103934665603ull;
-    for (; t; t = t->parent()) {
-        h ^= static_cast<uint64_t>(reinterpret_cast<uintptr_t>(t));
-        h *= 1099511628211ull;
-        h ^= static_cast<uint64_t>(t->version());
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 bool Under(const Transform* t, const Transform* root) {
     if (!root) return false;
     for (; t; t = t->parent())
@@ -183,7 +171,7 @@ struct PhysicsWorld::Impl {
         e.scale = c->transform()->lossyScale();
         e.key = c->ShapeKey();
         e.layer = c->gameObject()->layer();
-        e.sig = ChainSignature(c->transform());
+        e.sig = c->transform()->HierarchySignature();
         e.child = -1;
         e.shape = c->CreateShape(e.scale);
         if (!e.shape) return;
@@ -225,7 +213,7 @@ struct PhysicsWorld::Impl {
         Rigidbody* rb = b.rb;
         rb->propsChanged_ = false;
         const Transform* t = rb->transform();
-        b.sig = ChainSignature(t);
+        b.sig = t->HierarchySignature();
         b.layer = rb->gameObject()->layer();
         const btTransform pose = Pose(t->position(), t->rotation());
         const btTransform inv = pose.inverse();
@@ -236,7 +224,7 @@ struct PhysicsWorld::Impl {
             e->scale = c->transform()->lossyScale();
             e->key = c->ShapeKey();
             e->layer = c->gameObject()->layer();
-            e->sig = ChainSignature(c->transform());
+            e->sig = c->transform()->HierarchySignature();
             e->shape = c->CreateShape(e->scale);
             if (!e->shape) continue;
             e->local = inv * Pose(c->WorldCenter(), c->WorldRotation());
@@ -335,7 +323,7 @@ struct PhysicsWorld::Impl {
         sigs.resize(order.size());
         for (size_t i = 0; i < order.size(); ++i) {
             Entry* e = order[i];
-            sigs[i] = ChainSignature(e->collider->transform());
+            sigs[i] = e->collider->transform()->HierarchySignature();
             if ((e->collider->isTrigger ? 1.f : 0.f) != e->key[3]) structureDirty = true;
             else if (sigs[i] != e->sig && FindOwner(e->collider) != e->owner) structureDirty = true;
         }
@@ -366,7 +354,7 @@ struct PhysicsWorld::Impl {
             if (!b->rebuild) {
                 for (Entry* m : b->members) {
                     if (m->collider->ShapeKey() != m->key ||
-                        (ChainSignature(m->collider->transform()) != m->sig &&
+                        (m->collider->transform()->HierarchySignature() != m->sig &&
                          ScaleDiffers(m->collider->transform()->lossyScale(), m->scale))) {
                         b->rebuild = true;
                         break;
@@ -377,7 +365,7 @@ struct PhysicsWorld::Impl {
                 BuildBody(*b);
             } else if (b->body) {
                 const Transform* t = rb->transform();
-                const uint64_t sig = ChainSignature(t);
+                const uint64_t sig = t->HierarchySignature();
                 const btTransform pose = Pose(t->position(), t->rotation());
                 if (sig != b->sig) {
                     b->sig = sig;
@@ -389,7 +377,7 @@ struct PhysicsWorld::Impl {
                 const btTransform inv = pose.inverse();
                 bool childMoved = false;
                 for (Entry* m : b->members) {
-                    const uint64_t ms = ChainSignature(m->collider->transform());
+                    const uint64_t ms = m->collider->transform()->HierarchySignature();
                     if (ms == m->sig) continue;
                     m->sig = ms;
                     const btTransform local = inv * Pose(m->collider->WorldCenter(), m->collider->WorldRotation());
@@ -432,8 +420,8 @@ struct PhysicsWorld::Impl {
             if (rb->sleeping_) continue;
             const btTransform& t = body.getWorldTransform();
             rb->transform()->SetPositionAndRotation(G(t.getOrigin()), G(t.getRotation()));
-            b->sig = ChainSignature(rb->transform());
-            for (Entry* m : b->members) m->sig = ChainSignature(m->collider->transform());
+            b->sig = rb->transform()->HierarchySignature();
+            for (Entry* m : b->members) m->sig = m->collider->transform()->HierarchySignature();
         }
     }
 
