@@ -57,7 +57,8 @@ public:
     // is one of the boxes the box code asks about.
     virtual bool IsFurniture() const { return false; }
     virtual void SetOnPlace() {}
-    virtual bool KeepsLayersWhileCarried() const { return false; }
+    virtual bool IsCardboxFurniture() const { return false; }
+    virtual bool KeepsLayersWhileCarried() const { return IsCardboxFurniture(); }
     virtual CardboxGeneral* AsCardbox() { return nullptr; }
 
 protected:

@@ -23,6 +23,7 @@
 #include "game/interaction/PrimaryPointer.h"
 #include "game/player/PlayerObject.h"
 #include "game/player/PlayerTool.h"
+#include "game/sound/SoundEngine.h"
 #include "game/text/LocalizationManager.h"
 #include "game/ui/MainUIManager.h"
 
@@ -32,6 +33,10 @@ namespace {
 PlayerObject* Player() {
     PlayerManager* manager = PlayerManager::Instance();
     return manager ? manager->GetPlayerObject() : nullptr;
+}
+
+void PlayerSound(PlayerEffect effect) {
+    if (SoundEngine* sound = SoundEngine::Instance()) sound->PlayPlayerEffect(effect);
 }
 
 // The Interactable on the collider's object, else the nearest one above it.
@@ -199,9 +204,10 @@ void InteractionSystem::GrabObject(GrabbedObject* obj, bool defaultGrabHandling,
         const auto actions = obj->GetAvailableActions(this);
         ui->ShowAvailableActions(&actions);
     }
+    PlayerSound(PlayerEffect::PICK_UP);
     OnObjectGrabbed.Raise(obj);
     engine::Log::Info("grab object {}", obj->TypeName());
-    engine::Log::Info("obj is cardboxFurniture {}", obj->KeepsLayersWhileCarried());
+    engine::Log::Info("obj is cardboxFurniture {}", obj->IsCardboxFurniture());
     if (!changeGrabbedObjectLayer) return;
     if (obj->KeepsLayersWhileCarried()) {
         lastGrabbedObjectLayer = -1;
@@ -355,6 +361,7 @@ void InteractionSystem::PerformAction(ActionType actionType) {
             grabbedObjectChangedLayer.clear();
         }
         ReleaseCarried();
+        PlayerSound(PlayerEffect::THROW);
         return;
     }
     case ActionType::OPEN:
@@ -367,6 +374,7 @@ void InteractionSystem::PerformAction(ActionType actionType) {
             const auto actions = carried->GetAvailableActions(this);
             ui->ShowAvailableActions(&actions);
         }
+        PlayerSound(PlayerEffect::OPEN);
         return;
     }
     case ActionType::PLACE: {
@@ -374,6 +382,7 @@ void InteractionSystem::PerformAction(ActionType actionType) {
             carried->SetOnPlace();
             OnGrabbedThrowed.Raise(carried);
             ReleaseCarried();
+            PlayerSound(PlayerEffect::DROP);
             return;
         }
         Shelf* shelf = GetCurrentShelf();
@@ -384,6 +393,7 @@ void InteractionSystem::PerformAction(ActionType actionType) {
         }
         carried->PlaceItem(shelf);
         ShowInteractionInfo(carried->GetInfo(this).value_or(""), "");
+        PlayerSound(PlayerEffect::PUT_ON_SHELF);
         return;
     }
     default:

@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Utils.h"
 #include "game/player/PlayerInputSystem.h"
+#include "game/sound/SoundEngine.h"
 
 namespace game {
 
@@ -90,7 +91,7 @@ void PlayerObject::HandleHeadBob() {
     engine::tween::DOLocalRotate(head, engine::Vec3{0, 0, roll}, quarter).OnComplete([head, quarter] {
         engine::tween::DOLocalRotate(head, engine::Vec3{0}, quarter).OnComplete([head] { engine::tween::Kill(head); });
     });
-    // The step sound of each bob waits for the game's sound engine.
+    if (SoundEngine* sound = SoundEngine::Instance()) sound->PlayWalkEffect();
 }
 
 float PlayerObject::MoveDuration(const engine::Transform* tr) const {

@@ -9,7 +9,9 @@
 #include "engine/render/Outline.h"
 #include "engine/ui/Button.h"
 #include "game/core/Utils.h"
+#include "engine/core/Log.h"
 #include "game/interaction/ActionButton.h"
+#include "game/interaction/IOpenable.h"
 #include "game/interaction/Interactable.h"
 
 using namespace game;
@@ -29,6 +31,34 @@ public:
     bool SupportsLongClick() override { return true; }
     void HandleLongClick() override { ++longClicks; }
     void LongClickEndBeforeFire(float) override { ++earlyEnds; }
+};
+
+// A carried box that opens and closes, like the store's delivery boxes.
+class OpenableCrate : public GrabbedObject, public IOpenable {
+    ENGINE_COMPONENT(OpenableCrate)
+public:
+    bool opened = false;
+    void Open() override { opened = true; }
+    void Close() override { opened = false; }
+    bool IsOpened() const override { return opened; }
+};
+
+// A furniture piece that is placed rather than thrown.
+class PlaceablePiece : public GrabbedObject {
+    ENGINE_COMPONENT(PlaceablePiece)
+public:
+    int placed = 0;
+    bool IsFurniture() const override { return true; }
+    void SetOnPlace() override { ++placed; }
+};
+
+// The two kinds that keep their layers while carried: a cupboard and a furniture box.
+class LayerKeeper : public GrabbedObject {
+    ENGINE_COMPONENT(LayerKeeper)
+public:
+    bool cardboxFurniture = false;
+    bool IsCardboxFurniture() const override { return cardboxFurniture; }
+    bool KeepsLayersWhileCarried() const override { return true; }
 };
 
 bool OutlineOn(const GrabbedObject* box) {
@@ -253,4 +283,54 @@ TEST_F(TestRoom, AThrowWithZeroDirectionDropsInPlaceAndTheBaseListIsEmptyWhenFre
     Frames(1);
     EXPECT_NEAR(box->GetComponent<engine::Rigidbody>()->velocity().x, 0.f, 1e-3f);
     EXPECT_NEAR(box->transform()->position().z, dropped.z, 0.05f);
+}
+
+TEST_F(TestRoom, EveryCarryStepPlaysItsPlayerSound) {
+    AddGameSound();
+    auto lastClip = [&] { return PlayedClips().empty() ? std::string() : PlayedClips().back(); };
+    Tap(kCentre);
+    ASSERT_TRUE(Box("BoxOnStand")->grabbed);
+    EXPECT_EQ(lastClip(), "Sounds/Player/PickUp");
+    Interaction()->PerformAction(ActionType::THROW);
+    EXPECT_EQ(lastClip(), "Sounds/Player/Throw");
+
+    auto* crate = scene->CreateGameObject("Crate")->AddComponent<OpenableCrate>();
+    crate->Grab(true);
+    recorder->ClearRecord();
+    Interaction()->PerformAction(ActionType::OPEN);
+    EXPECT_TRUE(crate->opened);
+    Interaction()->PerformAction(ActionType::CLOSE);
+    EXPECT_FALSE(crate->opened);
+    EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"Sounds/Player/Open", "Sounds/Player/Open"}));
+    EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), crate);
+    Interaction()->PerformAction(ActionType::THROW);
+
+    auto* piece = scene->CreateGameObject("Piece")->AddComponent<PlaceablePiece>();
+    int released = 0;
+    Interaction()->OnGrabbedThrowed.Add([&](GrabbedObject* g) { released += g == piece; });
+    Interaction()->GrabObject(piece, false, false);
+    Interaction()->PerformAction(ActionType::PLACE);
+    EXPECT_EQ(piece->placed, 1);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), nullptr);
+    EXPECT_EQ(lastClip(), "Sounds/Player/Drop");
+}
+
+TEST_F(TestRoom, AGrabLogsItsKindAndLayerKeepersKeepTheirLayers) {
+    struct Case { bool cardboxFurniture; const char* logged; };
+    for (const Case c : {Case{false, "obj is cardboxFurniture false"}, Case{true, "obj is cardboxFurniture true"}}) {
+        engine::GameObject* go = scene->CreateGameObject("Keeper");
+        engine::GameObject* mesh = scene->CreateGameObject("Mesh", go->transform());
+        mesh->AddComponent<engine::MeshRenderer>();
+        auto* keeper = go->AddComponent<LayerKeeper>();
+        keeper->cardboxFurniture = c.cardboxFurniture;
+        engine::LogCapture log;
+        keeper->Grab(true);
+        EXPECT_TRUE(log.Contains("grab object ")) << c.logged;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+        EXPECT_EQ(mesh->layer(), 0) << c.logged;
+        EXPECT_EQ(Interaction()->lastGrabbedObjectLayer, -1) << c.logged;
+        Interaction()->PerformAction(ActionType::THROW);
+        EXPECT_EQ(mesh->layer(), 0) << c.logged;
+    }
 }

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputDevices.h"
@@ -16,6 +20,7 @@
 #include "game/interaction/InteractionSystem.h"
 #include "game/player/PlayerInputSystem.h"
 #include "game/player/PlayerObject.h"
+#include "game/sound/SoundEngine.h"
 #include "engine/platform/Resources.h"
 #include "game/text/LocalePreference.h"
 #include "game/text/LocalizationManager.h"
@@ -77,6 +82,26 @@ protected:
         Frames(1);
     }
 
+    // The test room has no sound; this puts the game scene's sound engine, with its
+    // banks, into it and records what plays from now on.
+    void AddGameSound() {
+        const nlohmann::json* game = engine::Resources::LoadJson("Scenes/Game");
+        ASSERT_TRUE(game);
+        for (const auto& root : (*game)["objects"])
+            if (root.value("name", "") == "Managers")
+                for (const auto& child : root["children"])
+                    if (child.value("name", "") == "SoundEngine") scene->InstantiateJson(child);
+        ASSERT_NE(game::SoundEngine::Instance(), nullptr);
+        recorder = &engine::Audio::UseRecorder();
+        recorder->ClearRecord();
+    }
+    std::vector<std::string> PlayedClips() const {
+        std::vector<std::string> out;
+        if (recorder)
+            for (const auto& p : recorder->played()) out.push_back(p.clip);
+        return out;
+    }
+
     engine::GameObject* Find(const char* path) const { return scene->Find(path); }
     game::PlayerObject* Player() const { return Find("Player")->GetComponent<game::PlayerObject>(); }
     game::InteractionSystem* Interaction() const { return game::InteractionSystem::Instance(); }
@@ -98,5 +123,6 @@ protected:
     static constexpr engine::Vec2 kCentre{640, 360};
 
     testing_support::TempFolder folder;
+    engine::RecordingAudioDevice* recorder = nullptr;
     std::unique_ptr<engine::Scene> scene;
 };

@@ -72,13 +72,27 @@ TEST_F(TestRoom, WWalksForwardAtItsSpeedUntilTheStandStopsIt) {
 }
 
 TEST_F(TestRoom, ZeroInputNeitherWalksNorBobs) {
+    AddGameSound();
     engine::Transform* body = Find("Player")->transform();
     const Vec3 start = body->position();
     Frames(30);
     EXPECT_NEAR(glm::distance(body->position(), start), 0.f, 1e-3f);
     EXPECT_FALSE(engine::tween::IsTweening(Find("Player/Head")->transform()));
+    EXPECT_TRUE(PlayedClips().empty());
     HoldKey("w", 2);
     EXPECT_TRUE(engine::tween::IsTweening(Find("Player/Head")->transform()));
+}
+
+TEST_F(TestRoom, EveryHeadBobStartsWithTheNextFootstep) {
+    AddGameSound();
+    const float bob = Player()->_headBobDurationTime;
+    // Two bobs and a little: each waits for the one before to end.
+    HoldKey("w", static_cast<int>(std::ceil(bob / 2.f / kDt)) * 2 + 3);
+    const auto clips = PlayedClips();
+    ASSERT_GE(clips.size(), 2u);
+    EXPECT_LE(clips.size(), 3u);
+    EXPECT_EQ(clips[0], "Sounds/Walk/Footstep0");
+    EXPECT_EQ(clips[1], "Sounds/Walk/Footstep1");
 }
 
 TEST_F(TestRoom, TheLookStickOfTheVirtualGamepadTurnsTheViewAndPitchStopsAtTheLimit) {
