@@ -33,6 +33,18 @@ public:
     void LongClickEndBeforeFire(float) override { ++earlyEnds; }
 };
 
+// Counts what the outline and the press hand to an object.
+class Probe : public Interactable {
+    ENGINE_COMPONENT(Probe)
+public:
+    int responses = 0, longClicks = 0, earlyEnds = 0, outlineOns = 0, outlineOffs = 0;
+    void OnInteractionAction(InteractionSystem*) override { ++responses; }
+    void HandleLongClick() override { ++longClicks; }
+    void LongClickEndBeforeFire(float) override { ++earlyEnds; }
+    void OnOutlineOn() override { ++outlineOns; }
+    void OnOutlineOff() override { ++outlineOffs; }
+};
+
 // A carried box that opens and closes, like the store's delivery boxes.
 class OpenableCrate : public GrabbedObject, public IOpenable {
     ENGINE_COMPONENT(OpenableCrate)
@@ -333,4 +345,102 @@ TEST_F(TestRoom, AGrabLogsItsKindAndLayerKeepersKeepTheirLayers) {
         Interaction()->PerformAction(ActionType::THROW);
         EXPECT_EQ(mesh->layer(), 0) << c.logged;
     }
+}
+
+TEST_F(TestRoom, OutlineVariantsSwitchDrawAndHooksAsSet) {
+    struct Case { const char* name; bool needOutline, destroyEachTime, toOutline; };
+    for (const Case c : {Case{"plain", true, false, true}, Case{"no outline wanted", false, false, true},
+                         Case{"destroyed each time", true, true, true}, Case{"no mesh set", true, false, false}}) {
+        engine::GameObject* go = scene->CreateGameObject(c.name);
+        auto* probe = go->AddComponent<Probe>();
+        probe->needOutline = c.needOutline;
+        probe->DestroyOutlineEachTime = c.destroyEachTime;
+        if (c.toOutline) probe->ToOutline = go->AddComponent<engine::MeshRenderer>();
+        probe->ShowOutline(true);
+        EXPECT_TRUE(probe->ReadyForInteraction) << c.name;
+        const auto* drawn = go->GetComponent<engine::Outline>();
+        EXPECT_EQ(drawn != nullptr && drawn->enabled(), c.needOutline && c.toOutline) << c.name;
+        EXPECT_EQ(probe->outlineOns, c.needOutline && c.toOutline && !c.destroyEachTime ? 1 : 0) << c.name;
+        probe->ShowOutline(false);
+        EXPECT_FALSE(probe->ReadyForInteraction) << c.name;
+        EXPECT_EQ(probe->outlineOffs, c.needOutline && c.toOutline ? 1 : 0) << c.name;
+        Frames(1);
+        drawn = go->GetComponent<engine::Outline>();
+        EXPECT_FALSE(drawn && drawn->enabled()) << c.name;
+        if (c.destroyEachTime) {
+            EXPECT_EQ(drawn, nullptr) << c.name;
+        }
+        engine::Destroy(go);
+        Frames(1);
+    }
+}
+
+TEST_F(TestRoom, AResponseOnReleaseFiresOnlyForAShortStillPress) {
+    Interaction()->ClearToInteract();
+    engine::GameObject* go = scene->CreateGameObject("Bell");
+    go->SetLayer(6);
+    go->transform()->SetPosition(Vec3(0, 1.6f, 0));
+    go->transform()->SetLocalScale(Vec3(0.3f));
+    go->AddComponent<engine::BoxCollider>();
+    auto* bell = go->AddComponent<Probe>();
+    bell->interactionOnMouseUp = true;
+    int done = 0;
+    bell->OnInteractionDone.Add([&] { ++done; });
+    auto press = [&](int heldFrames, Vec2 moveBy) {
+        Frames(2);
+        ASSERT_EQ(Interaction()->toInteract.get(), bell);
+        const int before = bell->responses + done;
+        engine::input::InputQueue::FingerDown(0, kCentre);
+        Frames(1);
+        EXPECT_EQ(bell->responses + done, before);  // nothing at the press
+        EXPECT_TRUE(bell->checkingLongClick);
+        Frames(heldFrames);
+        if (moveBy != Vec2(0)) {
+            engine::input::InputQueue::FingerMove(0, kCentre + moveBy);
+            Frames(1);
+        }
+        engine::input::InputQueue::FingerUp(0, kCentre + moveBy);
+        Frames(1);
+        EXPECT_FALSE(bell->checkingLongClick);
+    };
+    press(10, Vec2(0));
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(bell->responses, 1);
+    // Held to the end: the long press instead, and the release does nothing.
+    press(100, Vec2(0));
+    EXPECT_EQ(bell->longClicks, 1);
+    EXPECT_EQ(bell->responses, 1);
+    // Moved away before the release: cancelled.
+    press(5, Vec2(InteractionSystem::PressScope + 5, 0));
+    EXPECT_EQ(bell->earlyEnds, 1);
+    EXPECT_EQ(bell->responses, 1);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(TestRoom, APostedMessageOutlastsMissesForFiveSecondsUnlessTheRayHitsMeanwhile) {
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(1, 0));
+    Frames(45);  // facing the bare east wall
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(0));
+    Frames(1);
+    ASSERT_EQ(Interaction()->toInteract.get(), nullptr);
+    UI()->ShowInteractionInfo("Doors open", "", false);
+    Interaction()->ResetForNewMessage();
+    Frames(60 * 4);
+    EXPECT_EQ(InfoText(), "Doors open");
+    Frames(70);
+    EXPECT_EQ(InfoText(), "");
+
+    UI()->ShowInteractionInfo("Doors open", "", false);
+    Interaction()->ResetForNewMessage();
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(-1, 0));
+    Frames(45);  // back on the box for a moment
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(0));
+    Frames(1);
+    ASSERT_TRUE(Interaction()->foundInteracted);
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(1, 0));
+    Frames(45);
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(0));
+    UI()->ShowInteractionInfo("Doors open", "", false);
+    Frames(1);
+    EXPECT_EQ(InfoText(), "");
 }
