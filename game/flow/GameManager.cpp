@@ -15,6 +15,7 @@
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
+#include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
 #include "game/sound/SoundEngine.h"
 #include "game/text/LocalizationManager.h"
@@ -174,11 +175,21 @@ void GameManager::ShowTutorial() {
     if (TutorialManager* t = TutorialManager::Instance()) t->ShowTutorial();
 }
 
+namespace {
+void LockInteraction(bool locked) {
+    if (InteractionSystem* interaction = InteractionSystem::Instance()) interaction->inputLocked = locked;
+}
+}  // namespace
+
 void GameManager::ShowInGame() {
+    LockInteraction(false);
     if (mainUIManager) mainUIManager->ShowInGame();
 }
 
-void GameManager::CheckShowMoreProductsInfo(bool) {
+void GameManager::CheckShowMoreProductsInfo(bool openShopInfo) {
+    // So the focus ray does not hide the message at once.
+    if (openShopInfo)
+        if (InteractionSystem* interaction = InteractionSystem::Instance()) interaction->ResetForNewMessage();
     GameTimeManager* clock = GameTimeManager::Instance();
     if (!clock || !mainUIManager) return;
     std::string key;
@@ -211,6 +222,7 @@ void GameManager::SaveOnExit() {
     if (!saver) return;
     Log::Info("Saving state on exit {}", engine::Time::realtimeSinceStartup());
     saver->SaveExitTime();
+    if (GameTimeManager* clock = GameTimeManager::Instance()) clock->SaveData(false);
     saver->SaveData();
 }
 
@@ -392,6 +404,7 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
 void GameManager::OnRewardedFailed(RewardedType) {}
 
 void GameManager::ShowPriceChangeLabel(const ProductData* pd) {
+    LockInteraction(true);
     if (!mainUIManager) return;
     mainUIManager->ShowPriceChange(pd);
     TutorialManager* tutorial = TutorialManager::Instance();
@@ -400,6 +413,7 @@ void GameManager::ShowPriceChangeLabel(const ProductData* pd) {
 }
 
 void GameManager::OpenComputer() {
+    LockInteraction(true);
     if (mainUIManager) mainUIManager->ShowComputerScreen();
 }
 
@@ -457,6 +471,7 @@ void GameManager::OnClientLeft(StoreClient*) {
 }
 
 void GameManager::EndDay() {
+    LockInteraction(true);
     if (mainUIManager) {
         mainUIManager->ShowEndDayButton(false);
         mainUIManager->ShowDayEnd();

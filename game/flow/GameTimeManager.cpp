@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputDevices.h"
 #include "engine/time/Time.h"
 #include "game/catalogue/GameDataSO.h"
 #include "game/flow/GameManager.h"
@@ -45,7 +46,16 @@ void GameTimeManager::OnDataLoaded() {
 
 void GameTimeManager::Update() {
     HandleTime();
-    // Developer keys for the time scale come with the keyboard input.
+    HandleDeveloperKeys();
+}
+
+void GameTimeManager::HandleDeveloperKeys() {
+    // Number keys 1 to 9 set the time scale to 1 to 9, key 0 to 10; only on a keyboard.
+    for (int digit = 0; digit <= 9; ++digit) {
+        const bool down = engine::input::InputDevices::IsKeyDown(std::to_string(digit));
+        if (down && !digitDown_[digit]) engine::Time::SetTimeScale(digit == 0 ? 10.f : static_cast<float>(digit));
+        digitDown_[digit] = down;
+    }
 }
 
 void GameTimeManager::HandleTime() {

@@ -45,6 +45,7 @@ protected:
 private:
     void OnDataLoaded();
     void HandleTime();
+    void HandleDeveloperKeys();
     void HandleNight();
     void ChangeDayState(DayStateType newDayState, bool save);
     void UpdateTimeFactor();
@@ -57,6 +58,7 @@ private:
     float prevSaved = 0;
     bool timeloaded = false;
     bool invokedHalfOfDay = false;
+    bool digitDown_[10] = {};
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
+#include "game/interaction/Interactable.h"
+#include "game/interaction/InteractionSystem.h"
 #include "game/text/LocalizationService.h"
 #include "game/ui/ActionsScreen.h"
 #include "game/ui/BaseUIScreen.h"
@@ -121,6 +123,15 @@ void MainUIManager::ShowAvailableActions(const std::vector<const ActionData*>* a
     if (ActionsScreen) ActionsScreen->ShowActions(actions);
 }
 
+void MainUIManager::UpdateAvailableActions(Interactable* interactable) {
+    if (!interactable) {
+        ShowAvailableActions(nullptr);
+        return;
+    }
+    const std::vector<const ActionData*> actions = interactable->GetAvailableActions(InteractionSystem::Instance());
+    ShowAvailableActions(&actions);
+}
+
 void MainUIManager::ShowEndDayButton(bool flag) {
     if (ActionsScreen && ActionsScreen->EndDayAction) ActionsScreen->EndDayAction->SetActive(flag);
 }
@@ -147,6 +158,14 @@ void MainUIManager::UpdateLongClick(float val) {
 
 void MainUIManager::EndLongClick() {
     if (HoldControl && HoldControl->IsVisible()) HoldControl->EndHold();
+}
+
+// ---- next-delivery pop-up ---------------------------------------------------------------------
+
+void MainUIManager::ShowDeliveryReady() {
+    // The sound comes first, before the pop-up acts; the pop-up's own ready view joins
+    // with the pop-up itself.
+    PlayNotification();
 }
 
 // ---- tutorial panel and help banner ------------------------------------------------------------

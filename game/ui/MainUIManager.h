@@ -25,6 +25,7 @@ class ActionsScreen;
 class BaseUIScreen;
 class CurrencyCounters;
 class HoldControl;
+class Interactable;
 class MessageScreen;
 class ProductData;
 class StoreLevelView;
@@ -88,6 +89,8 @@ public:
     // ---- in-game display
     // None hides the action buttons.
     void ShowAvailableActions(const std::vector<const ActionData*>* actions);
+    // The actions the object offers the interaction system now; none hides the buttons.
+    void UpdateAvailableActions(Interactable* interactable);
     void ShowEndDayButton(bool flag);
     void UpdateDollars(float value);
     void UpdatePremium(int value);
@@ -95,6 +98,9 @@ public:
     void StartLongClick();
     void UpdateLongClick(float val);
     void EndLongClick();
+
+    // ---- next-delivery pop-up
+    void ShowDeliveryReady();
 
     // ---- tutorial panel and help banner
     void ShowTutorialMessage(const std::string& title, const std::string& lab);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/input/InputDevices.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -205,4 +206,17 @@ TEST_F(DayAndWallet, IncomeBonusEndsOnceAndReachesDiskAtOnce) {
     EXPECT_FLOAT_EQ(PlayerManager::Instance()->GetIncomeBonusPercentage(), 0.f);
     PlayerManager::IncomeBonusEnabled.Remove(e);
     PlayerManager::IncomeBonusDisabled.Remove(d);
+}
+
+TEST_F(DayAndWallet, NumberKeysSetTheTimeScale) {
+    Build();
+    const std::pair<const char*, float> keys[] = {{"3", 3.f}, {"0", 10.f}, {"1", 1.f}};
+    for (auto [key, scale] : keys) {
+        engine::input::InputDevices::SetKey(key, true);
+        scene_.Tick(1.f / 60);
+        engine::input::InputDevices::SetKey(key, false);
+        scene_.Tick(1.f / 60);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale) << key;
+    }
+    engine::Time::SetTimeScale(1.f);
 }

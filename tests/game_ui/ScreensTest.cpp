@@ -7,11 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Resources.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,7 +27,9 @@
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/ActionButton.h"
 #include "game/interaction/ActionData.h"
+#include "game/interaction/Interactable.h"
 #include "game/save/DataSaver.h"
+#include "game/sound/SoundEngine.h"
 #include "game/text/LocalizationService.h"
 #include "game/ui/ActionsScreen.h"
 #include "game/ui/AnimatedButton.h"
@@ -42,6 +47,26 @@ using namespace game;
 
 namespace {
 
+// An object that offers whatever actions the test gives it.
+class OfferingBox : public Interactable {
+    ENGINE_COMPONENT(OfferingBox)
+public:
+    std::vector<const ActionData*> offered;
+    std::vector<const ActionData*> GetAvailableActions(InteractionSystem*) override { return offered; }
+    void OnInteractionAction(InteractionSystem*) override {}
+};
+
+// The sound engine with its banks exactly as the game scene holds it.
+nlohmann::json GameSceneSoundEngine() {
+    const nlohmann::json* scene = engine::Resources::LoadJson("Scenes/Game");
+    if (!scene) return {};
+    for (const auto& root : (*scene)["objects"])
+        if (root.value("name", "") == "Managers")
+            for (const auto& child : root["children"])
+                if (child.value("name", "") == "SoundEngine") return child;
+    return {};
+}
+
 class Screens : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,7 +81,10 @@ protected:
         ui_ = scene_.Find("UI")->GetComponent<MainUIManager>();
         Frame();
     }
-    void TearDown() override { engine::Log::SetConsole(true); }
+    void TearDown() override {
+        engine::Clock::Set(nullptr);
+        engine::Log::SetConsole(true);
+    }
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) scene_.Tick(1.f / 60);
     }
@@ -293,4 +321,98 @@ TEST_F(CalendarScreens, ClockAndWeekdayFollowTheGameTime) {
     Frame();
     EXPECT_EQ(calendar->hourLabel->text(), "08:00 AM");
     EXPECT_EQ(calendar->dayLabel->text(), "THURSDAY");
+}
+
+TEST_F(Screens, UpdateAvailableActionsShowsWhatTheObjectOffersNow) {
+    std::vector<ActionData> data(2);
+    data[0].actionName = "UI_START";
+    data[1].actionName = "UI_CLOSE";
+    auto* box = scene_.CreateGameObject("Box")->AddComponent<OfferingBox>();
+    box->offered = {&data[0], &data[1]};
+    ActionsScreen& screen = *ui_->ActionsScreen;
+    ui_->UpdateAvailableActions(box);
+    EXPECT_TRUE(screen.ActionContainer->activeSelf());
+    EXPECT_EQ(screen.ActionButtons[0]->Label(), "Start");
+    EXPECT_TRUE(screen.ActionButtons[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(screen.ActionButtons[2]->gameObject()->activeSelf());
+    box->offered.clear();  // an empty offer shows the container with every button hidden
+    ui_->UpdateAvailableActions(box);
+    EXPECT_TRUE(screen.ActionContainer->activeSelf());
+    EXPECT_FALSE(screen.ActionButtons[0]->gameObject()->activeSelf());
+    ui_->UpdateAvailableActions(nullptr);
+    EXPECT_FALSE(screen.ActionContainer->activeSelf());
+}
+
+TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNothing) {
+    engine::RecordingAudioDevice& rec = engine::Audio::UseRecorder();
+    const nlohmann::json sound = GameSceneSoundEngine();
+    ASSERT_FALSE(sound.is_null());
+    scene_.InstantiateJson(sound);
+    ASSERT_TRUE(SoundEngine::Instance());
+    const auto played = [&rec] {
+        std::vector<std::string> clips;
+        for (const auto& p : rec.played()) clips.push_back(p.clip);
+        rec.ClearRecord();
+        return clips;
+    };
+    const std::vector<std::string> notification = {"Sounds/UI/Notification"};
+    ui_->ShowWelcome();
+    EXPECT_EQ(played(), notification);
+    ui_->ShowDayEnd();
+    EXPECT_EQ(played(), notification);
+    ui_->ShowDeliveryReady();
+    EXPECT_EQ(played(), notification);
+    ui_->ShowInGame();
+    ui_->ShowComputerScreen();
+    ui_->ShowPriceChange(nullptr);
+    ui_->ShowSettings();
+    ui_->ShowGiveChange();
+    ui_->ShowTerminal();
+    ui_->ShowInteractionInfo("Open the box", "", false);
+    ui_->ShowErrorMessage("Wrong", false, 1.f);
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(Screens, TheIncomeBonusLineCountsDownFromItsNoticeToTheDisabledNotice) {
+    engine::DateTime now = engine::Clock::Now();
+    engine::Clock::Set([&now] { return now; });
+    auto* saver = scene_.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+    auto* player = scene_.CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
+    Frame();
+    saver->LoadData(false);
+    engine::ui::Text& line = *ui_->CurrencyCounters->ExtraDollarsIncome;
+    EXPECT_FALSE(line.gameObject()->activeSelf());
+    player->EnableIncomeBonus(3725, 10.9f);  // 1 h 2 min 5 s: the hours are not shown
+    EXPECT_TRUE(line.gameObject()->activeSelf());
+    Frame();
+    EXPECT_EQ(line.text(), "+10% | 02:05");
+    now = now.AddSeconds(3725 + 30);  // past the end: no negative time left
+    Frame();
+    EXPECT_EQ(line.text(), "+10% | 00:00");
+    PlayerManager::IncomeBonusDisabled.Raise();
+    EXPECT_FALSE(line.gameObject()->activeSelf());
+}
+
+TEST_F(Screens, ALocaleChangeHidesTheHintLineOnlyWhileTheSettingsShow) {
+    ui_->ShowInteractionInfo("Open the box", "Set price", false);
+    LocalizationService::SetSelectedLocale("fr");
+    EXPECT_TRUE(MainLineShown());
+    EXPECT_TRUE(SecondLineShown());
+    ui_->ShowSettings();
+    LocalizationService::SetSelectedLocale("en");
+    EXPECT_FALSE(MainLineShown());
+    EXPECT_FALSE(SecondLineShown());
+}
+
+TEST_F(Screens, TheHelpBannerRestartsItsThreeSecondsOnEachCall) {
+    engine::ui::View& banner = *ui_->ClientNeedHelpInfo;
+    ui_->ShowClientNeedHelpInfo(0);
+    EXPECT_TRUE(banner.IsShowing() || banner.IsVisible());
+    Frame(120);  // 2 s
+    ui_->ShowClientNeedHelpInfo(1);
+    EXPECT_TRUE(banner.IsShowing());  // shown afresh
+    Frame(150);  // 2.5 s after the second call, 4.5 s after the first
+    EXPECT_TRUE(banner.IsVisible());
+    Frame(40);  // past 3 s after the second call
+    EXPECT_FALSE(banner.IsVisible() || banner.IsShowing());
 }
