@@ -85,11 +85,11 @@ void main() {
     // Lit from whichever side faces the viewer, so winding never darkens a face.
     if (dot(n, v) < 0.0) n = -n;
     vec3 diffuse = uAmbient;
-    vec3 spec = vec3(0.0);
+    vec3 specular = vec3(0.0);
     for (int i = 0; i < uDirCount; ++i) {
         vec3 l = -uDirDir[i];
         diffuse += uDirColor[i] * max(dot(n, l), 0.0);
-        spec += uDirColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.12;
+        specular += uDirColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.12;
     }
     for (int i = 0; i < uPointCount; ++i) {
         vec3 d = uPointPos[i] - vWorld;
@@ -98,9 +98,9 @@ void main() {
         k *= k;
         vec3 l = d / max(dist, 1e-4);
         diffuse += uPointColor[i] * max(dot(n, l), 0.0) * k;
-        spec += uPointColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.12 * k;
+        specular += uPointColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.12 * k;
     }
-    frag = vec4(base.rgb * diffuse + spec, base.a);
+    frag = vec4(base.rgb * diffuse + specular, base.a);
 }
 )";
 
