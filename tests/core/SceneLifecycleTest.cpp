@@ -87,3 +87,33 @@ TEST_F(SceneLifecycle, DisabledObjectsGetNoUpdate) {
     scene.Tick(0.016f);
     EXPECT_EQ(p->updates, 2);
 }
+
+TEST_F(SceneLifecycle, ObjectsMarkedToSurviveStayWhenAnotherSceneLoads) {
+    Scene scene;
+    GameObject* keep = scene.CreateGameObject("Keep");
+    GameObject* child = scene.CreateGameObject("Child", keep->transform());
+    keep->DontDestroyOnLoad();
+    Ref<GameObject> gone(scene.CreateGameObject("Gone"));
+    scene.Load(nlohmann::json::parse(R"({"objects": [{"name": "New"}]})"));
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(scene.Find("Keep"), keep);
+    EXPECT_TRUE(child->IsPersistent());
+    EXPECT_NE(scene.Find("New"), nullptr);
+}
+
+TEST_F(SceneLifecycle, FocusReachesActiveComponentsOnly) {
+    struct FocusProbe : Component {
+        const char* TypeName() const override { return "FocusProbe"; }
+        std::vector<bool> seen;
+        void OnApplicationFocus(bool f) override { seen.push_back(f); }
+    };
+    Scene scene;
+    auto* on = scene.CreateGameObject("On")->AddComponent<FocusProbe>();
+    GameObject* offObject = scene.CreateGameObject("Off");
+    auto* off = offObject->AddComponent<FocusProbe>();
+    offObject->SetActive(false);
+    scene.SendApplicationFocus(false);
+    scene.SendApplicationFocus(true);
+    EXPECT_EQ(on->seen, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(off->seen.empty());
+}
