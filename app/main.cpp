@@ -297,7 +297,7 @@ int main(int argc, char** argv) {
         else if (a == "--screenshot") o.screenshot = next();
         else if (a == "--seconds") o.seconds = std::strtof(next().c_str(), nullptr);
         else if (a == "--consent") o.consent = true;
-        else if (a == "--script" || a == "--input") o.script = next();
+        else if (a == "--script") o.script = next();
         else if (a == "--time-multiplier") {
             o.timeMultiplier = std::strtof(next().c_str(), nullptr);
             if (!(o.timeMultiplier > 0)) {

@@ -18,7 +18,7 @@ TEST(ScriptedRun, TheHeadlessRunnerWalksUpPicksUpAndThrowsABox) {
                              "{\"frame\": 120, \"event\": \"down\", \"finger\": 0, \"x\": 1153, \"y\": 59}\n"
                              "{\"frame\": 122, \"event\": \"up\", \"finger\": 0, \"x\": 1153, \"y\": 59}\n";
     const std::string command = std::string(STOREGAME_BINARY) + " --headless --scene Scenes/TestRoom --frames 200" +
-                                " --input " + script.string() + " --data-dir " + folder.path().string() +
+                                " --script " + script.string() + " --data-dir " + folder.path().string() +
                                 " > " + (folder.path() / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::stringstream log;
@@ -33,7 +33,7 @@ TEST(ScriptedRun, AnUnreadableScriptStopsTheRun) {
     const auto script = folder.path() / "bad.jsonl";
     std::ofstream(script) << "{\"frame\": \"soon\"}\n";
     const std::string command = std::string(STOREGAME_BINARY) + " --headless --scene Scenes/TestRoom --frames 5" +
-                                " --input " + script.string() + " --data-dir " + folder.path().string() +
+                                " --script " + script.string() + " --data-dir " + folder.path().string() +
                                 " > /dev/null 2>&1";
     EXPECT_NE(std::system(command.c_str()), 0);
 }
