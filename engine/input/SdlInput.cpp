@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "engine/input/InputQueue.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine::input {
 namespace {

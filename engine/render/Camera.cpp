@@ -6,7 +6,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 

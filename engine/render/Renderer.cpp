@@ -25,7 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/TextLabel3D.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/SdlInput.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/UIDraw.h"
 
 namespace engine {

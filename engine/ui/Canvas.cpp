@@ -4,7 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +21,7 @@ void Canvas::Awake() { scene()->System<PointerSystem>(); }
 float Canvas::scaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
         return constantScaleFactor > 0 ? constantScaleFactor : 1.f;
-    const Vec2 screen = input::Screen::size();
+    const Vec2 screen = Screen::size();
     if (screen.x <= 0 || screen.y <= 0) return 1.f;
     // Blending in log space keeps the factor fair between a wide and a tall screen.
     const float w = std::log2(screen.x / referenceResolution.x);
@@ -29,7 +29,7 @@ float Canvas::scaleFactor() const {
     return std::exp2(math::Lerp(w, h, math::Clamp01(matchWidthOrHeight)));
 }
 
-Vec2 Canvas::size() const { return input::Screen::size() / scaleFactor(); }
+Vec2 Canvas::size() const { return Screen::size() / scaleFactor(); }
 
 bool Canvas::isRootCanvas() const {
     const Transform* p = transform()->parent();

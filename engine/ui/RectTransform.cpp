@@ -3,7 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/View.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace engine::ui {
 
@@ -35,7 +35,7 @@ Layout ComputeLayout(const GameObject* go) {
         parent = ComputeLayout(p->gameObject());
     } else {
         // An interface object outside any canvas: screen pixels.
-        parent = {{Vec2{0}, input::Screen::size()}, 1.f};
+        parent = {{Vec2{0}, Screen::size()}, 1.f};
     }
     const RectTransform* rt = go->GetComponent<RectTransform>();
     const View* view = go->GetComponent<View>();
@@ -81,7 +81,7 @@ Rect RectTransform::GetScreenRect() const {
 
 Vec2 RectTransform::rectSize() const {
     const GameObject* go = gameObject();
-    Vec2 parentSize = input::Screen::size();
+    Vec2 parentSize = Screen::size();
     if (const Transform* p = go->transform()->parent()) parentSize = ComputeLayout(p->gameObject()).rect.size();
     return (anchorMax - anchorMin) * parentSize + sizeDelta;
 }

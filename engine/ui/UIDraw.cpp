@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/Selectable.h"
@@ -145,7 +145,7 @@ void SetupFonts(ImGuiIO& io) {
 }
 
 void Draw(Scene& scene, int width, int height) {
-    input::Screen::SetSize(width, height);
+    Screen::SetSize(width, height);
     const PointerSystem* pointer = scene.FindSystem<PointerSystem>();
     if (!pointer) return;  // no canvas was ever made
     ImDrawList* dl = ImGui::GetBackgroundDrawList();

@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "game/ads/AdvertisingManager.h"

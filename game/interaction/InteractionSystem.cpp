@@ -7,7 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -76,7 +76,7 @@ void InteractionSystem::Awake() {
     if (scene()) scene()->System<PrimaryPointer>();
 }
 
-void InteractionSystem::Start() { PressScope = static_cast<float>(engine::input::Screen::width()) / 100.f; }
+void InteractionSystem::Start() { PressScope = static_cast<float>(engine::Screen::width()) / 100.f; }
 
 const ActionData* InteractionSystem::GetAction(ActionType act) const {
     const auto it = actionsMap.find(act);

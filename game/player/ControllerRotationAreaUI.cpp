@@ -1,14 +1,14 @@
 #include "game/player/ControllerRotationAreaUI.h"
 
 #include "engine/core/Fields.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace game {
 
 void ControllerRotationAreaUI::Configure(engine::Fields& f) { f("scaleFactor", scaleFactor); }
 
 void ControllerRotationAreaUI::Start() {
-    const int height = engine::input::Screen::height();
+    const int height = engine::Screen::height();
     // A screen that reports no height would make every drag infinite.
     RectHeight = height < 1 ? 480.f : static_cast<float>(height);
 }

@@ -1,11 +1,11 @@
 #include "game/player/OnScreenAllowedArea.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace game {
 
 bool OnScreenAllowedAreaUtility::IsScreenPointInAllowedArea(OnScreenAllowedArea area, const engine::Vec2& point) {
-    const float middle = 0.5f * static_cast<float>(engine::input::Screen::width());
+    const float middle = 0.5f * static_cast<float>(engine::Screen::width());
     switch (area) {
     case OnScreenAllowedArea::WholeScreen: return true;
     case OnScreenAllowedArea::LeftSide: return point.x < middle;

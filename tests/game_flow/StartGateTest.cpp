@@ -14,7 +14,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSaver.h"

@@ -13,7 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputDevices.h"
 #include "engine/input/InputQueue.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
 #include "game/interaction/GrabbedObject.h"
@@ -51,7 +51,7 @@ protected:
         engine::Time::Reset();
         engine::input::InputDevices::Reset();
         engine::input::InputQueue::Clear();
-        engine::input::Screen::SetSize(1280, 720);
+        engine::Screen::SetSize(1280, 720);
         scene = std::make_unique<engine::Scene>();
         ASSERT_TRUE(scene->LoadFromResource("Scenes/TestRoom"));
         // No save is loaded in the test room, so nothing lifts the cover by itself.

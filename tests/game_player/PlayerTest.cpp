@@ -189,7 +189,7 @@ TEST_F(TestRoom, RotationAreaScalesDragsByTheScreenHeight) {
 }
 
 TEST(OnScreenAllowedAreas, TheMiddleLineBelongsToNoSide) {
-    engine::input::Screen::SetSize(1280, 720);
+    engine::Screen::SetSize(1280, 720);
     using A = OnScreenAllowedArea;
     struct Case { A area; float x; bool want; };
     for (const Case& c : {Case{A::WholeScreen, 640, true}, Case{A::LeftSide, 640, false}, Case{A::RightSide, 640, false},

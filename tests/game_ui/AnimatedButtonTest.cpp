@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputDevices.h"
 #include "engine/input/InputQueue.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/ScrollList.h"
@@ -51,7 +51,7 @@ protected:
         engine::Time::Reset();
         engine::input::InputDevices::Reset();
         engine::input::InputQueue::Clear();
-        engine::input::Screen::SetSize(1920, 1080);
+        engine::Screen::SetSize(1920, 1080);
         scene_ = std::make_unique<engine::Scene>();
         engine::GameObject* root = scene_->InstantiateJson(nlohmann::json::parse(kList));
         list_ = root->transform()->Find("List")->gameObject()->GetComponent<engine::ui::ScrollList>();

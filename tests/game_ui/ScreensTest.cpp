@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Resources.h"
 #include "engine/time/DateTime.h"
@@ -74,7 +74,7 @@ protected:
         engine::Time::Reset();
         engine::Platform::Reset();
         engine::Platform::SetDataFolder(folder_.path());
-        engine::input::Screen::SetSize(1080, 1920);
+        engine::Screen::SetSize(1080, 1920);
         LocalizationService::Initialize();
         LocalizationService::SetSelectedLocale("en");
         scene_.Load(nlohmann::json::parse(R"({"objects": [{"name": "UI", "template": "_Prefabs/UI/MainUI"}]})"));

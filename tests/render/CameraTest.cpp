@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
+#include "engine/core/Screen.h"
 
 using namespace engine;
 

@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputDevices.h"
 #include "engine/input/InputQueue.h"
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/PointerSystem.h"
 
@@ -22,7 +22,7 @@ protected:
         engine::Time::Reset();
         engine::input::InputDevices::Reset();
         engine::input::InputQueue::Clear();
-        engine::input::Screen::SetSize(1920, 1080);
+        engine::Screen::SetSize(1920, 1080);
         scene = std::make_unique<engine::Scene>();
     }
     void TearDown() override {

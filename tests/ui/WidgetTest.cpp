@@ -34,7 +34,7 @@ TEST_F(UITest, RectsFollowAnchorsPivotAndCanvasScale) {
     EXPECT_EQ(tr->GetCanvasRect(), (Rect{{850, 480}, {950, 530}}));
     EXPECT_EQ(tr->GetScreenRect(), (Rect{{1700, 960}, {1900, 1060}}));
     EXPECT_EQ(Get<RectTransform>("Canvas/TopRight/Inset")->GetCanvasRect(), (Rect{{860, 490}, {940, 520}}));
-    input::Screen::SetSize(960, 1080);  // a tall screen: between matching width and height
+    Screen::SetSize(960, 1080);  // a tall screen: between matching width and height
     EXPECT_NEAR(canvas->scaleFactor(), std::sqrt(2.f), 1e-5f);
 }
 
