@@ -24,6 +24,7 @@
 #include "game/ui/MainUIManager.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/StoreLevelView.h"
+#include "support/FreshGame.h"
 #include "support/TempFolder.h"
 
 using namespace game;
@@ -33,11 +34,7 @@ namespace {
 class DayAndWallet : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Platform::Reset();
-        engine::Platform::SetDataFolder(folder_.path());
-        engine::Preferences::Instance().DeleteAll();
-        engine::Log::SetConsole(false);
+        testing_support::StartFreshGame(folder_.path());
         auto& p = engine::Preferences::Instance();
         for (const char* k : {Corvane::GDPR::GDPRMain::AnalyticsConsentKey, Corvane::GDPR::GDPRMain::AdvertisementConsentKey,
                               Corvane::GDPR::GDPRMain::AppropriateAgeKey})

@@ -21,6 +21,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
+#include "support/FreshGame.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -32,11 +33,7 @@ namespace {
 class StartGate : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Platform::Reset();
-        engine::Platform::SetDataFolder(folder_.path());
-        engine::Preferences::Instance().DeleteAll();
-        engine::Log::SetConsole(false);
+        testing_support::StartFreshGame(folder_.path());
         GDPRMain::AssumeConsentWhenUnanswered = false;
     }
     void TearDown() override {

@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "game/save/DataSaver.h"
 #include "game/save/SaveInfoDatabox.h"
+#include "support/FreshGame.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -50,11 +51,8 @@ void WriteText(const fs::path& file, const std::string& text) {
 class DataSaverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Platform::Reset();
-        engine::Platform::SetDataFolder(folder.path());
+        testing_support::StartFreshGame(folder.path());
         engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
-        engine::Preferences::Instance().DeleteAll();
         engine::Log::SetConsole(std::getenv("VERBOSE") != nullptr);
     }
     void TearDown() override { engine::Log::SetConsole(true); }

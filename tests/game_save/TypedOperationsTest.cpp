@@ -14,6 +14,7 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/ProductData.h"
 #include "game/save/DataSaver.h"
+#include "support/FreshGame.h"
 #include "support/TempFolder.h"
 
 using game::DataSaver;
@@ -72,11 +73,7 @@ const std::vector<Operation>& Operations() {
 
 TEST(TypedOperations, EachWritesAtOnceMarksDirtyOrOnlyChangesTheDocument) {
     testing_support::TempFolder folder;
-    engine::Time::Reset();
-    engine::Platform::Reset();
-    engine::Platform::SetDataFolder(folder.path());
-    engine::Preferences::Instance().DeleteAll();
-    engine::Log::SetConsole(false);
+    testing_support::StartFreshGame(folder.path());
     engine::Scene scene;
     auto* saver = scene.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
     saver->LoadData(false);
