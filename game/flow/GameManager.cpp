@@ -5,8 +5,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "game/ads/AdvertisingManager.h"
@@ -40,7 +40,10 @@ void GameManager::Awake() {
     Singleton::Awake();
     if (!_gameData) _gameData = Catalogue::Main().GameData();
     engine::Time::SetTargetFrameRate(60);
-    GDPRMain::onFilledConsentsAction = [this] { OnGDPRDone(); };
+    // The callback outlives this manager in a static; it must not call a destroyed one.
+    GDPRMain::onFilledConsentsAction = [self = engine::Ref<GameManager>(this)] {
+        if (self) self->OnGDPRDone();
+    };
 }
 
 void GameManager::Start() {
@@ -128,6 +131,9 @@ void GameManager::OnGDPRDone() {
 void GameManager::InitServices() {
     if (AnalyticsManager* a = AnalyticsManager::Instance()) a->Initialize(GDPRMain::IsAnalyticsConsent());
     if (AdvertisingManager* ads = AdvertisingManager::Instance()) {
+        // Consent can be given again later; the rewards must still be paid once.
+        ads->OnRewardedShown.Remove(this, &GameManager::OnRewardedSuccess);
+        ads->OnRewardedFailure.Remove(this, &GameManager::OnRewardedFailed);
         ads->OnRewardedShown.Add(this, &GameManager::OnRewardedSuccess);
         ads->OnRewardedFailure.Add(this, &GameManager::OnRewardedFailed);
         ads->InitAds(GDPRMain::IsAdvertisementConsent());
@@ -434,7 +440,9 @@ void GameManager::ShowTutorialMessage(const std::string& title, const std::strin
 }
 
 void GameManager::ShowGDPRFromOptions() {
-    GDPRMain::onFilledConsentsAction = [this] { OnGDPRChanged(); };
+    GDPRMain::onFilledConsentsAction = [self = engine::Ref<GameManager>(this)] {
+        if (self) self->OnGDPRChanged();
+    };
     GDPRMain::EnableGdprPanel();
 }
 

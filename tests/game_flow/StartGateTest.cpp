@@ -204,3 +204,12 @@ TEST_F(StartGate, FieldOfViewFollowsTheScreenShape) {
     }
     engine::Screen::SetSize(1280, 720);
 }
+
+TEST_F(StartGate, ConsentSubmittedAfterTheManagerIsGoneReachesNothing) {
+    Build(false);
+    scene_.Tick(1.f / 60);
+    scene_.Clear();
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    GDPRMain::HandleConsents(true, true, true);  // must not call into the destroyed manager
+    EXPECT_TRUE(GDPRMain::AllConsentsStored());
+}
