@@ -20,6 +20,7 @@ IMessagesPlatform* Messages::Instance() {
 void Messages::Reset() {
     platform_.reset();
     receiver_.Reset();
+    NativeMessagesEvents::OnDialogPopUpButtonPressed = engine::Event<int>::WithEmptyHandler();
 }
 
 }  // namespace NativeMessages

@@ -13,7 +13,7 @@ public:
     // when there is none yet or it was destroyed.
     static IMessagesPlatform* Instance();
     static NativeMessagesEvents* Receiver() { return receiver_.get(); }
-    // No platform and no receiver (tests).
+    // No platform, no receiver and no one waiting for a button (tests).
     static void Reset();
 
 private:

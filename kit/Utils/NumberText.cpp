@@ -1,5 +1,6 @@
 #include "kit/Utils/NumberText.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -105,9 +106,18 @@ std::optional<double> NumberText::ToDouble(const std::optional<std::string>& tex
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    // from_chars would also take "inf" and "nan"; a number here starts with a digit or a point.
-    if (s.empty() || !((s.front() >= '0' && s.front() <= '9') || s.front() == '.'))
+    // A digit or a point starts a number; "nan", "inf" and "infinity" (any case) are read
+    // too, so the caller can tell a value that is no finite number from one that is no
+    // number at all.
+    if (s.empty()) return Fail<double>(error, Quoted(*text) + " is not a number");
+    if (!((s.front() >= '0' && s.front() <= '9') || s.front() == '.')) {
+        std::string word(s);
+        for (auto& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (word == "nan") return std::numeric_limits<double>::quiet_NaN();
+        if (word == "inf" || word == "infinity")
+            return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         return Fail<double>(error, Quoted(*text) + " is not a number");
+    }
     double value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (end != s.data() + s.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
