@@ -24,12 +24,12 @@ public:
     static constexpr const char* ApplovinInterstitialZonesKey = "applovin_interstitial_zones";
     static constexpr const char* ApplovinRewardedZonesKey = "applovin_rewarded_zones";
     static constexpr const char* GDPRShownPrefsKey = "_gdpr_shown_";
+    // clang-format off
     static constexpr const char* GDPRMessage =
-        "We don\u2019t collect your personal data, however our ads suppliers may use them to personalise ads for "
-        "you. Our analytics partners may collect some of the usage data to enable us improving the application. "
-        "You\u2019ll find links to our partners\u2019 privacy policies in our Privacy Policy.\n"
-        "You can opt-out ads tracking and disable analytics from settings. By pressing OK you agree that this "
-        "usage data may be used for some analysis and improvements of this application.";
+        "We don’t collect your personal data, however our ads suppliers may use them to personalise ads for you. Our analytics partners may collect some of the usage data to enable us improving the application. You’ll find links to our partners’ privacy policies in our Privacy Policy."
+        "\n"
+        "You can opt-out ads tracking and disable analytics from settings. By pressing OK you agree that this usage data may be used for some analysis and improvements of this application.";
+    // clang-format on
 
     // Address templates, {0} standing for the application key or the file path: the
     // content server followed by "/{0}/config.json" and by "/{0}", the test server

@@ -41,8 +41,44 @@ Text ReadText(const nlohmann::json& object, const char* key) {
     throw ReadError{std::string("\"") + key + "\" is not a text"};
 }
 
-template <class Item, class Fill>
-std::optional<std::vector<Item>> ReadList(const nlohmann::json& object, const char* key, Fill fill) {
+// The text fields of each record, in document order: one table serves reading and writing.
+template <class Record>
+struct Field {
+    const char* key;
+    Text Record::*member;
+};
+
+constexpr Field<ConfigurationJson> kTopFields[] = {
+    {"app_id", &ConfigurationJson::app_id}, {"config_ts", &ConfigurationJson::config_ts},
+    {"adn_ts", &ConfigurationJson::adn_ts}, {"cdn_ts", &ConfigurationJson::cdn_ts},
+    {"meta_ts", &ConfigurationJson::meta_ts},
+};
+constexpr Field<NetworkJson> kNetworkFields[] = {
+    {"network_id", &NetworkJson::network_id}, {"type_id", &NetworkJson::type_id},
+    {"network_iid", &NetworkJson::network_iid}, {"type_iid", &NetworkJson::type_iid},
+    {"weight", &NetworkJson::weight},
+};
+constexpr Field<ContentJson> kContentFields[] = {
+    {"name", &ContentJson::name},     {"type", &ContentJson::type},   {"file", &ContentJson::file},
+    {"validto", &ContentJson::validto}, {"limit", &ContentJson::limit}, {"url", &ContentJson::url},
+    {"metats", &ContentJson::metats},   {"filets", &ContentJson::filets},
+};
+constexpr Field<MetaJson> kMetaFields[] = {{"key", &MetaJson::key}, {"value", &MetaJson::value}};
+
+template <class Record, size_t N>
+void ReadFields(const nlohmann::json& object, Record& record, const Field<Record> (&fields)[N]) {
+    for (const auto& f : fields) record.*f.member = ReadText(object, f.key);
+}
+
+template <class Record, size_t N>
+void WriteFields(nlohmann::ordered_json& j, const Record& record, const Field<Record> (&fields)[N],
+                 const char* skip = nullptr) {
+    for (const auto& f : fields)
+        if ((!skip || std::string_view(f.key) != skip) && (record.*f.member)) j[f.key] = *(record.*f.member);
+}
+
+template <class Item, size_t N>
+std::optional<std::vector<Item>> ReadList(const nlohmann::json& object, const char* key, const Field<Item> (&fields)[N]) {
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) return std::nullopt;
     if (!it->is_array()) throw ReadError{std::string("\"") + key + "\" is not a list"};
@@ -50,15 +86,21 @@ std::optional<std::vector<Item>> ReadList(const nlohmann::json& object, const ch
     items.reserve(it->size());
     for (const auto& element : *it) {
         if (!element.is_object()) throw ReadError{std::string("an item of \"") + key + "\" is not an object"};
-        Item item;
-        fill(element, item);
-        items.push_back(std::move(item));
+        ReadFields(element, items.emplace_back(), fields);
     }
     return items;
 }
 
-void Put(nlohmann::ordered_json& j, const char* key, const Text& value) {
-    if (value) j[key] = *value;
+template <class Item, size_t N>
+void WriteList(nlohmann::ordered_json& j, const char* key, const std::optional<std::vector<Item>>& items,
+               const Field<Item> (&fields)[N]) {
+    if (!items) return;
+    auto& list = j[key] = nlohmann::ordered_json::array();
+    for (const auto& item : *items) {
+        nlohmann::ordered_json e = nlohmann::ordered_json::object();
+        WriteFields(e, item, fields);
+        list.push_back(std::move(e));
+    }
 }
 
 }  // namespace
@@ -85,32 +127,10 @@ bool ConfigurationJson::Read(std::string_view text, ConfigurationJson& out, std:
     }
     try {
         ConfigurationJson read;
-        read.app_id = ReadText(doc, "app_id");
-        read.config_ts = ReadText(doc, "config_ts");
-        read.adn_ts = ReadText(doc, "adn_ts");
-        read.cdn_ts = ReadText(doc, "cdn_ts");
-        read.meta_ts = ReadText(doc, "meta_ts");
-        read.networks = ReadList<NetworkJson>(doc, "networks", [](const nlohmann::json& e, NetworkJson& n) {
-            n.network_id = ReadText(e, "network_id");
-            n.type_id = ReadText(e, "type_id");
-            n.network_iid = ReadText(e, "network_iid");
-            n.type_iid = ReadText(e, "type_iid");
-            n.weight = ReadText(e, "weight");
-        });
-        read.content = ReadList<ContentJson>(doc, "content", [](const nlohmann::json& e, ContentJson& c) {
-            c.name = ReadText(e, "name");
-            c.type = ReadText(e, "type");
-            c.file = ReadText(e, "file");
-            c.validto = ReadText(e, "validto");
-            c.limit = ReadText(e, "limit");
-            c.url = ReadText(e, "url");
-            c.metats = ReadText(e, "metats");
-            c.filets = ReadText(e, "filets");
-        });
-        read.meta = ReadList<MetaJson>(doc, "meta", [](const nlohmann::json& e, MetaJson& m) {
-            m.key = ReadText(e, "key");
-            m.value = ReadText(e, "value");
-        });
+        ReadFields(doc, read, kTopFields);
+        read.networks = ReadList(doc, "networks", kNetworkFields);
+        read.content = ReadList(doc, "content", kContentFields);
+        read.meta = ReadList(doc, "meta", kMetaFields);
         out = std::move(read);
         return true;
     } catch (const ReadError& e) {
@@ -121,47 +141,10 @@ bool ConfigurationJson::Read(std::string_view text, ConfigurationJson& out, std:
 
 nlohmann::ordered_json ConfigurationJson::ToJson(bool withAppId) const {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    if (withAppId) Put(j, "app_id", app_id);
-    Put(j, "config_ts", config_ts);
-    Put(j, "adn_ts", adn_ts);
-    Put(j, "cdn_ts", cdn_ts);
-    Put(j, "meta_ts", meta_ts);
-    if (networks) {
-        auto& list = j["networks"] = nlohmann::ordered_json::array();
-        for (const auto& n : *networks) {
-            nlohmann::ordered_json e = nlohmann::ordered_json::object();
-            Put(e, "network_id", n.network_id);
-            Put(e, "type_id", n.type_id);
-            Put(e, "network_iid", n.network_iid);
-            Put(e, "type_iid", n.type_iid);
-            Put(e, "weight", n.weight);
-            list.push_back(std::move(e));
-        }
-    }
-    if (content) {
-        auto& list = j["content"] = nlohmann::ordered_json::array();
-        for (const auto& c : *content) {
-            nlohmann::ordered_json e = nlohmann::ordered_json::object();
-            Put(e, "name", c.name);
-            Put(e, "type", c.type);
-            Put(e, "file", c.file);
-            Put(e, "validto", c.validto);
-            Put(e, "limit", c.limit);
-            Put(e, "url", c.url);
-            Put(e, "metats", c.metats);
-            Put(e, "filets", c.filets);
-            list.push_back(std::move(e));
-        }
-    }
-    if (meta) {
-        auto& list = j["meta"] = nlohmann::ordered_json::array();
-        for (const auto& m : *meta) {
-            nlohmann::ordered_json e = nlohmann::ordered_json::object();
-            Put(e, "key", m.key);
-            Put(e, "value", m.value);
-            list.push_back(std::move(e));
-        }
-    }
+    WriteFields(j, *this, kTopFields, withAppId ? nullptr : "app_id");
+    WriteList(j, "networks", networks, kNetworkFields);
+    WriteList(j, "content", content, kContentFields);
+    WriteList(j, "meta", meta, kMetaFields);
     return j;
 }
 

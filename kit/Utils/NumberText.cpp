@@ -28,6 +28,14 @@ std::string Quoted(std::string_view s) {
     return out;
 }
 
+// Takes an optional sign off the front; true for a minus.
+bool TakeSign(std::string_view& s) {
+    if (s.empty() || (s.front() != '+' && s.front() != '-')) return false;
+    const bool negative = s.front() == '-';
+    s.remove_prefix(1);
+    return negative;
+}
+
 template <class T>
 std::optional<T> Fail(std::string* error, std::string why) {
     if (error) *error = std::move(why);
@@ -38,11 +46,7 @@ template <class T>
 std::optional<T> ToInteger(const std::optional<std::string>& text, std::string* error) {
     if (!text) return Fail<T>(error, "value is missing");
     std::string_view s = Trim(*text);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
+    const bool negative = TakeSign(s);
     if (s.empty() || s.front() < '0' || s.front() > '9') return Fail<T>(error, Quoted(*text) + " is not a whole number");
     // Read as a magnitude, so the smallest value of the type (whose magnitude does not
     // fit the type) reads too.
@@ -101,11 +105,7 @@ std::optional<std::int64_t> NumberText::ToInt64(const std::optional<std::string>
 std::optional<double> NumberText::ToDouble(const std::optional<std::string>& text, std::string* error) {
     if (!text) return Fail<double>(error, "value is missing");
     std::string_view s = Trim(*text);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
+    const bool negative = TakeSign(s);
     // A digit or a point starts a number; "nan", "inf" and "infinity" (any case) are read
     // too, so the caller can tell a value that is no finite number from one that is no
     // number at all.
