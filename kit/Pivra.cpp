@@ -50,7 +50,7 @@ bool Pivra::Initialize(const std::string& appKey, bool debugMode) {
     started_ = true;
     Logger::HideSecret(appKey);
     debugMode_ = debugMode;
-    resultToken_ = ConfigurationDownloader::OnDownloadConfigCompleted.Add(
+    configResult_ = ConfigurationDownloader::OnDownloadConfigCompleted.Subscribe(
         [](const DownloadConfigResult& result) { OnConfigurationDownloaded(result); });
     if (debugMode) ConfigurationDownloader::DownloadFromUrl(appKey);
     else ConfigurationDownloader::Download(appKey);
@@ -223,8 +223,7 @@ bool Pivra::ShowGdprWindow() {
 }
 
 void Pivra::Reset() {
-    ConfigurationDownloader::OnDownloadConfigCompleted.Remove(resultToken_);
-    resultToken_ = {};
+    configResult_.Reset();
     _crossPromoManager.reset();
     _contentManager.reset();
     _adsNetworksSystem.reset();

@@ -110,7 +110,7 @@ private:
     static inline bool initialized_ = false;
     static inline bool debugMode_ = false;
     static inline bool started_ = false;
-    static inline engine::EventToken resultToken_;
+    static inline engine::Subscription configResult_;
     static inline engine::Ref<PivraDataDownloader> _dataDownloader;
     static inline engine::Ref<Utils::PivraRoutineRunner> routineRunner_;
 };

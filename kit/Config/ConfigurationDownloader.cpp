@@ -30,10 +30,8 @@ void ConfigurationDownloader::DownloadFromUrl(const std::string& url) {
         OnDownloadCompleted(PivraDataDownloader::DownloadedData(ConfigDataId, std::nullopt, false));
         return;
     }
-    Unsubscribe();
-    token_ = downloader->OnDataDownloadCompleted.Add(
+    results_ = downloader->OnDataDownloadCompleted.Subscribe(
         [](const PivraDataDownloader::DownloadedData& data) { OnDownloadCompleted(data); });
-    subscribedTo_ = downloader;
     downloader->StartCoroutine(downloader->GetData(ConfigDataId, url, PivraSettings::MaxConfigurationBytes()));
 }
 
@@ -43,7 +41,7 @@ void ConfigurationDownloader::OnDownloadCompleted(const PivraDataDownloader::Dow
     if (downloadedData.Data && downloadedData.Success) {
         std::string text(downloadedData.Data->begin(), downloadedData.Data->end());
         if (LoadJson(text, configJson)) {
-            Unsubscribe();
+            results_.Reset();
             OnDownloadConfigCompleted.Raise(DownloadConfigResult(true, std::move(configJson), std::move(text), true));
             return;
         }
@@ -53,7 +51,7 @@ void ConfigurationDownloader::OnDownloadCompleted(const PivraDataDownloader::Dow
     Logger::Info("Couldn't download config file, trying to reach a backup");
     const std::string backup = ConfigurationBackup::GetLastSavedConfig();
     const bool loaded = LoadJson(backup, configJson);
-    Unsubscribe();
+    results_.Reset();
     if (loaded) OnDownloadConfigCompleted.Raise(DownloadConfigResult(true, std::move(configJson), backup, false));
     else OnDownloadConfigCompleted.Raise(DownloadConfigResult(false, ConfigurationJson{}));
 }
@@ -71,12 +69,6 @@ bool ConfigurationDownloader::LoadJson(std::string_view json, ConfigurationJson&
         return false;
     }
     return true;
-}
-
-void ConfigurationDownloader::Unsubscribe() {
-    if (auto* downloader = subscribedTo_.get()) downloader->OnDataDownloadCompleted.Remove(token_);
-    subscribedTo_.Reset();
-    token_ = {};
 }
 
 }  // namespace pivra::Config

@@ -40,10 +40,7 @@ public:
 
 private:
     static bool LoadJson(std::string_view json, ConfigurationJson& configJson);
-    static void Unsubscribe();
-
-    static inline engine::Ref<PivraDataDownloader> subscribedTo_;
-    static inline engine::EventToken token_;
+    static inline engine::Subscription results_;
 };
 
 }  // namespace pivra::Config

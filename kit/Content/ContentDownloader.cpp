@@ -12,12 +12,8 @@ using Utils::Logger;
 ContentDownloader::ContentDownloader() {
     downloader_ = Pivra::DataDownloader();
     if (auto* d = downloader_.get())
-        token_ = d->OnDataDownloadCompleted.Add(
+        results_ = d->OnDataDownloadCompleted.Subscribe(
             [this](const PivraDataDownloader::DownloadedData& data) { OnDownloadedData(data); });
-}
-
-ContentDownloader::~ContentDownloader() {
-    if (auto* d = downloader_.get()) d->OnDataDownloadCompleted.Remove(token_);
 }
 
 ContentAsset ContentDownloader::CreateContentAsset(const Config::ContentEntry& entry,

@@ -15,7 +15,6 @@ namespace pivra::Content {
 class ContentDownloader {
 public:
     ContentDownloader();
-    ~ContentDownloader();
     ContentDownloader(const ContentDownloader&) = delete;
     ContentDownloader& operator=(const ContentDownloader&) = delete;
 
@@ -35,7 +34,7 @@ private:
 
     std::vector<Config::ContentEntry> _downloadingContent;
     engine::Ref<PivraDataDownloader> downloader_;
-    engine::EventToken token_;
+    engine::Subscription results_;
 };
 
 }  // namespace pivra::Content
