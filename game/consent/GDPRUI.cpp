@@ -122,7 +122,7 @@ void GDPRUI::OnDestroy() {
 }
 
 void GDPRUI::OnKey(const std::string& key, bool down) {
-    if (!down || (key != "enter" && key != "keypadEnter") || !IsShown()) return;
+    if (!down || (key != "enter" && key != "numpadEnter") || !IsShown()) return;
     if (engine::ui::Button* button = _focused.get(); button && button->gameObject()->activeInHierarchy())
         button->Press();
 }
