@@ -96,7 +96,11 @@ void GDPRMain::Start() {
         InvokeFilledConsentsAction();
         return;
     }
-    if (AssumeConsentWhenUnanswered) HandleConsents(true, true, true);
+    if (!AssumeConsentWhenUnanswered) return;
+    // Only what was never answered is taken as given; a refusal stored before a kill stays.
+    const auto& prefs = engine::Preferences::Instance();
+    const auto given = [&](const char* key) { return !prefs.HasKey(key) || prefs.GetInt(key) == 1; };
+    HandleConsents(given(AnalyticsConsentKey), given(AdvertisementConsentKey), given(AppropriateAgeKey));
 }
 
 }  // namespace Corvane::GDPR

@@ -66,8 +66,8 @@ public:
     static bool CanHandleATTPopup() { return false; }
     engine::Routine WaitForATTData();
 
-    // A run without anyone to answer the consent screens (the headless runner's
-    // --consent) takes consent as given; nothing else sets it.
+    // A run without anyone to answer the consent screens (the runner's --consent) takes
+    // the answers that were never given as yes; nothing else sets it.
     static inline bool AssumeConsentWhenUnanswered = false;
 
     void Configure(engine::Fields& f) override;

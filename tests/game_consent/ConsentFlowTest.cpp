@@ -113,6 +113,16 @@ TEST_F(ConsentFlow, AnyMissingAnswerOpensThePanelsAndWaits) {
     }
 }
 
+TEST_F(ConsentFlow, AnUnansweredRunTakesOnlyTheMissingAnswersAsGiven) {
+    Store(0, -1, -1);
+    GDPRMain::AssumeConsentWhenUnanswered = true;
+    Build();
+    GDPRMain::AssumeConsentWhenUnanswered = false;
+    EXPECT_EQ(Stored(), "011");
+    EXPECT_EQ(callbacks_, 1);
+    EXPECT_FALSE(Ui()->IsShown());
+}
+
 TEST_F(ConsentFlow, AcceptOnTheFirstPanelStoresAllYesRunsTheCallbackOnceAndHides) {
     Build({{"GameName", "Corner Shop"}});
     EXPECT_EQ(Label(Ui()->_gdpr1AcceptButton), "Accept");
