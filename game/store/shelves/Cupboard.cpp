@@ -22,13 +22,11 @@ void Cupboard::Awake() {
 }
 
 void Cupboard::InitAllShelves() {
-    if (!shelvesBuilt_) {
-        shelvesBuilt_ = true;
+    if (allShelves.empty())
         for (const auto& part : ShelvesParts)
             if (part)
                 for (const auto& shelf : part->Shelves) allShelves.push_back(shelf);
-    }
-    if (initShelvesParts) return;
+    if (initShelvesParts || ShelvesParts.empty()) return;
     initShelvesParts = true;
     for (const auto& part : ShelvesParts)
         if (part) part->Cupboard = this;

@@ -37,9 +37,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    bool shelvesBuilt_ = false;
 };
 
 }  // namespace game

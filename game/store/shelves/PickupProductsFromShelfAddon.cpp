@@ -59,6 +59,8 @@ Shelf* PickupProductsFromShelfAddon::FindProductShelf(ShopProduct* unit) {
 bool PickupProductsFromShelfAddon::TryPickupProductFromShelf(ShopProduct* unit) {
     Shelf* shelf = FindProductShelf(unit);
     if (!shelf) return false;
+    // Only into a box it fits: another product's box would be relabelled with this one.
+    if (!CheckCanGetProductFromThisShelf(unit, InteractionSystem::Instance())) return false;
     const ProductData* pd = unit->GetProductData();
     shelf->RemoveProduct(unit);
     InteractionSystem* system = InteractionSystem::Instance();
