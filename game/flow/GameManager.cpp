@@ -492,6 +492,7 @@ void GameManager::OnClientLeft(StoreClient*) {
 }
 
 void GameManager::EndDay() {
+    if (Environment* env = Environment::Instance(); env && env->Store) env->Store->Close();
     LockInteraction(true);
     if (mainUIManager) {
         mainUIManager->ShowEndDayButton(false);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -54,4 +55,15 @@ TEST(HeadlessStoreReport, TellsWhetherTheStoreIsOpenAndHowManyBoxesLieOnTheFloor
     }
     const std::string out = RunGame(run);
     EXPECT_NE(out.find("store open boxes on the floor 2"), std::string::npos) << out.substr(out.size() - 400);
+
+    // The end of the day closes the store; a new day begins closed.
+    const auto script = data / "day.script";
+    std::ofstream(script) << R"({"frame": 5, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})"
+                          << "\n"
+                          << R"({"frame": 6, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})"
+                          << "\n";
+    const std::string day = RunGame("--headless --consent --seconds 5 --time-multiplier 12000 --data-dir " +
+                                    data.path().string() + " --script " + script.string());
+    EXPECT_NE(day.find("pressed /UI/Canvas/ActionsScreen/EndDayButton"), std::string::npos);
+    EXPECT_NE(day.find("store closed boxes on the floor 2"), std::string::npos) << day.substr(day.size() - 400);
 }

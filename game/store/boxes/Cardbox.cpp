@@ -67,11 +67,7 @@ int Cardbox::GetProductsNumber() const {
     return n;
 }
 
-bool Cardbox::CanMoveToWarehouse() const {
-    const InteractionSystem* system = InteractionSystem::Instance();
-    const bool carried = grabbed || (system && system->GetGrabbedObject() == this);
-    return HasProducts() && !carried;
-}
+bool Cardbox::CanMoveToWarehouse() const { return HasProducts() && !IsCarried(); }
 
 void Cardbox::Open() {
     CardboxGeneral::Open();

@@ -25,11 +25,12 @@ void CardboxGeneral::Open() {
     closed = false;
 }
 
-bool CardboxGeneral::CanBeTrashed() {
+bool CardboxGeneral::IsCarried() const {
     const InteractionSystem* system = InteractionSystem::Instance();
-    const bool carried = grabbed || (system && system->GetGrabbedObject() == this);
-    return !carried && !HasProducts();
+    return grabbed || (system && system->GetGrabbedObject() == this);
 }
+
+bool CardboxGeneral::CanBeTrashed() { return !IsCarried() && !HasProducts(); }
 
 void CardboxGeneral::TrashIt(engine::Transform*) {
     if (IsLeavingFloor()) return;

@@ -38,6 +38,8 @@ public:
     bool IsOpened() const override { return !closed; }
     virtual bool HasProducts() const { return false; }
 
+    // In the player's hands.
+    bool IsCarried() const;
     // Not carried and empty.
     bool CanBeTrashed() override;
     // Shrinks away and is destroyed; its colliders go at once so nothing counts it again.

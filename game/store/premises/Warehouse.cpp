@@ -33,9 +33,7 @@ void Warehouse::OnTriggerEnter(engine::Collider* other) {
 }
 
 bool Warehouse::TakeIn(Cardbox* box) {
-    if (!box || box->IsLeavingFloor()) return false;
-    const InteractionSystem* system = InteractionSystem::Instance();
-    if (box->grabbed || (system && system->GetGrabbedObject() == box)) return false;
+    if (!box || box->IsLeavingFloor() || box->IsCarried()) return false;
     // From here the box no longer lies on the floor: no collider of it (or of its units)
     // can bring it here again, and the box list written next leaves it out.
     box->MarkLeavingFloor();
