@@ -26,10 +26,9 @@ void Warehouse::OnInteractionAction(InteractionSystem*) {
 
 void Warehouse::OnTriggerEnter(engine::Collider* other) {
     if (!engine::Alive(other)) return;
-    auto* box = other->gameObject()->GetComponentInParent<Cardbox>(true);
-    if (!box) return;
-    other->SetEnabled(false);
-    TakeIn(box);
+    // Taking the box in removes every collider of it, the entering one included; a box
+    // that is not taken in (carried) keeps them all.
+    TakeIn(other->gameObject()->GetComponentInParent<Cardbox>(true));
 }
 
 bool Warehouse::TakeIn(Cardbox* box) {
