@@ -16,8 +16,7 @@ using engine::Log;
 
 void GameTimeManager::Configure(engine::Fields& f) { f("_timeMultiplier", _timeMultiplier); }
 
-void GameTimeManager::Awake() {
-    Singleton::Awake();
+void GameTimeManager::AwakeSingleton() {
     DataSaver::OnDataLoaded.Add(this, &GameTimeManager::OnDataLoaded);
 }
 

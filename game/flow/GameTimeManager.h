@@ -38,7 +38,7 @@ public:
     void SaveData(bool force) override;
 
 protected:
-    void Awake() override;
+    void AwakeSingleton() override;
     void OnDestroy() override;
     void Update() override;
 

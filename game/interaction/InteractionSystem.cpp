@@ -66,8 +66,7 @@ MainUIManager* InteractionSystem::MainUI() {
     return scene ? scene->FindObjectOfType<MainUIManager>() : nullptr;
 }
 
-void InteractionSystem::Awake() {
-    Singleton::Awake();
+void InteractionSystem::AwakeSingleton() {
     actionsMap.clear();
     for (const ActionData& a : objectActions) {
         if (!actionsMap.emplace(a.actionType, &a).second)

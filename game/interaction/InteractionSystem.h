@@ -96,7 +96,7 @@ public:
     void UpdateToolActive();
 
 protected:
-    void Awake() override;
+    void AwakeSingleton() override;
     void Start() override;
     void Update() override;
 

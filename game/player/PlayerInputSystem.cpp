@@ -11,8 +11,7 @@ void PlayerInputSystem::Configure(engine::Fields& f) {
         "DragRotationFactor", DragRotationFactor);
 }
 
-void PlayerInputSystem::Awake() {
-    Singleton::Awake();
+void PlayerInputSystem::AwakeSingleton() {
     if (Instance() != this) return;
     Inputs = std::make_unique<::game::Inputs>();
     HandleInputs(true);

@@ -38,7 +38,7 @@ public:
     void ChangeRotationSensitivity(float newFactor) { innerRotationFactor = newFactor; }
 
 protected:
-    void Awake() override;
+    void AwakeSingleton() override;
     void Start() override;
     void OnDestroy() override;
 
