@@ -238,6 +238,9 @@ void GameManager::SaveOnExit() {
     if (!initialized_) return;
     DataSaver* saver = DataSaver::Instance();
     if (!saver || !saver->IsDataLoaded()) return;
+    // Quitting and then tearing the scene down end the same moment: one save is enough.
+    if (exitSavedFrame_ == engine::Time::frameCount()) return;
+    exitSavedFrame_ = engine::Time::frameCount();
     Log::Info("Saving state on exit {}", engine::Time::realtimeSinceStartup());
     saver->SaveExitTime();
     if (GameTimeManager* clock = GameTimeManager::Instance()) clock->SaveData(false);

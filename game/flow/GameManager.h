@@ -143,6 +143,7 @@ private:
 
     bool ordersLoaded_ = false;
     bool initialized_ = false;
+    long exitSavedFrame_ = -1;
 };
 
 }  // namespace game
