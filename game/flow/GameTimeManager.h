@@ -46,6 +46,7 @@ private:
     void OnDataLoaded();
     void HandleTime();
     void HandleDeveloperKeys();
+    bool IsTypingIntoAField() const;
     void HandleNight();
     void ChangeDayState(DayStateType newDayState, bool save);
     void UpdateTimeFactor();
