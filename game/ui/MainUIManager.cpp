@@ -28,10 +28,12 @@ void MainUIManager::Configure(engine::Fields& f) {
         "DayEndScreen", DayEndScreen)("ClientNeedHelpInfo", ClientNeedHelpInfo)("TimedMessageScreen", TimedMessageScreen)(
         "StoreLevel", StoreLevel)("SettingsScreen", SettingsScreen)("ControlsTutorialScreen", ControlsTutorialScreen)(
         "DialogScreen", DialogScreen)("HoldControl", HoldControl)("ControlsView", ControlsView)(
-        "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen);
+        "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen)(
+        "showInGameAtStart", showInGameAtStart);
 }
 
 void MainUIManager::Start() {
+    if (showInGameAtStart && !CurrentScreen) ShowInGame();
     localeToken_ = LocalizationService::SelectedLocaleChanged().Add([this](const std::string&) {
         // A language picked in the settings leaves the line's old-language text behind.
         if (SettingsScreen && SettingsScreen->IsVisible() && BottomMessageScreen) BottomMessageScreen->HideInfo();

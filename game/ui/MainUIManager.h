@@ -62,6 +62,8 @@ public:
     engine::Ref<engine::ui::Text> helpNeededText;
     engine::Ref<BaseUIScreen> WarehouseScreen;
     engine::RoutineHandle delayedHideClientNeedHelpInfoRoutine;
+    // A scene without the start-up chain (the test room) opens on the in-game display.
+    bool showInGameAtStart = false;
 
     void Configure(engine::Fields& f) override;
 
