@@ -59,6 +59,9 @@ protected:
         // No save is loaded in the test room, so nothing lifts the cover by itself.
         if (UI() && UI()->BlackFade) UI()->BlackFade->Hide(true);
         Frames(2);
+        // The fresh save picks the one-stick layout; the tests look with the look stick
+        // unless they choose otherwise.
+        Input()->ChangeControllerType(false);
     }
     void TearDown() override {
         scene.reset();
