@@ -80,7 +80,11 @@ void MainUIManager::ShowInGame() { ShowScreenOverlap(ActionsScreen.get()); }
 
 void MainUIManager::ShowComputerScreen() { ShowScreenOverlap(ShopScreen.get()); }
 
-void MainUIManager::ShowPriceChange(const ProductData*) { ShowScreenOverlap(PriceScreen.get()); }
+void MainUIManager::ShowPriceChange(const ProductData* item) {
+    // The editor's own fields join with the price editor; it edits this product.
+    PriceItem = item;
+    ShowScreenOverlap(PriceScreen.get());
+}
 
 void MainUIManager::ShowDayEnd() {
     PlayNotification();
@@ -209,9 +213,18 @@ void MainUIManager::ShowDeliveryReady() {
 
 // ---- tutorial panel and help banner ------------------------------------------------------------
 
-void MainUIManager::ShowTutorialMessage(const std::string&, const std::string&) {
-    // The panel's title and text join with the tutorial panels; until then it only opens.
-    if (TutorialScreen) TutorialScreen->Show();
+void MainUIManager::ShowTutorialMessage(const std::string& title, const std::string& lab) {
+    if (!TutorialScreen) return;
+    // The texts arrive localized: the panel's own key must not write over them.
+    const auto write = [this](const char* child, const std::string& text) {
+        engine::Transform* t = TutorialScreen->transform()->Find(child);
+        if (!t) return;
+        if (auto* key = t->gameObject()->GetComponent<LocalizedText>()) key->SetEnabled(false);
+        if (auto* label = t->gameObject()->GetComponent<engine::ui::Text>()) label->SetText(text);
+    };
+    write("Title", title);
+    write("Body", lab);
+    TutorialScreen->Show();
 }
 
 void MainUIManager::HideTutorial() {

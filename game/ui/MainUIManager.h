@@ -65,6 +65,8 @@ public:
     engine::RoutineHandle delayedHideClientNeedHelpInfoRoutine;
     // A scene without the start-up chain (the test room) opens on the in-game display.
     bool showInGameAtStart = false;
+    // The product the price editor was last opened for.
+    const ProductData* PriceItem = nullptr;
     // The on-screen sticks and drag area (the scene's own when not set).
     engine::Ref<PlayerControllersUI> OnScreenControls;
 
