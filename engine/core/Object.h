@@ -7,6 +7,8 @@ namespace engine {
 
 struct ObjectLife {
     bool alive = true;
+    // Notice handlers tied to the object stop once this is false (see Event::Add).
+    bool listening = true;
 };
 
 class Object {
@@ -22,6 +24,8 @@ public:
 protected:
     // Called when a destroy takes effect: every Ref to this object tests false from now.
     void MarkDead() { life_->alive = false; }
+    // Called as the object starts going away: handlers it owns are skipped from now.
+    void EndSubscriptions() { life_->listening = false; }
 
 private:
     std::shared_ptr<ObjectLife> life_;

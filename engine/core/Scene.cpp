@@ -307,6 +307,7 @@ void Scene::FlushDestroyed() {
 void Scene::RemoveComponentNow(Component* c) {
     c->destroying_ = true;
     Deactivate(c);
+    c->EndSubscriptions();
     if (c->awoken_) c->OnDestroy();
     StopRoutines(c);
     for (auto& s : systems_) s->OnComponentRemoved(c);
@@ -345,6 +346,7 @@ void Scene::RemoveObjectNow(GameObject* go) {
     for (GameObject* g : order) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
+            c->EndSubscriptions();
             if (c->awoken_) c->OnDestroy();
             StopRoutines(c);
             for (auto& s : systems_) s->OnComponentRemoved(c);
