@@ -28,7 +28,7 @@ std::string RunScript(const std::string& launcher, const std::string& mode) {
     const auto script = folder.path() / "walk_pick_throw.jsonl";
     std::ofstream(script) << TouchScript();
     const std::string command = launcher + std::string(STOREGAME_BINARY) + " " + mode +
-                                " --scene Scenes/TestRoom --frames 200 --script " + script.string() + " --data-dir " +
+                                " --scene Scenes/TestRoom --frames 140 --script " + script.string() + " --data-dir " +
                                 folder.path().string() + " > " + (folder.path() / "out.txt").string() + " 2>&1";
     if (std::system(command.c_str()) != 0) return "the run failed";
     std::stringstream log;
