@@ -18,6 +18,9 @@ enum class InitialIteractionHint {
 class TutorialManager : public Singleton<TutorialManager> {
     ENGINE_COMPONENT(TutorialManager)
 public:
+    // Put in front of a refused action's hint in the interaction line.
+    static constexpr const char* WrongColorPrefix = "<color=white>";
+
     // Starts or resumes the tutorial at the saved step.
     void ShowTutorial();
     // Shows a first-sales hint while those are on; false when nothing was shown.

@@ -21,6 +21,8 @@
 #include "game/ui/MessageScreen.h"
 #include "game/ui/StoreLevelView.h"
 #include "game/ui/TimedMessageScreen.h"
+#include "game/ui/screens/NextDeliveryScreen.h"
+#include "game/ui/shop/ShopScreen.h"
 
 namespace game {
 
@@ -78,7 +80,10 @@ std::string MainUIManager::CurrentScreenName() const {
 
 void MainUIManager::ShowInGame() { ShowScreenOverlap(ActionsScreen.get()); }
 
-void MainUIManager::ShowComputerScreen() { ShowScreenOverlap(ShopScreen.get()); }
+void MainUIManager::ShowComputerScreen() {
+    if (ShopScreen) ShopScreen->ForceTab(0);
+    ShowScreenOverlap(ShopScreen.get());
+}
 
 void MainUIManager::ShowPriceChange(const ProductData* item) {
     // The editor's own fields join with the price editor; it edits this product.
@@ -205,10 +210,19 @@ void MainUIManager::EndLongClick() {
 
 // ---- next-delivery pop-up ---------------------------------------------------------------------
 
+void MainUIManager::UpdateNextDelivery(std::shared_ptr<CartEntry> entry) {
+    if (DeliveryScreen) DeliveryScreen->UpdateNextDelivery(std::move(entry));
+}
+
 void MainUIManager::ShowDeliveryReady() {
-    // The sound comes first, before the pop-up acts; the pop-up's own ready view joins
-    // with the pop-up itself.
     PlayNotification();
+    if (DeliveryScreen) DeliveryScreen->ShowDeliveryReady();
+}
+
+// ---- computer store ----------------------------------------------------------------------------
+
+void MainUIManager::InitSections(const std::vector<const SectionData*>& sections) {
+    if (ShopScreen) ShopScreen->InitSections(sections);
 }
 
 // ---- tutorial panel and help banner ------------------------------------------------------------

@@ -42,6 +42,7 @@
 #include "game/ui/MessageScreen.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/TimedMessageScreen.h"
+#include "game/ui/shop/ShopScreen.h"
 #include "support/TempFolder.h"
 
 using namespace game;
@@ -382,7 +383,9 @@ TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNot
     ui_->ShowDeliveryReady();
     EXPECT_EQ(played(), notification);
     ui_->ShowInGame();
+    // The computer store has its own sound.
     ui_->ShowComputerScreen();
+    EXPECT_EQ(played(), std::vector<std::string>{"Sounds/UI/ShowShop"});
     ui_->ShowPriceChange(nullptr);
     ui_->ShowSettings();
     ui_->ShowGiveChange();

@@ -4,7 +4,9 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "game/catalogue/FurnitureData.h"
 #include "game/catalogue/ProductData.h"
+#include "game/store/cooking/CookingMachine.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/PriceLabel.h"
@@ -16,7 +18,7 @@ ENGINE_REGISTER_COMPONENT(game::Shelf)
 
 void Shelf::Configure(engine::Fields& f) {
     Interactable::Configure(f);
-    f("productPricePosition", productPricePosition)("cupboard", cupboard);
+    f("productSpots", productSpots)("productPricePosition", productPricePosition)("cupboard", cupboard);
 }
 
 game::Cupboard* Shelf::Cupboard() {
@@ -42,6 +44,36 @@ std::vector<ShopProduct*> Shelf::Products() const {
         if (p) out.push_back(p.get());
     return out;
 }
+
+float Shelf::GetJumpHeight() {
+    const game::Cupboard* c = Cupboard();
+    return c && c->furnitureData ? c->furnitureData->ProductJumpHeight() : 0.f;
+}
+
+engine::GameObject* Shelf::GetNextSpot(const ProductData* /*product*/) {
+    Prune();
+    if (products.size() >= productSpots.size()) return nullptr;
+    for (const auto& spot : productSpots) {
+        if (!spot) continue;
+        const bool taken = std::any_of(products.begin(), products.end(),
+                                       [&spot](const auto& p) { return p->MySpot() == spot.get(); });
+        if (!taken) return spot.get();
+    }
+    return nullptr;
+}
+
+bool Shelf::CanPlaceProduct(ShopProduct* unit) {
+    const ProductData* pd = unit ? unit->GetProductData() : nullptr;
+    game::Cupboard* c = Cupboard();
+    if (!pd || !c) return false;
+    if (const auto* machine = dynamic_cast<const CookingMachine*>(c);
+        machine && (machine->isRunning || machine->CanPickupCookedProducts()))
+        return false;
+    if (pd->StorageType() != c->GetStoredType()) return false;
+    return !currentProductType || currentProductType == pd;
+}
+
+bool Shelf::CanAddProduct(ShopProduct* unit) const { return unit != nullptr; }
 
 void Shelf::AddProduct(ShopProduct* unit, engine::GameObject* /*spot*/, bool notify, bool save) {
     if (!unit) return;

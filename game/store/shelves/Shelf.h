@@ -24,6 +24,8 @@ public:
     // Raised when the player puts a unit on a shelf.
     static inline engine::Event<Shelf*> OnPlaceProduct;
 
+    // The places units take, in fill order.
+    std::vector<engine::Ref<engine::GameObject>> productSpots;
     engine::Ref<engine::GameObject> productPricePosition;
     std::vector<engine::Ref<ShopProduct>> products;
     engine::Ref<PriceLabel> priceLabel;
@@ -40,6 +42,14 @@ public:
     bool HasProductsToBuy() const;
     std::vector<ShopProduct*> Products() const;
 
+    // The cupboard's jump of a unit landing on it.
+    float GetJumpHeight();
+    // The first spot no unit holds; none when the shelf is full.
+    engine::GameObject* GetNextSpot(const ProductData* product);
+    // The unit's storage is the cupboard's, the shelf is empty or holds the unit's product,
+    // and a cooking machine is neither cooking nor waiting to be emptied.
+    bool CanPlaceProduct(ShopProduct* unit);
+    bool CanAddProduct(ShopProduct* unit) const;
     void AddProduct(ShopProduct* unit, engine::GameObject* spot, bool notify, bool save);
     ShopProduct* RemoveLastProduct();
     void RemoveProduct(ShopProduct* unit);
