@@ -33,26 +33,16 @@ std::vector<CartEntry> Records(const OrdersManager::Lines& lines) {
 }  // namespace
 
 void OrdersManager::InitOrders() {
-    DataSaver* saver = DataSaver::Instance();
+    // The save drops (logged, and saved without them) the lines of products the catalogue
+    // no longer has: they could never be delivered.
     Lines loaded;
-    bool dropped = false;
-    if (saver) {
-        for (CartEntry& e : saver->LoadOrders()) {
-            if (!e.Product()) {
-                Log::Error("order of {} boxes of product {}: the catalogue has no such product; the order is dropped",
-                           e.Amount(), e.ProductId());
-                dropped = true;
-                continue;
-            }
-            loaded.push_back(std::make_shared<CartEntry>(std::move(e)));
-        }
-    }
+    if (DataSaver* saver = DataSaver::Instance())
+        for (CartEntry& e : saver->LoadOrders()) loaded.push_back(std::make_shared<CartEntry>(std::move(e)));
     // A purchase made before the saved queue came in stays queued behind it.
     loaded.insert(loaded.end(), orders.begin(), orders.end());
     orders = std::move(loaded);
     ordersLoaded = true;
     Log::Info("Has loaded orders :{}", orders.size());
-    if (dropped) SaveData(false);
 }
 
 float OrdersManager::AwaitUpperBound(int ordersDone) const {

@@ -27,8 +27,7 @@ public:
     float updateTimeout = 1.f;
     float lastUpdateChange = 0.f;
 
-    // Replaces the queue with the saved one; a line whose product the catalogue no
-    // longer has is dropped (logged) and the list saved without it.
+    // Replaces the queue with the saved one.
     void InitOrders();
     // Until InitOrders the queue does not hold what the save holds: saving it would erase
     // paid orders and a catch-up would spend the time away on nothing.
