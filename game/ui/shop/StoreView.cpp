@@ -58,6 +58,8 @@ BaseProductEntry* StoreView::CreateProductEntry(const GeneralProduct* product) {
         if (go) engine::Destroy(go);
         return nullptr;
     }
+    // Named after its asset, so a card can be found by name (scripts, tests, the log).
+    if (product) go->SetName(product->AssetName());
     entry->Init(product);
     return entry;
 }
