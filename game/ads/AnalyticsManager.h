@@ -1,5 +1,7 @@
 #pragma once
 // The game's side of analytics, attribution and social events.
+#include <string>
+
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -14,6 +16,13 @@ public:
     // Reports the conversion value when `always` or the stored value is at most 1.
     void ReportCV(int value, bool always);
     void ReportDayStart(int ord);
+    // A design event of this name.
+    void ReportCustomEvent(const std::string& ev);
+    // The player changed the consents on the consent screens opened from the settings.
+    void OnConsentsUpdate(bool analsConsent, bool adsConsent);
+
+protected:
+    void Start() override;
 
 private:
     bool initialized_ = false;

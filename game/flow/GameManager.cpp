@@ -422,14 +422,20 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
 
 void GameManager::OnRewardedFailed(RewardedType) {}
 
-void GameManager::ShowPriceChangeLabel(const ProductData* pd) {
+template <class Item>
+void GameManager::OpenPriceEditor(const Item* item) {
     LockInteraction(true);
     if (!mainUIManager) return;
-    mainUIManager->ShowPriceChange(pd);
+    mainUIManager->ShowPriceChange(item);
     TutorialManager* tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->ShowInitialInteractionHint(InitialIteractionHint::SetPriceUseSlider, false))
         mainUIManager->HideInteractionInfo();
 }
+
+void GameManager::ShowPriceChangeLabel(const ProductData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const WashingData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const GymMachineData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const FuelType* pd) { OpenPriceEditor(pd); }
 
 void GameManager::OpenComputer() {
     LockInteraction(true);

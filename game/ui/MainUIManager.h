@@ -24,6 +24,15 @@ class ActionData;
 class ActionsScreen;
 class BaseUIScreen;
 class CurrencyCounters;
+class DayEndScreen;
+class DialogScreen;
+class EditPriceScreen;
+class FuelType;
+class GymMachineData;
+class IncomeBonusScreen;
+class SettingsScreen;
+class WarehouseScreen;
+class WashingData;
 class HoldControl;
 class Interactable;
 class MessageScreen;
@@ -40,7 +49,7 @@ public:
     engine::Ref<game::ActionsScreen> ActionsScreen;
     // The screens whose own content comes later are held as plain screens.
     engine::Ref<BaseUIScreen> ShopScreen;
-    engine::Ref<BaseUIScreen> PriceScreen;
+    engine::Ref<EditPriceScreen> PriceScreen;
     engine::Ref<game::CurrencyCounters> CurrencyCounters;
     engine::Ref<BaseUIScreen> GiveChangeScreen;
     engine::Ref<BaseUIScreen> TerminalScreen;
@@ -49,18 +58,18 @@ public:
     engine::Ref<BaseUIScreen> TutorialScreen;
     engine::Ref<BaseUIScreen> QuestScreen;
     engine::Ref<BaseUIScreen> WelcomeScreen;
-    engine::Ref<BaseUIScreen> DayEndScreen;
+    engine::Ref<game::DayEndScreen> DayEndScreen;
     engine::Ref<engine::ui::View> ClientNeedHelpInfo;
     engine::Ref<game::TimedMessageScreen> TimedMessageScreen;
     engine::Ref<StoreLevelView> StoreLevel;
-    engine::Ref<BaseUIScreen> SettingsScreen;
+    engine::Ref<game::SettingsScreen> SettingsScreen;
     engine::Ref<BaseUIScreen> ControlsTutorialScreen;
-    engine::Ref<BaseUIScreen> DialogScreen;
+    engine::Ref<game::DialogScreen> DialogScreen;
     engine::Ref<game::HoldControl> HoldControl;
     engine::Ref<BaseUIScreen> ControlsView;
-    engine::Ref<BaseUIScreen> IncomeBonusScreen;
+    engine::Ref<game::IncomeBonusScreen> IncomeBonusScreen;
     engine::Ref<engine::ui::Text> helpNeededText;
-    engine::Ref<BaseUIScreen> WarehouseScreen;
+    engine::Ref<game::WarehouseScreen> WarehouseScreen;
     engine::RoutineHandle delayedHideClientNeedHelpInfoRoutine;
 
     void Configure(engine::Fields& f) override;
@@ -68,7 +77,11 @@ public:
     // ---- full screens (each hides the current one)
     void ShowInGame();
     void ShowComputerScreen();
+    // The price editor for the item (none: an empty editor that only closes).
     void ShowPriceChange(const ProductData* item);
+    void ShowPriceChange(const WashingData* item);
+    void ShowPriceChange(const GymMachineData* item);
+    void ShowPriceChange(const FuelType* item);
     void ShowDayEnd();
     void ShowWelcome();
 
@@ -118,6 +131,8 @@ protected:
 private:
     void PlayNotification();
     void ShowScreenOverlap(BaseUIScreen* screen);
+    template <class Item>
+    void ShowPriceEditor(const Item* item);
     engine::Routine ScheduledHideClientNeedHelpInfo();
     engine::EventToken localeToken_;
 };

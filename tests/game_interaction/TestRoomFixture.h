@@ -57,6 +57,9 @@ protected:
         // No save is loaded in the test room, so nothing lifts the cover by itself.
         if (UI() && UI()->BlackFade) UI()->BlackFade->Hide(true);
         Frames(2);
+        // The room's tests look with the gamepad's stick, the two-stick layout of the
+        // settings; a new game's settings start with one stick and the look area.
+        if (Input()) Input()->ChangeControllerType(false);
     }
     void TearDown() override {
         scene.reset();

@@ -41,6 +41,7 @@
 #include "game/ui/MessageScreen.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/TimedMessageScreen.h"
+#include "game/ui/screens/SettingsScreen.h"
 #include "support/TempFolder.h"
 
 using namespace game;
@@ -364,7 +365,7 @@ TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNot
     EXPECT_EQ(played(), notification);
     ui_->ShowInGame();
     ui_->ShowComputerScreen();
-    ui_->ShowPriceChange(nullptr);
+    ui_->ShowPriceChange(static_cast<const ProductData*>(nullptr));
     ui_->ShowSettings();
     ui_->ShowGiveChange();
     ui_->ShowTerminal();
