@@ -2,7 +2,10 @@
 // launch applies from the save, what a change applies at once, when it reaches the disk,
 // the hidden level spot, the language buttons and the consent screens opened from here.
 #include "ScreensFixture.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputQueue.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/ads/AnalyticsManager.h"
@@ -36,6 +39,14 @@ protected:
     PlayerInputSystem& Input() { return *PlayerInputSystem::Instance(); }
     SoundEngine& Sound() { return *SoundEngine::Instance(); }
     LanguageSelect& Language() { return *scene->Find(kRows + "Language")->GetComponent<LanguageSelect>(); }
+    // A touch finger taps the middle of an interface object, as on a phone.
+    void Tap(int finger, const std::string& path) {
+        const engine::Vec2 at = scene->Find(path)->GetComponent<engine::ui::RectTransform>()->GetScreenRect().center();
+        engine::input::InputQueue::FingerDown(finger, at);
+        Frames(1);
+        engine::input::InputQueue::FingerUp(finger, at);
+        Frames(20);  // the button springs back before it clicks
+    }
 };
 
 }  // namespace
@@ -106,6 +117,21 @@ TEST_F(Settings, AChangeAppliesAtOnceAndReachesTheDiskWithConfirmOrAnyLaterSave)
     Launch();
     EXPECT_FALSE(On("Sfx"));
     EXPECT_FALSE(Sound().playingSound);
+}
+
+TEST_F(Settings, FingersOpenTheSettingsFromTheInGameDisplayAndFlipAToggle) {
+    engine::Screen::SetSize(1280, 720);
+    Game().ShowInGame();
+    Frames(20);
+    Tap(1, "/UI/Canvas/ActionsScreen/SettingsButton");
+    ASSERT_TRUE(Screen().IsVisible());
+    EXPECT_EQ(Ui().CurrentScreenName(), "ActionsScreen") << "on top of the in-game display";
+    Tap(2, kRows + "Music/Toggle");
+    EXPECT_FALSE(On("Music"));
+    EXPECT_FALSE(Sound().playingMusic);
+    Tap(1, kScreen + "/CloseButton");
+    EXPECT_FALSE(Screen().IsVisible());
+    engine::input::InputQueue::Clear();
 }
 
 TEST_F(Settings, EveryFifthTapOnTheHiddenSpotRaisesTheStoreLevel) {

@@ -5,7 +5,9 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/PlayerManager.h"
+#include "game/catalogue/ProductData.h"
 #include "game/store/boxes/CardboxGeneral.h"
+#include "game/store/premises/Warehouse.h"
 #include "game/ui/screens/DialogScreen.h"
 #include "game/ui/screens/IncomeBonusScreen.h"
 #include "game/ui/screens/WarehouseProductElementUI.h"
@@ -158,6 +160,25 @@ TEST_F(SmallScreens, ATakeOutThatNeverReachedTheDiskLeavesTheStockWhole) {
     Launch();  // killed before any save
     EXPECT_EQ(Stock(1), 30);
     EXPECT_EQ(UnitsOnTheFloor(), 0);
+}
+
+TEST_F(SmallScreens, ABoxTakesOutOnlyWhatFitsItsSpots) {
+    // Twenty to a box by the catalogue, in a box with twelve spots.
+    ProductData big;
+    std::vector<std::string> problems;
+    big.Load(nlohmann::json::parse(R"({"productId": 950, "boxNumber": 20, "cardboxModel": "_Prefabs/Cardbox_Medium",
+        "productModelName": "Products/Cereal_Chokipik"})"), problems);
+    ASSERT_TRUE(problems.empty());
+    Saver()->AddWarehouseProduct(950, 26);
+    CardboxGeneral* box = game::Warehouse::TakeOut(&big);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetProductsNumber(), 12);
+    EXPECT_EQ(Stock(950), 14) << "what did not fit stays in the stock";
+    EXPECT_EQ(game::Warehouse::TakeOut(&big)->GetProductsNumber(), 12);
+    EXPECT_EQ(game::Warehouse::TakeOut(&big)->GetProductsNumber(), 2);
+    EXPECT_TRUE(Saver()->GetWarehouseProducts().empty());
+    EXPECT_EQ(game::Warehouse::TakeOut(&big), nullptr) << "nothing left to take";
+    EXPECT_EQ(UnitsOnTheFloor(), 26);
 }
 
 TEST_F(SmallScreens, AnUnknownProductLeavesABlankRowThatTakesNothing) {
