@@ -182,6 +182,8 @@ TEST_F(PriceEditor, ASurchargeThePlayerCannotPayKeepsTheOldPriceAndTheEditorOpen
     ASSERT_EQ(Surcharge(), "<sprite index=1> 3");
     Editor().ConfirmPrice();
     EXPECT_EQ(TextOf(Ui().BottomMessageScreen->ActionName), EditPriceScreen::notEnoughPremiumError);
+    EXPECT_GT(Ui().BottomMessageScreen->transform()->GetSiblingIndex(), Editor().transform()->GetSiblingIndex())
+        << "the line draws over the editor, not under it";
     EXPECT_TRUE(Has(Sounds(), "Sounds/UI/Click"));
     EXPECT_EQ(Saver()->GetPremium(), 2);
     EXPECT_FLOAT_EQ(item->MyStorePrice(), 1.f);

@@ -3,7 +3,7 @@
 // over a fresh data folder, opens the screen through the game's own operations and
 // writes the last frame as a PNG.
 //   storegame-screens --screen NAME --out FILE [--size WxH] [--locale CODE]
-//   NAME: price, settings, dayend, bonus, dialog, warehouse, warehouse-empty
+//   NAME: price, price-error, settings, dayend, bonus, dialog, warehouse, warehouse-empty
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +26,7 @@
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
 #include "game/ui/screens/DialogScreen.h"
+#include "game/ui/screens/EditPriceScreen.h"
 #include "game/ui/screens/IncomeBonusScreen.h"
 
 namespace {
@@ -33,8 +34,14 @@ namespace {
 bool Open(game::MainUIManager& ui, const std::string& screen) {
     game::GameManager* gm = game::GameManager::Instance();
     game::DataSaver* saver = game::DataSaver::Instance();
-    if (screen == "price") {
+    if (screen == "price" || screen == "price-error") {
         gm->ShowPriceChangeLabel(game::Catalogue::Main().GetProductData(1));
+        if (screen == "price-error") {
+            // A price with a fee the player cannot pay, confirmed.
+            saver->DecreasePremium(saver->GetPremium());
+            ui.PriceScreen->UpdateSlider(ui.PriceScreen->maxValue);
+            ui.PriceScreen->ConfirmPrice();
+        }
     } else if (screen == "settings") {
         ui.ShowSettings();
     } else if (screen == "dayend") {
