@@ -2,6 +2,8 @@
 // boxes) of which only a few have per-frame work.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/time/Time.h"
 
@@ -37,6 +39,33 @@ void BM_SceneTick(benchmark::State& state) {
     for (auto _ : state) scene.Tick(1.f / 60);
 }
 BENCHMARK(BM_SceneTick)->Args({5000, 200})->Args({20000, 200})->Args({5000, 1000})->Unit(benchmark::kMicrosecond);
+
+// A busy frame's turnover: range(0) objects, 100 of them destroyed and 100 made each frame.
+void BM_SceneTurnover(benchmark::State& state) {
+    Time::Reset();
+    Scene scene;
+    std::vector<GameObject*> live;
+    const auto make = [&] {
+        GameObject* go = scene.CreateGameObject("Box");
+        go->AddComponent<Idle>();
+        go->AddComponent<Idle>();
+        live.push_back(go);
+    };
+    for (int64_t i = 0; i < state.range(0); ++i) make();
+    scene.Tick(1.f / 60);
+    size_t next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            next = (next + 37) % live.size();  // spread over the whole scene
+            Destroy(live[next]);
+            live[next] = live.back();
+            live.pop_back();
+            make();
+        }
+        scene.Tick(1.f / 60);
+    }
+}
+BENCHMARK(BM_SceneTurnover)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
