@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -29,7 +30,7 @@ PointerSystem::~PointerSystem() = default;
 
 std::vector<Canvas*> PointerSystem::RootCanvases() const {
     std::vector<Canvas*> out;
-    for (Canvas* c : scene_.FindObjectsOfType<Canvas>())
+    for (Canvas* c : Registry<Canvas>::Of(scene_))
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;

@@ -133,3 +133,24 @@ TEST_F(Pointer, DragThatStartsOnAButtonInAScrollListScrollsAndDoesNotClick) {
     list->SetVerticalNormalizedPosition(0);
     EXPECT_FLOAT_EQ(list->scrollOffset().y, 200.f);  // the end: 500 - 300
 }
+
+TEST_F(UITest, CanvasesOfOneSortOrderStackInCreationOrder) {
+    // Two full-screen canvases of sort order 0: the one made later is on top.
+    const auto layer = [&](const char* name) {
+        auto j = nlohmann::json::parse(R"({"components": [{"type": "Canvas", "referenceResolution": [1920, 1080]}],
+            "children": [{"name": "Cover", "components": [{"type": "RectTransform", "stretch": true},
+                                                         {"type": "Image"}]}]})");
+        j["name"] = name;
+        return scene->InstantiateJson(j);
+    };
+    GameObject* below = layer("Below");
+    layer("Above");
+    Frame();
+    const auto top = [&] { return pointer().RaycastAll({500, 500}).front().gameObject->transform()->parent()->gameObject()->name(); };
+    EXPECT_EQ(top(), "Above");
+    below->SetActive(false);
+    below->SetActive(true);  // back in its place, not on top
+    EXPECT_EQ(top(), "Above");
+    EXPECT_EQ(pointer().RootCanvases().size(), 2u);
+    EXPECT_EQ(pointer().RootCanvases().front()->gameObject(), below);
+}
