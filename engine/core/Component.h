@@ -86,6 +86,9 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+// Inline: physics and rendering ask it of every collider and renderer, often.
+inline Transform* Component::transform() const { return owner_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
