@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -482,3 +483,57 @@ TEST_F(PhysicsTest, DebugDrawHandsShapesToTheLineList) {
 }  // namespace
 
 ENGINE_REGISTER_COMPONENT(Recorder)
+
+namespace {
+// Asks the physics of "its" scene during its frame, the way game code does: without naming it.
+class Asker : public Component {
+    ENGINE_COMPONENT(Asker)
+public:
+    std::string seen, seenInOwn;
+
+protected:
+    void Update() override {
+        RaycastHit hit;
+        seen = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit) ? hit.gameObject->name() : "";
+        seenInOwn = Physics::Raycast(scene(), {0, 0, 0}, {0, 0, 1}, hit) ? hit.gameObject->name() : "";
+    }
+};
+
+void WallIn(Scene& scene, const char* name) {
+    GameObject* go = scene.CreateGameObject(name);
+    go->transform()->SetPosition({0, 0, 3});
+    go->AddComponent<BoxCollider>();
+}
+}  // namespace
+
+TEST(PhysicsScenes, AQueryFromAComponentReachesItsOwnScene) {
+    Time::Reset();
+    Scene first;
+    WallIn(first, "FirstWall");
+    auto* asker = first.CreateGameObject("Asker")->AddComponent<Asker>();
+    {
+        Scene second;  // newer: current outside any frame
+        WallIn(second, "SecondWall");
+        auto* other = second.CreateGameObject("Asker")->AddComponent<Asker>();
+        first.Tick(kFrame);
+        EXPECT_EQ(asker->seen, "FirstWall");
+        EXPECT_EQ(asker->seenInOwn, "FirstWall");
+        second.Tick(kFrame);
+        EXPECT_EQ(other->seen, "SecondWall");
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(&first, {0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.gameObject->name(), "FirstWall");
+    }
+    // The second gone, the first is current again.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject->name(), "FirstWall");
+}
+
+TEST(PhysicsScenes, AQueryWithNoSceneSaysSo) {
+    LogCapture log;
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_TRUE(Physics::OverlapSphere(nullptr, {0, 0, 0}, 1.f).empty());
+    EXPECT_EQ(log.Count("Physics: no scene to query"), 2);
+}
