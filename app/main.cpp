@@ -31,6 +31,7 @@
 #include "engine/ui/UIDraw.h"
 #ifdef STOREGAME_HAS_GAME
 #include "game/consent/GDPRMain.h"
+#include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/save/DataSaver.h"
@@ -179,7 +180,10 @@ void PrintReport(const engine::Scene& scene, long frames) {
     }
     if (auto* clock = game::GameTimeManager::Instance())
         std::printf("time %.0f state %s\n", clock->CurrentTime(), game::ToString(clock->CurrentDayState()));
-    if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager)
+    // The consent panels cover every game screen while they are up.
+    if (const auto* consent = Corvane::GDPR::GDPRMain::_gdprUi.get(); consent && consent->IsShown())
+        std::printf("screen GDPRUI\nconsent panel %s\n", consent->ShownPanelName().c_str());
+    else if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager)
         std::printf("screen %s\n", gm->mainUIManager->CurrentScreenName().c_str());
 #endif
 }

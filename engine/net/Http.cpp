@@ -56,10 +56,21 @@ void Complete(std::shared_ptr<Job> job, HttpResponse response) {
     MainThread::Post([job = std::move(job), response = std::move(response)] { Deliver(*job, response); });
 }
 
+struct BodySink {
+    std::vector<std::uint8_t>* body;
+    std::size_t limit;  // 0: none
+    bool tooLarge = false;
+};
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::vector<std::uint8_t>*>(user);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t n = size * count;
+    if (sink->limit > 0 && n > sink->limit - std::min(sink->limit, sink->body->size())) {
+        sink->tooLarge = true;
+        return 0;  // a short write makes curl stop the transfer
+    }
+    sink->body->insert(sink->body->end(), data, data + n);
+    return n;
 }
 
 struct ProgressContext {
@@ -147,8 +158,13 @@ private:
 
         curl_easy_setopt(h, CURLOPT_URL, job.request.url.c_str());
         // Redirects may not leave the web either.
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        const char* protocols = job.request.httpsOnly ? "https" : "http,https";
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
+        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+        // curl's defaults already check both; said here so no later edit loses them.
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        BodySink sink{&response.body, job.request.maxBodyBytes};
         curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
         // Signals cannot be used for time-outs on worker threads.
@@ -157,7 +173,7 @@ private:
         curl_easy_setopt(h, CURLOPT_USERAGENT, "storegame");
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &WriteBody);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
         curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, &progress);
@@ -172,6 +188,8 @@ private:
             response.body.clear();
             response.code = 0;
             if (result == CURLE_ABORTED_BY_CALLBACK) response.error = "cancelled";
+            else if (sink.tooLarge)
+                response.error = "answer larger than " + std::to_string(job.request.maxBodyBytes) + " bytes";
             else if (result == CURLE_OPERATION_TIMEDOUT)
                 response.error = std::string("timed out: ") + (errorText[0] ? errorText : curl_easy_strerror(result));
             else response.error = errorText[0] ? errorText : curl_easy_strerror(result);
@@ -206,10 +224,13 @@ std::string& ServerBaseSetting() {
 
 HttpHandle Start(std::shared_ptr<Job> job) {
     HttpHandle handle(job->state);
-    if (!Http::IsAllowedUrl(job->request.url)) {
+    const bool allowed = job->request.httpsOnly ? Http::IsHttpsUrl(job->request.url)
+                                                : Http::IsAllowedUrl(job->request.url);
+    if (!allowed) {
         // The address itself is not repeated: it may carry a key.
         HttpResponse refused;
-        refused.error = "address refused: only http and https are fetched";
+        refused.error = job->request.httpsOnly ? "address refused: only https is fetched"
+                                               : "address refused: only http and https are fetched";
         Complete(std::move(job), std::move(refused));
         return handle;
     }
@@ -252,16 +273,21 @@ std::string Http::ServerUrl(std::string_view path) {
     return url;
 }
 
-bool Http::IsAllowedUrl(std::string_view url) {
-    const auto hasPrefix = [url](std::string_view prefix) {
-        if (url.size() <= prefix.size()) return false;
-        for (size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        const char first = url[prefix.size()];
-        return first != '/' && first != '?' && first != '#' && !std::isspace(static_cast<unsigned char>(first));
-    };
-    return hasPrefix("http://") || hasPrefix("https://");
+namespace {
+bool HasSchemePrefix(std::string_view url, std::string_view prefix) {
+    if (url.size() <= prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+    const char first = url[prefix.size()];
+    return first != '/' && first != '?' && first != '#' && !std::isspace(static_cast<unsigned char>(first));
 }
+}  // namespace
+
+bool Http::IsAllowedUrl(std::string_view url) {
+    return HasSchemePrefix(url, "http://") || HasSchemePrefix(url, "https://");
+}
+
+bool Http::IsHttpsUrl(std::string_view url) { return HasSchemePrefix(url, "https://"); }
 
 int Http::InFlight() {
     const auto& workers = Workers();

@@ -36,6 +36,8 @@ public:
 
     // http:// or https:// (any letter case) followed by a host.
     static bool IsAllowedUrl(std::string_view url);
+    // https:// (any letter case) followed by a host.
+    static bool IsHttpsUrl(std::string_view url);
 
     // Requests waiting or running.
     static int InFlight();

@@ -1,5 +1,6 @@
 #pragma once
 // One HTTP GET and what came back of it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,6 +13,11 @@ struct HttpRequest {
     // Whole-transfer limit; 0 or less waits as long as the server keeps the connection.
     float timeoutSeconds = 0.f;
     std::vector<std::pair<std::string, std::string>> headers;
+    // The largest body accepted; a longer answer fails with an error instead of filling
+    // memory. 0 accepts any size.
+    std::size_t maxBodyBytes = 0;
+    // Only https, also for redirects: a secure address can never be answered over plain http.
+    bool httpsOnly = false;
 };
 
 struct HttpResponse {

@@ -135,7 +135,7 @@ void SetupFonts(ImGuiIO& io) {
     // turns Arabic letters into, punctuation, currency signs and the replacement marks.
     static const ImWchar kRanges[] = {
         0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x0600, 0x06FF, 0x2000, 0x206F, 0x20A0, 0x20CF,
-        0x2100, 0x214F, 0xFB50, 0xFDFF, 0xFE70, 0xFEFF, 0xFFFC, 0xFFFD, 0,
+        0x2100, 0x214F, 0x25A0, 0x25FF, 0xFB50, 0xFDFF, 0xFE70, 0xFEFF, 0xFFFC, 0xFFFD, 0,
     };
     if (std::filesystem::exists(kFontPath)) {
         if (io.Fonts->AddFontFromFileTTF(kFontPath, kAtlasSize, nullptr, kRanges)) return;

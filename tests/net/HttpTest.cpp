@@ -145,6 +145,32 @@ TEST_F(HttpTest, OnlyHttpAndHttpsAddressesAreFetched) {
     EXPECT_TRUE(r->body.empty());
 }
 
+TEST_F(HttpTest, HttpsOnlyRequestsRefusePlainHttpAndBodiesAreBounded) {
+    server.Serve("/ten", {200, "0123456789"});
+    const auto plain = GetAndWait({server.Url("/ten"), 2.f, {}, 0, true});
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_FALSE(plain->ok());
+    EXPECT_NE(plain->error.find("only https"), std::string::npos) << plain->error;
+    EXPECT_EQ(server.Hits("/ten"), 0);
+    EXPECT_TRUE(Http::IsHttpsUrl("HTTPS://example.com/a"));
+    EXPECT_FALSE(Http::IsHttpsUrl("http://example.com/a"));
+
+    struct Case {
+        std::size_t limit;
+        bool ok;
+    };
+    for (const Case c : {Case{0, true}, Case{10, true}, Case{9, false}, Case{1, false}}) {
+        SCOPED_TRACE(c.limit);
+        const auto r = GetAndWait({server.Url("/ten"), 2.f, {}, c.limit});
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->ok(), c.ok) << r->error;
+        EXPECT_EQ(r->text(), c.ok ? "0123456789" : "");
+        if (!c.ok) {
+            EXPECT_NE(r->error.find("larger than"), std::string::npos) << r->error;
+        }
+    }
+}
+
 TEST_F(HttpTest, ASlowServerDoesNotStallFrames) {
     std::optional<HttpResponse> slow, fast;
     const auto started = std::chrono::steady_clock::now();

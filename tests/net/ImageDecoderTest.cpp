@@ -45,4 +45,15 @@ TEST(ImageDecoder, RefusesWhatIsNotAPicture) {
     }
 }
 
+TEST(ImageDecoder, ABoundOnTheSizeRefusesLargerPicturesBeforeDecoding) {
+    const std::vector<std::uint8_t> rgba(4 * 3 * 4, 200);
+    const auto png = EncodePng(4, 3, rgba);
+    for (const int bound : {0, 4, 100}) EXPECT_TRUE(ImageDecoder::Decode(png, bound).has_value()) << bound;
+    std::string error;
+    EXPECT_FALSE(ImageDecoder::Decode(png, 3, &error).has_value());
+    EXPECT_EQ(error, "picture too large");
+    EXPECT_FALSE(ImageDecoder::Decode(std::vector<std::uint8_t>{'n', 'o'}, 8, &error).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
 }  // namespace

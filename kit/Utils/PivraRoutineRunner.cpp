@@ -1,0 +1,3 @@
+#include "kit/Utils/PivraRoutineRunner.h"
+
+ENGINE_REGISTER_COMPONENT(pivra::Utils::PivraRoutineRunner)
