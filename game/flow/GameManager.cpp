@@ -55,17 +55,6 @@ void GameManager::Start() {
     }
 }
 
-void GameManager::OnDestroy() {
-    if (DataSaver* saver = DataSaver::Instance())
-        saver->e_OnCloudSaveInitialized.Remove(this, &GameManager::OnCloudSaveInitialized);
-    DataSaver::OnDataLoaded.Remove(this, &GameManager::OnDataLoaded);
-    GameTimeManager::e_OnDayStateChanged.Remove(this, &GameManager::OnDayStateChanged);
-    if (AdvertisingManager* ads = AdvertisingManager::Instance()) {
-        ads->OnRewardedShown.Remove(this, &GameManager::OnRewardedSuccess);
-        ads->OnRewardedFailure.Remove(this, &GameManager::OnRewardedFailed);
-    }
-}
-
 void GameManager::SetFov() {
     const float ratio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     Log::Info("HAs ratio: {} {}", ratio, 1.8888888f);

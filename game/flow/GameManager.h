@@ -105,7 +105,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
 
 private:

@@ -51,7 +51,6 @@ private:
     const ActionData* currentAction_ = nullptr;
     // Replaced on every Init, so a re-used button follows only its latest action.
     std::unique_ptr<LocalizedString> localizedAction;
-    engine::EventToken clickToken_;
 };
 
 }  // namespace game

@@ -12,16 +12,15 @@ constexpr int kPrimaryFinger = 0;
 
 PrimaryPointer::PrimaryPointer(engine::Scene& scene) : scene_(scene) {
     auto& input = scene.System<engine::input::InputSystem>();
-    // The two systems go with the same scene in no fixed order: the handlers check that
-    // this one is still here instead of unsubscribing from a system that may be gone.
-    std::weak_ptr<bool> alive = alive_;
-    input.onFingerDown.Add([this, alive](const engine::input::Finger& f) {
-        if (alive.expired() || f.index != kPrimaryFinger) return;
+    // The two systems go with the same scene in no fixed order: the handles end the
+    // subscriptions with this one, and outliving the input system is safe.
+    down_ = input.onFingerDown.Subscribe([this](const engine::input::Finger& f) {
+        if (f.index != kPrimaryFinger) return;
         downFrame_ = engine::Time::frameCount();
         held_ = true;
     });
-    input.onFingerUp.Add([this, alive](const engine::input::Finger& f) {
-        if (alive.expired() || f.index != kPrimaryFinger) return;
+    up_ = input.onFingerUp.Subscribe([this](const engine::input::Finger& f) {
+        if (f.index != kPrimaryFinger) return;
         upFrame_ = engine::Time::frameCount();
         held_ = false;
     });

@@ -18,13 +18,6 @@ void TestRoomActionsBar::Start() {
     Show(nullptr);
 }
 
-void TestRoomActionsBar::OnDestroy() {
-    if (InteractionSystem* system = InteractionSystem::Instance()) {
-        system->OnObjectGrabbed.RemoveAll(this);
-        system->OnGrabbedThrowed.RemoveAll(this);
-    }
-}
-
 void TestRoomActionsBar::Grabbed(GrabbedObject* obj) {
     const auto list = obj ? obj->GetAvailableActions(InteractionSystem::Instance()) : std::vector<const ActionData*>{};
     Show(&list);

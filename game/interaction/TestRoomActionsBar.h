@@ -24,7 +24,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Grabbed(GrabbedObject* obj);

@@ -15,10 +15,6 @@ void PlayerControllersUI::Awake() {
     PlayerInputSystem::e_OnControllerTypeChanged.Add(this, &PlayerControllersUI::OnControllerTypeChanged);
 }
 
-void PlayerControllersUI::OnDestroy() {
-    PlayerInputSystem::e_OnControllerTypeChanged.Remove(this, &PlayerControllersUI::OnControllerTypeChanged);
-}
-
 void PlayerControllersUI::OnControllerTypeChanged(bool isAlternativeController) {
     if (_standardControllersGroup) _standardControllersGroup->SetActive(!isAlternativeController);
     if (_alternativeControllersGroup) _alternativeControllersGroup->SetActive(isAlternativeController);

@@ -21,14 +21,9 @@ void PlayerInputSystem::Awake() {
 void PlayerInputSystem::Start() {
     ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Add(this,
                                                                    &PlayerInputSystem::OnPlayerRotationControllerDrag);
-    subscribed_ = true;
 }
 
 void PlayerInputSystem::OnDestroy() {
-    // The notice is static and outlives this object.
-    if (subscribed_)
-        ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Remove(
-            this, &PlayerInputSystem::OnPlayerRotationControllerDrag);
     if (Inputs) Inputs->Dispose();
 }
 

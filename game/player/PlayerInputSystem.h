@@ -43,7 +43,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool subscribed_ = false;
 };
 
 }  // namespace game

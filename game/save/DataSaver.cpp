@@ -54,7 +54,7 @@ bool DataSaver::CloudInUse() const {
 void DataSaver::StartLoad() {
     if (engine::Platform::IsNetworkReachable() && useCloudSave) {
         auto& cloud = engine::CloudStore::Instance();
-        syncToken_ = cloud.SynchronizeCompleted.Add([this](bool ok) { OnSynchronizeComplete(ok); });
+        cloud.SynchronizeCompleted.Add(this, [this](bool ok) { OnSynchronizeComplete(ok); });
         syncStartedAt_ = engine::Time::unscaledTime();
         cloud.Synchronize();
         return;
@@ -253,10 +253,6 @@ void DataSaver::TimedSave() {
 void DataSaver::PerformTimedSave() {
     lastSaveTime = engine::Time::time();
     SaveData();
-}
-
-void DataSaver::OnDestroy() {
-    if (syncToken_) engine::CloudStore::Instance().SynchronizeCompleted.Remove(syncToken_);
 }
 
 void DataSaver::ClearLocalSave() {

@@ -184,7 +184,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 
 private:
     int GetLastSaveIndex() const;
@@ -222,7 +221,6 @@ private:
 
     bool cloudSynchronizationCompleted_ = false;
     std::string _cloudSaveData;
-    engine::EventToken syncToken_;
     float syncStartedAt_ = -1;
 };
 

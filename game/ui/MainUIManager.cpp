@@ -32,13 +32,11 @@ void MainUIManager::Configure(engine::Fields& f) {
 }
 
 void MainUIManager::Start() {
-    localeToken_ = LocalizationService::SelectedLocaleChanged().Add([this](const std::string&) {
+    LocalizationService::SelectedLocaleChanged().Add(this, [this](const std::string&) {
         // A language picked in the settings leaves the line's old-language text behind.
         if (SettingsScreen && SettingsScreen->IsVisible() && BottomMessageScreen) BottomMessageScreen->HideInfo();
     });
 }
-
-void MainUIManager::OnDestroy() { LocalizationService::SelectedLocaleChanged().Remove(localeToken_); }
 
 // The only writer of CurrentScreen. Switching to the current screen hides and shows it again.
 void MainUIManager::ShowScreenOverlap(BaseUIScreen* screen) {

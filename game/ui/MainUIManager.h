@@ -113,13 +113,11 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void PlayNotification();
     void ShowScreenOverlap(BaseUIScreen* screen);
     engine::Routine ScheduledHideClientNeedHelpInfo();
-    engine::EventToken localeToken_;
 };
 
 }  // namespace game
