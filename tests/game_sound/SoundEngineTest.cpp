@@ -26,6 +26,7 @@
 #include "game/sound/QualityManager.h"
 #include "game/sound/SoundEngine.h"
 #include "support/TempFolder.h"
+#include "support/NoticeRecorder.h"
 
 using namespace game;
 using engine::AudioChannel;
@@ -362,17 +363,16 @@ TEST(QualitySwitch, LowerResolutionTakesTheLowestLevelAndOffTheDefaultOne) {
     ASSERT_NE(quality, nullptr);
     EXPECT_EQ(quality->DefaultQualityIndex, 1);
     engine::Platform::SetQualityLevel(2);  // the engine may start on any level
-    std::vector<int> changes;
-    auto token = engine::Platform::QualityLevelChanged().Add([&](int level) { changes.push_back(level); });
+    testing_support::NoticeRecorder changes(engine::Platform::QualityLevelChanged());
     engine::LogCapture log;
     quality->SetLowerResolution(true);
     EXPECT_EQ(engine::Platform::QualityLevel(), 0);
     quality->SetLowerResolution(false);
     EXPECT_EQ(engine::Platform::QualityLevel(), 1);  // the default, not the level it started on
-    EXPECT_EQ(changes, (std::vector<int>{0, 1}));
+    EXPECT_EQ(changes.values(), (std::vector<int>{0, 1}));
     EXPECT_EQ(log.Count("Setting lower resolution True"), 1);
     EXPECT_EQ(log.Count("Setting lower resolution False"), 1);
-    engine::Platform::QualityLevelChanged().Remove(token);
+    changes.Stop();
     engine::Platform::Reset();
     engine::Log::SetConsole(true);
 }

@@ -41,7 +41,7 @@
 #include "game/ui/MessageScreen.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/TimedMessageScreen.h"
-#include "support/TempFolder.h"
+#include "support/GameSceneTest.h"
 
 using namespace game;
 
@@ -67,33 +67,21 @@ nlohmann::json GameSceneSoundEngine() {
     return {};
 }
 
-class Screens : public ::testing::Test {
+class Screens : public testing_support::GameSceneTest {
 protected:
+    Screens() : GameSceneTest(1080, 1920) {}
     void SetUp() override {
-        engine::Log::SetConsole(false);
-        engine::Time::Reset();
-        engine::Platform::Reset();
-        engine::Platform::SetDataFolder(folder_.path());
-        engine::Screen::SetSize(1080, 1920);
+        GameSceneTest::SetUp();
         LocalizationService::Initialize();
         LocalizationService::SetSelectedLocale("en");
-        scene_.Load(nlohmann::json::parse(R"({"objects": [{"name": "UI", "template": "_Prefabs/UI/MainUI"}]})"));
-        ui_ = scene_.Find("UI")->GetComponent<MainUIManager>();
+        scene->Load(nlohmann::json::parse(R"({"objects": [{"name": "UI", "template": "_Prefabs/UI/MainUI"}]})"));
+        ui_ = scene->Find("UI")->GetComponent<MainUIManager>();
         Frame();
-    }
-    void TearDown() override {
-        engine::Clock::Set(nullptr);
-        engine::Log::SetConsole(true);
-    }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) scene_.Tick(1.f / 60);
     }
     MessageScreen& Line() { return *ui_->BottomMessageScreen; }
     bool MainLineShown() { return Line().InteractionHint->activeInHierarchy(); }
     bool SecondLineShown() { return Line().ExtraInteractionHint->activeInHierarchy(); }
 
-    testing_support::TempFolder folder_;
-    engine::Scene scene_;
     MainUIManager* ui_ = nullptr;
 };
 
@@ -113,7 +101,7 @@ TEST_F(Screens, EveryFieldOfTheTemplateIsSet) {
     EXPECT_EQ(ui_->CurrentScreenName(), "");
     // Fixed labels come from the string table, once their object shows.
     ui_->ShowEndDayButton(true);
-    auto* endDay = scene_.Find("UI/Canvas/ActionsScreen")->transform()->Find("EndDayButton/Label");
+    auto* endDay = scene->Find("UI/Canvas/ActionsScreen")->transform()->Find("EndDayButton/Label");
     ASSERT_TRUE(endDay);
     EXPECT_EQ(endDay->gameObject()->GetComponent<engine::ui::Text>()->text(), "End day");
 }
@@ -290,25 +278,25 @@ protected:
 };
 
 TEST_F(CalendarScreens, ClockAndWeekdayFollowTheGameTime) {
-    auto* saver = scene_.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
-    auto* gm = scene_.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    auto* saver = scene->CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+    auto* gm = scene->CreateGameObject("GameManager")->AddComponent<GameManager>();
     gm->_gameData = &gameData_;
-    auto* clock = scene_.CreateGameObject("Clock")->AddComponent<GameTimeManager>();
+    auto* clock = scene->CreateGameObject("Clock")->AddComponent<GameTimeManager>();
     clock->_timeMultiplier = 1.f;
     saver->LoadData(false);
     saver->SetDayNumber(2);
     saver->SetDayTime(46800.f);
     saver->SaveData();
-    scene_.Clear();
-    scene_.Load(nlohmann::json::parse(R"({"objects": [
+    scene->Clear();
+    scene->Load(nlohmann::json::parse(R"({"objects": [
         {"name": "DataSaver", "components": [{"type": "DataSaver"}]},
         {"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]},
         {"name": "Clock", "components": [{"type": "GameTimeManager", "_timeMultiplier": 1}]},
         {"name": "UI", "template": "_Prefabs/UI/MainUI"}]})"));
     GameManager::Instance()->_gameData = &gameData_;
     GameTimeManager::Instance()->_timeMultiplier = 0.f;  // the clock stands still
-    ui_ = scene_.Find("UI")->GetComponent<MainUIManager>();
-    auto* calendar = scene_.Find("UI/Canvas/HUD/Calendar")->GetComponent<CalendarView>();
+    ui_ = scene->Find("UI")->GetComponent<MainUIManager>();
+    auto* calendar = scene->Find("UI/Canvas/HUD/Calendar")->GetComponent<CalendarView>();
     Frame(3);
     ASSERT_TRUE(DataSaver::Instance()->IsDataLoaded());
     EXPECT_EQ(calendar->hourLabel->text(), "01:00 PM");
@@ -327,7 +315,7 @@ TEST_F(Screens, UpdateAvailableActionsShowsWhatTheObjectOffersNow) {
     std::vector<ActionData> data(2);
     data[0].actionName = "UI_START";
     data[1].actionName = "UI_CLOSE";
-    auto* box = scene_.CreateGameObject("Box")->AddComponent<OfferingBox>();
+    auto* box = scene->CreateGameObject("Box")->AddComponent<OfferingBox>();
     box->offered = {&data[0], &data[1]};
     ActionsScreen& screen = *ui_->ActionsScreen;
     ui_->UpdateAvailableActions(box);
@@ -347,7 +335,7 @@ TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNot
     engine::RecordingAudioDevice& rec = engine::Audio::UseRecorder();
     const nlohmann::json sound = GameSceneSoundEngine();
     ASSERT_FALSE(sound.is_null());
-    scene_.InstantiateJson(sound);
+    scene->InstantiateJson(sound);
     ASSERT_TRUE(SoundEngine::Instance());
     const auto played = [&rec] {
         std::vector<std::string> clips;
@@ -376,8 +364,8 @@ TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNot
 TEST_F(Screens, TheIncomeBonusLineCountsDownFromItsNoticeToTheDisabledNotice) {
     engine::DateTime now = engine::Clock::Now();
     engine::Clock::Set([&now] { return now; });
-    auto* saver = scene_.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
-    auto* player = scene_.CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
+    auto* saver = scene->CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+    auto* player = scene->CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
     Frame();
     saver->LoadData(false);
     engine::ui::Text& line = *ui_->CurrencyCounters->ExtraDollarsIncome;

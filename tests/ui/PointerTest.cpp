@@ -1,4 +1,4 @@
-#include "UITestFixture.h"
+#include "support/GameSceneTest.h"
 #include "engine/input/InputQueue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/View.h"
+
+using UITest = testing_support::GameSceneTest;
 
 using namespace engine;
 using namespace engine::ui;
@@ -109,12 +111,13 @@ TEST_F(Pointer, DragThatStartsOnAButtonInAScrollListScrollsAndDoesNotClick) {
     Transform* content = root->transform()->Find("List/Content");
     std::vector<Button*> rows;
     int rowClicks = 0;
+    std::vector<Subscription> counting;
     for (int i = 0; i < 5; ++i) {
         GameObject* row = scene->CreateGameObject("Row" + std::to_string(i), content);
         row->AddComponent<RectTransform>()->sizeDelta = {0, 100};
         row->AddComponent<Image>();
         rows.push_back(row->AddComponent<Button>());
-        rows.back()->onClick.Add([&] { ++rowClicks; });
+        counting.push_back(rows.back()->onClick.Subscribe([&] { ++rowClicks; }));
     }
     Frame();
     EXPECT_EQ(list->contentSize().y, 500.f);  // grew with its rows
