@@ -37,15 +37,20 @@ struct Store {
     PhysicsWorld& world() { return scene->System<PhysicsWorld>(); }
 };
 
-void BM_FocusRay(benchmark::State& state) {
-    Store store(200);
+// The player's focus ray turning round, as the interaction code casts it each frame.
+void FocusRays(benchmark::State& state, PhysicsWorld& world) {
     RaycastHit hit;
     int n = 0;
     for (auto _ : state) {
         const float a = static_cast<float>(n++ % 360) * 0.0174533f;
-        benchmark::DoNotOptimize(store.world().Raycast({0, 1.6f, 0}, {std::sin(a), -0.2f, std::cos(a)}, hit, 3.f,
-                                                       Layers::Bit(6), QueryTriggerInteraction::Ignore));
+        benchmark::DoNotOptimize(world.Raycast({0, 1.6f, 0}, {std::sin(a), -0.2f, std::cos(a)}, hit, 3.f,
+                                               Layers::Bit(6), QueryTriggerInteraction::Ignore));
     }
+}
+
+void BM_FocusRay(benchmark::State& state) {
+    Store store(200);
+    FocusRays(state, store.world());
 }
 BENCHMARK(BM_FocusRay);
 
@@ -69,13 +74,7 @@ void BM_FocusRayShelvedUnits(benchmark::State& state) {
         }
     }
     store.world().SyncTransforms();
-    RaycastHit hit;
-    int n = 0;
-    for (auto _ : state) {
-        const float a = static_cast<float>(n++ % 360) * 0.0174533f;
-        benchmark::DoNotOptimize(store.world().Raycast({0, 1.6f, 0}, {std::sin(a), -0.2f, std::cos(a)}, hit, 3.f,
-                                                       Layers::Bit(6), QueryTriggerInteraction::Ignore));
-    }
+    FocusRays(state, store.world());
 }
 BENCHMARK(BM_FocusRayShelvedUnits);
 

@@ -32,6 +32,7 @@
 #include "game/ui/MainUIManager.h"
 #include "game/ui/MessageScreen.h"
 #include "game/ui/ProgressBar.h"
+#include "support/GameManagers.h"
 #include "support/GameSceneTest.h"
 
 class TestRoom : public testing_support::GameSceneTest {
@@ -79,12 +80,9 @@ protected:
     // The test room has no sound; this puts the game scene's sound engine, with its
     // banks, into it and records what plays from now on.
     void AddGameSound() {
-        const nlohmann::json* game = engine::Resources::LoadJson("Scenes/Game");
-        ASSERT_TRUE(game);
-        for (const auto& root : (*game)["objects"])
-            if (root.value("name", "") == "Managers")
-                for (const auto& child : root["children"])
-                    if (child.value("name", "") == "SoundEngine") scene->InstantiateJson(child);
+        const nlohmann::json sound = testing_support::GameSceneSoundEngine();
+        ASSERT_FALSE(sound.is_null());
+        scene->InstantiateJson(sound);
         ASSERT_NE(game::SoundEngine::Instance(), nullptr);
         recorder = &engine::Audio::UseRecorder();
         recorder->ClearRecord();

@@ -27,23 +27,13 @@
 #include "game/sound/SoundEngine.h"
 #include "support/TempFolder.h"
 #include "support/NoticeRecorder.h"
+#include "support/GameManagers.h"
 
 using namespace game;
 using engine::AudioChannel;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The sound engine with its banks exactly as the game scene holds it.
-nlohmann::json GameSceneSoundEngine() {
-    const nlohmann::json* scene = engine::Resources::LoadJson("Scenes/Game");
-    if (!scene) return {};
-    for (const auto& root : (*scene)["objects"])
-        if (root.value("name", "") == "Managers")
-            for (const auto& child : root["children"])
-                if (child.value("name", "") == "SoundEngine") return child;
-    return {};
-}
 
 nlohmann::json Bank(const std::string& name, const std::string& kind, std::vector<std::string> clips,
                     bool random = false) {
@@ -64,7 +54,7 @@ protected:
     void TearDown() override { engine::Log::SetConsole(true); }
 
     SoundEngine* LoadGameSound() {
-        const nlohmann::json engineObject = GameSceneSoundEngine();
+        const nlohmann::json engineObject = testing_support::GameSceneSoundEngine();
         EXPECT_FALSE(engineObject.is_null()) << "the game scene holds no SoundEngine";
         scene.Load({{"objects", {engineObject}}});
         return SoundEngine::Instance();
@@ -320,7 +310,7 @@ TEST_F(SoundTest, SequentialPlayGoesThroughEveryClipBeforeAnyRepeats) {
 }
 
 TEST_F(SoundTest, ASecondSoundEngineRemovesItself) {
-    nlohmann::json first = GameSceneSoundEngine();
+    nlohmann::json first = testing_support::GameSceneSoundEngine();
     nlohmann::json second = first;
     second["name"] = "SoundEngine2";
     scene.Load({{"objects", {first, second}}});
@@ -335,7 +325,7 @@ TEST_F(SoundTest, ASecondSoundEngineRemovesItself) {
 }
 
 TEST_F(SoundTest, TheGameStartsItsMusicOnLoadAndClicksOnTheWelcome) {
-    nlohmann::json engineObject = GameSceneSoundEngine();
+    nlohmann::json engineObject = testing_support::GameSceneSoundEngine();
     scene.Load({{"objects", {engineObject, {{"name", "GameManager"}, {"components", {{{"type", "GameManager"}}}}}}}});
     GameManager* gm = GameManager::Instance();
     ASSERT_NE(gm, nullptr);

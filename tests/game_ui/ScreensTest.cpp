@@ -42,6 +42,7 @@
 #include "game/ui/ProgressBar.h"
 #include "game/ui/TimedMessageScreen.h"
 #include "support/GameSceneTest.h"
+#include "support/GameManagers.h"
 
 using namespace game;
 
@@ -55,17 +56,6 @@ public:
     std::vector<const ActionData*> GetAvailableActions(InteractionSystem*) override { return offered; }
     void OnInteractionAction(InteractionSystem*) override {}
 };
-
-// The sound engine with its banks exactly as the game scene holds it.
-nlohmann::json GameSceneSoundEngine() {
-    const nlohmann::json* scene = engine::Resources::LoadJson("Scenes/Game");
-    if (!scene) return {};
-    for (const auto& root : (*scene)["objects"])
-        if (root.value("name", "") == "Managers")
-            for (const auto& child : root["children"])
-                if (child.value("name", "") == "SoundEngine") return child;
-    return {};
-}
 
 class Screens : public testing_support::GameSceneTest {
 protected:
@@ -333,7 +323,7 @@ TEST_F(Screens, UpdateAvailableActionsShowsWhatTheObjectOffersNow) {
 
 TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNothing) {
     engine::RecordingAudioDevice& rec = engine::Audio::UseRecorder();
-    const nlohmann::json sound = GameSceneSoundEngine();
+    const nlohmann::json sound = testing_support::GameSceneSoundEngine();
     ASSERT_FALSE(sound.is_null());
     scene->InstantiateJson(sound);
     ASSERT_TRUE(SoundEngine::Instance());

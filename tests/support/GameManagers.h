@@ -1,12 +1,13 @@
 #pragma once
-// What the flow and consent tests share of the game's start: consent answers already
-// stored, and a scene of managers with the game's interface.
+// What game tests share of the game's start: consent answers already stored, a scene of
+// managers with the game's interface, and objects as the game scene holds them.
 #include <initializer_list>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Resources.h"
 #include "game/consent/GDPRMain.h"
 
 namespace testing_support {
@@ -32,6 +33,17 @@ inline nlohmann::json ManagersScene(std::initializer_list<std::string> managers)
     }
     objects.push_back({{"name", "UI"}, {"template", "_Prefabs/UI/MainUI"}});
     return {{"objects", objects}};
+}
+
+// The sound engine with its banks exactly as the game scene holds it; null without one.
+inline nlohmann::json GameSceneSoundEngine() {
+    const nlohmann::json* scene = engine::Resources::LoadJson("Scenes/Game");
+    if (!scene) return {};
+    for (const auto& root : (*scene)["objects"])
+        if (root.value("name", "") == "Managers")
+            for (const auto& child : root["children"])
+                if (child.value("name", "") == "SoundEngine") return child;
+    return {};
 }
 
 }  // namespace testing_support
