@@ -34,7 +34,10 @@
 #include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
+#include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
+#include "game/store/boxes/CardboxGeneral.h"
+#include "game/store/premises/Environment.h"
 #include "game/ui/MainUIManager.h"
 #endif
 
@@ -185,6 +188,14 @@ void PrintReport(const engine::Scene& scene, long frames) {
         std::printf("screen GDPRUI\nconsent panel %s\n", consent->ShownPanelName().c_str());
     else if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager)
         std::printf("screen %s\n", gm->mainUIManager->CurrentScreenName().c_str());
+    if (auto* env = game::Environment::Instance()) {
+        const auto* interaction = game::InteractionSystem::Instance();
+        const auto* carried = interaction ? interaction->GetGrabbedCardbox() : nullptr;
+        const auto boxes = env->GetAllCardboxes();
+        const auto onFloor = std::count_if(boxes.begin(), boxes.end(), [carried](auto* b) { return b != carried; });
+        std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
+                    static_cast<long>(onFloor));
+    }
 #endif
 }
 

@@ -18,6 +18,9 @@
 #include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
 #include "game/sound/SoundEngine.h"
+#include "game/store/furniture/FurnitureManager.h"
+#include "game/store/premises/Environment.h"
+#include "game/store/premises/Store.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationService.h"
 #include "game/tutorial/TutorialManager.h"
@@ -98,6 +101,10 @@ engine::Routine GameManager::ScheduledInitGame() {
 }
 
 void GameManager::InitData() {
+    Environment* env = Environment::Instance();
+    if (env && env->Store) env->Store->UpdateSize(true, false);
+    if (FurnitureManager* furniture = FurnitureManager::Instance()) furniture->SpawnFurnitureObjects();
+    if (env) env->LoadCardboxes();
     UpdateTimePassed();
     Initialized.Raise();
     PostInitialized.Raise();
@@ -190,11 +197,16 @@ void GameManager::CheckShowMoreProductsInfo(bool openShopInfo) {
     std::string key;
     if (clock->CurrentDayState() == DayStateType::Night) {
         key = "HINT_NO_NEW_CUSTOMERS";
-    } else {
-        // The store's open sign joins with the premises; until then the store reads as closed.
+    } else if (Environment* env = Environment::Instance(); !env || !env->IsMarketaOpen()) {
         DataSaver* saver = DataSaver::Instance();
         if (!saver || saver->GetTutorialStep() < 10) return;
         key = "HINT_STORE_CLOSED";
+    } else if (env->AreMoreProductsToCheckout()) {
+        if (!openShopInfo) return;
+        key = "HINT_STORE_OPEN";
+    } else {
+        Log::Info("Showing no more products info");
+        key = "HINT_ALL_PRODUCTS_SOLD";
     }
     mainUIManager->ShowInteractionInfo(GetLocalizedHint(key), "", false);
 }
@@ -218,6 +230,7 @@ void GameManager::SaveOnExit() {
     Log::Info("Saving state on exit {}", engine::Time::realtimeSinceStartup());
     saver->SaveExitTime();
     if (GameTimeManager* clock = GameTimeManager::Instance()) clock->SaveData(false);
+    if (Environment* env = Environment::Instance()) env->SaveData(false);
     saver->SaveData();
 }
 
@@ -468,6 +481,7 @@ void GameManager::OnClientLeft(StoreClient*) {
 }
 
 void GameManager::EndDay() {
+    if (Environment* env = Environment::Instance(); env && env->Store) env->Store->Close();
     LockInteraction(true);
     if (mainUIManager) {
         mainUIManager->ShowEndDayButton(false);

@@ -15,7 +15,15 @@
 #include "engine/platform/Resources.h"
 #include "engine/store/CloudStore.h"
 #include "engine/time/Time.h"
+#include "game/catalogue/FurnitureData.h"
+#include "game/catalogue/ProductData.h"
 #include "game/save/SaveInfoDatabox.h"
+#include "game/store/boxes/CardboxGeneral.h"
+#include "game/store/furniture/Furniture.h"
+#include "game/store/premises/Environment.h"
+#include "game/store/shelves/Cupboard.h"
+#include "game/store/shelves/Shelf.h"
+#include "game/store/shelves/ShopProduct.h"
 
 namespace game {
 
@@ -251,6 +259,7 @@ void DataSaver::TimedSave() {
 }
 
 void DataSaver::PerformTimedSave() {
+    if (Environment* env = Environment::Instance()) env->SaveData(false);
     lastSaveTime = engine::Time::time();
     SaveData();
 }
@@ -462,12 +471,116 @@ std::vector<T> DataSaver::LoadCounted(const char* table, const char* entry, cons
     return out;
 }
 
+int& DataSaver::Counter(const char* table, const char* entry, const char* counter) {
+    if (!data.HasValue(table, entry, counter)) data.Add(table, entry, counter, 0);
+    int* value = data.Get<int>(table, entry, counter);
+    if (!value) {
+        // Another kind under the counter's name: start the count again rather than stop saving.
+        Log::Error("save value {} of {} is not a number; it starts again at 0", counter, table);
+        data.RemoveValue(table, entry, counter);
+        data.Add(table, entry, counter, 0);
+        value = data.Get<int>(table, entry, counter);
+    }
+    return *value;
+}
+
+namespace {
+template <class T>
+void PutValue(engine::SaveDocument& doc, const char* table, const char* entry, const std::string& name, const T& v) {
+    if (!doc.Set(table, entry, name, v)) {
+        doc.RemoveValue(table, entry, name);
+        doc.Add(table, entry, name, v);
+    }
+}
+}  // namespace
+
+void DataSaver::SaveShelf(Cupboard* cup, bool force) {
+    if (!engine::Alive(cup)) return;
+    const engine::Vec3 position = cup->transform()->position();
+    const engine::Vec3 euler = cup->transform()->eulerAngles();
+    ShelfDatabox record;
+    if (cup->furnitureId < 0) {
+        int& number = Counter(shelvesTable, shelvesTable, shelvesNumber);
+        const int slot = std::max(number, 0);
+        cup->furnitureId = slot;
+        number = slot + 1;
+        record = ShelfDatabox(slot, cup->furnitureData ? cup->furnitureData->ProductId() : 0, position, euler);
+    } else {
+        const std::string name = shelfKey + std::to_string(cup->furnitureId);
+        const ShelfDatabox* saved = data.Get<ShelfDatabox>(shelvesTable, shelvesTable, name);
+        if (saved) record = *saved;
+        else record = ShelfDatabox(cup->furnitureId, cup->furnitureData ? cup->furnitureData->ProductId() : 0,
+                                   position, euler);
+        record.FurniturePosition = position;
+        record.FurnitureRotation = euler;
+        record.Products.clear();
+    }
+    cup->InitAllShelves();
+    const auto& shelves = cup->Shelves();
+    for (size_t i = 0; i < shelves.size(); ++i) {
+        const Shelf* shelf = shelves[i].get();
+        if (!shelf || !shelf->HasProducts()) continue;
+        const auto units = shelf->Products();
+        const ProductData* pd = units.front()->GetProductData();
+        record.AddProduct(pd ? pd->ProductId() : 0, static_cast<int>(units.size()), static_cast<int>(i));
+    }
+    PutValue(data, shelvesTable, shelvesTable, shelfKey + std::to_string(cup->furnitureId), record);
+    ForceOrMark(force);
+}
+
 std::vector<ShelfDatabox> DataSaver::LoadShelves() {
     return LoadCounted<ShelfDatabox>(shelvesTable, shelvesTable, shelvesNumber, shelfKey);
 }
 
 std::vector<DecorationDatabox> DataSaver::DecorationsToLoad() {
     return LoadCounted<DecorationDatabox>(decorationTable, decorationTable, decorationNumber, decorationKey);
+}
+
+void DataSaver::SaveDecoration(Furniture* fur, bool force) {
+    if (!engine::Alive(fur)) return;
+    const engine::Vec3 position = fur->transform()->position();
+    const engine::Vec3 euler = fur->transform()->eulerAngles();
+    if (fur->furnitureId < 0) {
+        int& number = Counter(decorationTable, decorationTable, decorationNumber);
+        const int slot = std::max(number, 0);
+        fur->furnitureId = slot;
+        number = slot + 1;
+        PutValue(data, decorationTable, decorationTable, decorationKey + std::to_string(slot),
+              DecorationDatabox(slot, fur->furnitureData ? fur->furnitureData->ProductId() : 0, position, euler));
+    } else {
+        const std::string name = decorationKey + std::to_string(fur->furnitureId);
+        DecorationDatabox* saved = data.Get<DecorationDatabox>(decorationTable, decorationTable, name);
+        if (saved) {
+            saved->FurnitureIndex = fur->furnitureId;
+            saved->FurniturePosition = position;
+            saved->FurnitureRotation = euler;
+        } else {
+            PutValue(data, decorationTable, decorationTable, name,
+                  DecorationDatabox(fur->furnitureId, fur->furnitureData ? fur->furnitureData->ProductId() : 0,
+                                    position, euler));
+        }
+    }
+    ForceOrMark(force);
+}
+
+void DataSaver::SaveCardboxes(const std::vector<CardboxGeneral*>& cards, bool force) {
+    data.RemoveEntry(cardboxesTable, cardboxesTable);
+    std::vector<CardboxDatabox> records;
+    for (const CardboxGeneral* box : cards) {
+        if (!engine::Alive(box)) continue;
+        const GeneralProduct* product = box->GetProductData();
+        if (!product) {
+            // Written without a product, the record could only fail to load.
+            Log::Warning("box {} holds no product and is not saved", box->gameObject()->name());
+            continue;
+        }
+        records.emplace_back(box->GetProductType(), product->ProductId(), box->GetProductsNumber(),
+                             box->transform()->position(), box->transform()->eulerAngles());
+    }
+    data.Add(cardboxesTable, cardboxesTable, cardboxNumber, static_cast<int>(records.size()));
+    for (size_t i = 0; i < records.size(); ++i)
+        data.Add(cardboxesTable, cardboxesTable, cardboxKEy + std::to_string(i), records[i]);
+    ForceOrMark(force);
 }
 
 std::vector<CardboxDatabox> DataSaver::LoadCardboxes() {

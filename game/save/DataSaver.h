@@ -24,6 +24,10 @@
 
 namespace game {
 
+class CardboxGeneral;
+class Cupboard;
+class Furniture;
+
 class DataSaver : public Singleton<DataSaver> {
     ENGINE_COMPONENT(DataSaver)
 public:
@@ -163,8 +167,14 @@ public:
     void SetQuestsData(const QuestDatabox& questDatabox);
 
     // ---- lists
+    // One cupboard with its shelf contents; a cupboard never saved takes the next slot.
+    void SaveShelf(Cupboard* cup, bool force);
     std::vector<ShelfDatabox> LoadShelves();
+    // One decoration; a decoration never saved takes the next slot.
+    void SaveDecoration(Furniture* fur, bool force);
     std::vector<DecorationDatabox> DecorationsToLoad();
+    // Rewrites the floor boxes; a box that cannot say what it holds is left out (warned).
+    void SaveCardboxes(const std::vector<CardboxGeneral*>& cards, bool force);
     std::vector<CardboxDatabox> LoadCardboxes();
     void SaveOrders(const std::vector<CartEntry>& cards, bool force);
     std::vector<CartEntry> LoadOrders();
@@ -208,6 +218,8 @@ private:
 
     SettingsDatabox* Settings();
     void EnsureWarehouseTable();
+    // The counter of a counted list, added as 0 when absent.
+    int& Counter(const char* table, const char* entry, const char* counter);
     template <class T>
     std::vector<T> LoadCounted(const char* table, const char* entry, const char* counter, const char* key);
 
