@@ -6,21 +6,18 @@
 
 namespace game {
 
-namespace {
-constexpr int kPrimaryFinger = 0;
-}
-
 PrimaryPointer::PrimaryPointer(engine::Scene& scene) : scene_(scene) {
     auto& input = scene.System<engine::input::InputSystem>();
     // The two systems go with the same scene in no fixed order: the handles end the
     // subscriptions with this one, and outliving the input system is safe.
-    down_ = input.onFingerDown.Subscribe([this](const engine::input::Finger& f) {
-        if (f.index != kPrimaryFinger) return;
+    auto* system = &input;
+    down_ = input.onFingerDown.Subscribe([this, system](const engine::input::Finger& f) {
+        if (f.index != system->primaryFinger()) return;
         downFrame_ = engine::Time::frameCount();
         held_ = true;
     });
-    up_ = input.onFingerUp.Subscribe([this](const engine::input::Finger& f) {
-        if (f.index != kPrimaryFinger) return;
+    up_ = input.onFingerUp.Subscribe([this, system](const engine::input::Finger& f) {
+        if (f.index != system->primaryFinger()) return;
         upFrame_ = engine::Time::frameCount();
         held_ = false;
     });

@@ -22,6 +22,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    bool shown_ = true;
 };
 
 }  // namespace game

@@ -50,6 +50,8 @@ private:
     void SetMainLine(const std::string& label, const engine::Color& color);
     void SetSecondLineActive(bool active);
     engine::Ref<engine::ui::Button> secondHintButton_;
+    void CancelPendingHide();
+    engine::RoutineHandle hideRoutine_ = {};
 };
 
 }  // namespace game
