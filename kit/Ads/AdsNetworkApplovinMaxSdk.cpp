@@ -156,7 +156,7 @@ void AdsNetworkApplovinMaxSdk::Finish(std::shared_ptr<PendingShow>& slot, bool c
     const std::shared_ptr<PendingShow> show = std::move(slot);
     slot.reset();
     if (!show) return;
-    const Action& outcome = completed ? show->onCompleted : show->onFailed;
+    const Action& outcome = completed ? show->_onCompleted : show->_onFailed;
     if (outcome) outcome();
 }
 

@@ -60,9 +60,10 @@ public:
     bool IsLoading(AdsUnits unit) const;
 
 private:
+    // The callback pair of one show.
     struct PendingShow {
-        Action onCompleted;
-        Action onFailed;
+        Action _onCompleted;
+        Action _onFailed;
     };
     struct UnitState {
         AdLoadState load;

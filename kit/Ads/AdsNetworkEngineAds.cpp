@@ -100,14 +100,15 @@ void AdsNetworkEngineAds::OnAdFailedToLoad(const std::string& unitId, EngineAdsL
 }
 
 bool AdsNetworkEngineAds::ShowInterstitial(Action onComplete, Action onFailed) {
-    return Show(AdUnitIntersitial, "Interstitial", std::move(onComplete), std::move(onFailed));
+    return Show(AdUnitIntersitial, "Interstitial", "Interstitial is not loaded", std::move(onComplete), std::move(onFailed));
 }
 
 bool AdsNetworkEngineAds::ShowRewardedVideo(Action onComplete, Action onFailed) {
-    return Show(AdUnitRewarded, "Rewarded", std::move(onComplete), std::move(onFailed));
+    return Show(AdUnitRewarded, "Rewarded", "Rewarded is not loaded", std::move(onComplete), std::move(onFailed));
 }
 
-bool AdsNetworkEngineAds::Show(const std::string& unitId, const char* format, Action onComplete, Action onFailed) {
+bool AdsNetworkEngineAds::Show(const std::string& unitId, const char* format, const char* notLoaded, Action onComplete,
+                               Action onFailed) {
     Logger::Info(std::string("engine ads: show ") + format);
     if (Sdk::EngineAds().IsShowing()) {
         Logger::Info("Already showing ad, skipping");
@@ -115,7 +116,7 @@ bool AdsNetworkEngineAds::Show(const std::string& unitId, const char* format, Ac
     }
     AdUnitContext* context = Find(unitId);
     if (!context || !context->Ready) {
-        Logger::Info(std::string(format) + " is not loaded");
+        Logger::Info(notLoaded);
         Preload(unitId);
         return false;
     }

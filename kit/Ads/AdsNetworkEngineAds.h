@@ -66,7 +66,7 @@ public:
     void OnShowComplete(const std::string& unitId, unsigned showId, engine::sdk::EngineAdsShowCompletionState state);
 
 private:
-    bool Show(const std::string& unitId, const char* format, Action onComplete, Action onFailed);
+    bool Show(const std::string& unitId, const char* format, const char* notLoaded, Action onComplete, Action onFailed);
     void Preload(const std::string& unitId);
     AdUnitContext* Find(const std::string& unitId);
     // The callbacks of the show `showId`, taken out of its context; empty for a late answer.
