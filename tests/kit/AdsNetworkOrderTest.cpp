@@ -125,6 +125,15 @@ TEST_F(NetworkOrder, AnyOtherShowTypeDrawsByWeight) {
     }
 }
 
+TEST_F(NetworkOrder, EachAdTypeKeepsItsOwnOrder) {
+    UseConfig({{1, 1, "w1", "interstitial", 1}, {2, 1, "w2", "interstitial", 2},
+               {1, 2, "w1", "video", 1}, {2, 2, "w2", "video", 2}},
+              {{"show_type", "3"}});
+    EXPECT_EQ(Play({"?", "-w1", "?"}), (std::vector<std::string>{"w1", "w2"}));
+    EXPECT_EQ(Pivra::NextAdNetworkForType("video").NetworkName, "w1");
+    EXPECT_EQ(Pivra::SupportedAdsNetworks().size(), 2u);
+}
+
 TEST_F(NetworkOrder, ReportsForNetworksOutsideTheGroupChangeNothing) {
     UseConfig({{1, 1, "w1", "interstitial", 1}, {2, 1, "w2", "interstitial", 2}}, {{"show_type", "3"}});
     EXPECT_EQ(Play({"?", "-", "-ghost", "?"}), (std::vector<std::string>{"w1", "w1"}));
