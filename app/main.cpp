@@ -34,7 +34,10 @@
 #include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
+#include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
+#include "game/store/boxes/CardboxGeneral.h"
+#include "game/store/premises/Environment.h"
 #include "game/ui/MainUIManager.h"
 #endif
 
@@ -170,6 +173,13 @@ void SetUpDataFolder(const Options& o) {
     engine::Log::SetLogFile((folder / "storegame.log").string());
 }
 
+// The game is closing: the exit save goes to disk now, as no further frame comes.
+void QuitGame() {
+#ifdef STOREGAME_HAS_GAME
+    if (auto* gm = game::GameManager::Instance()) gm->OnApplicationQuit();
+#endif
+}
+
 // What a tester needs to see of a headless run.
 void PrintReport(const engine::Scene& scene, long frames) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
@@ -185,6 +195,14 @@ void PrintReport(const engine::Scene& scene, long frames) {
         std::printf("screen GDPRUI\nconsent panel %s\n", consent->ShownPanelName().c_str());
     else if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager)
         std::printf("screen %s\n", gm->mainUIManager->CurrentScreenName().c_str());
+    if (auto* env = game::Environment::Instance()) {
+        const auto* interaction = game::InteractionSystem::Instance();
+        const auto* carried = interaction ? interaction->GetGrabbedCardbox() : nullptr;
+        const auto boxes = env->GetAllCardboxes();
+        const auto onFloor = std::count_if(boxes.begin(), boxes.end(), [carried](auto* b) { return b != carried; });
+        std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
+                    static_cast<long>(onFloor));
+    }
 #endif
 }
 
@@ -203,6 +221,7 @@ int RunHeadless(const Options& o) {
         if (script) PlayPresses(scene, *script, f);
         scene.Tick(1.f / 60.f);
     }
+    QuitGame();
     PrintReport(scene, frames);
     return script && !ReportUnplayed(*script) ? 1 : 0;
 }
@@ -270,6 +289,8 @@ int RunWindow(const Options& o) {
                 if (until > Clock::now()) std::this_thread::sleep_until(until);
             }
         }
+        // Closing the window, the quit event or the last frame of a picture: the game ends.
+        QuitGame();
         const auto& s = renderer.stats();
         std::printf("frame time %.2f ms (%ld frames; %d meshes, %d outlines, %d particles, %d labels) on %s\n",
                     timed ? busySeconds * 1000.0 / static_cast<double>(timed) : 0.0, timed, s.meshes, s.outlines,

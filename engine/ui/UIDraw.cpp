@@ -1,5 +1,8 @@
 #include "engine/ui/UIDraw.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <cfloat>
 #include <filesystem>
 
@@ -50,6 +53,15 @@ Color Tint(const GameObject* go, Color c) {
 void DrawImage(ImDrawList* dl, const Flip& flip, const Image& img, const Rect& rect, float alpha) {
     const ImU32 col = ToImColor(Tint(img.gameObject(), img.color), alpha);
     void* tex = Resolver() && !img.sprite.empty() ? Resolver()(img.sprite) : nullptr;
+    if (img.round) {
+        const ImVec2 a = flip.Min(rect), b = flip.Max(rect);
+        const ImVec2 centre((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+        const float radius = std::min(std::fabs(b.x - a.x), std::fabs(b.y - a.y)) * 0.5f;
+        dl->AddCircleFilled(centre, radius, col, 48);
+        if (img.outlineColor.a > 0)
+            dl->AddCircle(centre, radius, ToImColor(img.outlineColor, alpha), 48, img.outlineWidth);
+        return;
+    }
     if (img.type == ImageType::Filled && img.fillMethod == FillMethod::Radial360) {
         const auto fan = img.RadialFan(rect);
         if (fan.size() < 3) return;

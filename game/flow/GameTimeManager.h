@@ -38,7 +38,7 @@ public:
     void SaveData(bool force) override;
 
 protected:
-    void Awake() override;
+    void AwakeSingleton() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -46,6 +46,7 @@ private:
     void OnDataLoaded();
     void HandleTime();
     void HandleDeveloperKeys();
+    bool IsTypingIntoAField() const;
     void HandleNight();
     void ChangeDayState(DayStateType newDayState, bool save);
     void UpdateTimeFactor();

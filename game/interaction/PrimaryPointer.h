@@ -1,6 +1,7 @@
 #pragma once
-// The primary pointer (finger 0: the mouse, or the first touch) as the interaction code
-// asks about it: went down this frame, released this frame, held, and where it is.
+// The primary pointer (the first finger down: the mouse, or the first touch, whatever its
+// number) as the interaction code asks about it: went down this frame, released this
+// frame, held, and where it is. A second finger (on a stick) changes none of it.
 #include <memory>
 
 #include "engine/core/Math.h"

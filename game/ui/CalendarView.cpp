@@ -15,7 +15,15 @@ namespace game {
 
 void CalendarView::Configure(engine::Fields& f) { f("dayLabel", dayLabel)("hourLabel", hourLabel); }
 
-void CalendarView::Start() { StartCoroutine(ScheduledInit()); }
+void CalendarView::Start() {
+    // A scene without a day clock (the test room) has no date to show: a weekday over an
+    // empty clock would only mislead.
+    if (!GameTimeManager::Instance()) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    StartCoroutine(ScheduledInit());
+}
 
 engine::Routine CalendarView::ScheduledInit() {
     if (const GameTimeManager* clock = GameTimeManager::Instance()) dayType = clock->CurrentDayType();

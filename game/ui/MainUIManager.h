@@ -27,6 +27,7 @@ class CurrencyCounters;
 class HoldControl;
 class Interactable;
 class MessageScreen;
+class PlayerControllersUI;
 class ProductData;
 class StoreLevelView;
 class TimedMessageScreen;
@@ -62,6 +63,12 @@ public:
     engine::Ref<engine::ui::Text> helpNeededText;
     engine::Ref<BaseUIScreen> WarehouseScreen;
     engine::RoutineHandle delayedHideClientNeedHelpInfoRoutine;
+    // A scene without the start-up chain (the test room) opens on the in-game display.
+    bool showInGameAtStart = false;
+    // The product the price editor was last opened for.
+    const ProductData* PriceItem = nullptr;
+    // The on-screen sticks and drag area (the scene's own when not set).
+    engine::Ref<PlayerControllersUI> OnScreenControls;
 
     void Configure(engine::Fields& f) override;
 
@@ -77,8 +84,12 @@ public:
     void ShowGiveChange();
     void ShowTerminal();
     void ShowWarehouse();
+    // The player's controls (the sticks, the drag area and their view), as the player
+    // lock wants them; they are drawn only while the in-game display is the current
+    // screen, since the full screens need the touches they would take.
     void ShowControls();
     void HideControls();
+    bool AreControlsShown() const;
 
     // ---- message line
     void ShowInteractionInfo(const std::string& label, const std::string& extraLabel, bool left);
@@ -117,6 +128,9 @@ protected:
 
 private:
     void PlayNotification();
+    void ApplyControlsVisibility();
+    void OnControllerTypeChanged(bool alternative);
+    bool controlsWanted_ = true;
     void ShowScreenOverlap(BaseUIScreen* screen);
     engine::Routine ScheduledHideClientNeedHelpInfo();
     engine::EventToken localeToken_;

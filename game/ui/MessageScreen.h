@@ -52,6 +52,8 @@ private:
     void SetSecondLineActive(bool active);
     engine::EventToken secondHintToken_;
     engine::Ref<engine::ui::Button> secondHintButton_;
+    void CancelPendingHide();
+    engine::RoutineHandle hideRoutine_ = {};
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/InputQueue.h"
+#include "engine/ui/InputField.h"
+
 #include <string>
 #include <vector>
 
@@ -215,5 +218,16 @@ TEST_F(DayAndWallet, NumberKeysSetTheTimeScale) {
         scene_.Tick(1.f / 60);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale) << key;
     }
+    // A digit typed into a field (an amount, a price) goes to the field alone.
+    auto* field = scene_.CreateGameObject("Amount")->AddComponent<engine::ui::InputField>();
+    scene_.Tick(1.f / 60);
+    field->ActivateInputField();
+    ASSERT_TRUE(field->isFocused());
+    engine::input::InputQueue::Key("5", true);
+    scene_.Tick(1.f / 60);
+    engine::input::InputQueue::Key("5", false);
+    scene_.Tick(1.f / 60);
+    EXPECT_EQ(field->text(), "5");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
     engine::Time::SetTimeScale(1.f);
 }

@@ -31,10 +31,17 @@ TEST(HeadlessRun, FirstRunCreatesTheSaveAndTheSecondLoadsIt) {
     EXPECT_NE(first.find("DATA SAVER CreateInitialSave"), std::string::npos);
     EXPECT_NE(first.find("frames 600"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(data.path() / "save"));
-    const auto [status2, second] = RunGame(common);
+    // The end of the run wrote the exit save, so the next run goes on from that time of day.
+    EXPECT_NE(first.find("Saving state on exit"), std::string::npos) << first;
+    const auto timeOf = [](const std::string& out) {
+        const auto at = out.rfind("\ntime ");
+        return at == std::string::npos ? -1.f : std::stof(out.substr(at + 6));
+    };
+    const auto [status2, second] = RunGame("--headless --frames 1 --consent --data-dir " + data.path().string());
     ASSERT_EQ(status2, 0) << second;
-    EXPECT_NE(second.find("DATA SAVER : loaded save"), std::string::npos) << second;
+    EXPECT_NE(second.find("DATA SAVER : loaded save_1"), std::string::npos) << second;
     EXPECT_EQ(second.find("CreateInitialSave"), std::string::npos);
+    EXPECT_NEAR(timeOf(second), timeOf(first), 10.f) << first << second;
 }
 
 TEST(HeadlessRun, UnknownOptionIsAnError) {

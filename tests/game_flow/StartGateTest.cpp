@@ -120,13 +120,65 @@ TEST_F(StartGate, FirstLaunchShowsWelcomeWhenConsentIsSubmittedAndStartsOnce) {
     EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 1);
 }
 
-TEST_F(StartGate, SaveLoadedFirstThenStoredConsentStartsInsideConsentHandler) {
+TEST_F(StartGate, InTheGameScenesOrderPlayStartsOnlyAfterTheInitialisation) {
+    // The game scene puts the consent object after the managers: the load comes first,
+    // the stored consent next, and the initialisation waits for the text tables.
     GiveLaterRunSave();
     StoreConsent();
-    Build(false);  // the game manager starts (and loads) before the consent object starts
-    scene_.Tick(1.f / 60);
+    int runsAtInitialized = -1;
+    auto t = GameManager::Initialized.Add([&] { runsAtInitialized = DataSaver::Instance()->GetGameRuns(); });
+    Build(false);
+    for (int i = 0; i < 3 && GameManager::Instance()->ShouldStart; ++i) scene_.Tick(1.f / 60);
+    GameManager::Initialized.Remove(t);
     EXPECT_FALSE(GameManager::Instance()->ShouldStart);
+    EXPECT_EQ(runsAtInitialized, 1);  // play had not started when Initialized came
     EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 2);
+}
+
+TEST_F(StartGate, ASecondGameManagerLeavesTheConsentCallbackToTheFirst) {
+    GiveLaterRunSave();
+    Build(false);
+    scene_.Tick(1.f / 60);
+    GameManager* first = GameManager::Instance();
+    scene_.CreateGameObject("Second")->AddComponent<GameManager>();
+    EXPECT_EQ(GameManager::Instance(), first);
+    scene_.Tick(1.f / 60);
+    StoreConsent();
+    GDPRMain::HandleConsents(true, false, true);
+    EXPECT_TRUE(first->GDPRCompleted);
+    EXPECT_FALSE(first->ShouldStart);
+}
+
+TEST_F(StartGate, TheExitSaveWaitsForTheInitialisationAndQuittingWritesIt) {
+    GiveLaterRunSave();
+    StoreConsent();
+    const auto t0 = engine::DateTime::FromParts(2026, 3, 1, 9, 0, 0);
+    auto now = t0;
+    engine::Clock::Set([&now] { return now; });
+    Build(true);
+    // The save is loaded before the game manager has run its initialisation order.
+    auto* saver = DataSaver::Instance();
+    saver->LoadData(false);
+    saver->SaveExitTime();
+    const auto before = saver->data.ToJson();
+    auto* gm = GameManager::Instance();
+    engine::LogCapture log;
+    gm->OnApplicationQuit();
+    EXPECT_EQ(log.Count("Saving state on exit"), 0);  // it would write an empty store
+    // A focus gain now leaves the close time alone: no order could take the time away.
+    now = t0.AddSeconds(60);
+    scene_.SendApplicationFocus(true);
+    EXPECT_EQ(saver->data.ToJson(), before);
+    for (int i = 0; i < 5 && !gm->IsInitialized(); ++i) scene_.Tick(1.f / 60);
+    ASSERT_TRUE(gm->IsInitialized());
+    now = t0.AddSeconds(600);
+    gm->OnApplicationQuit();
+    EXPECT_EQ(log.Count("Saving state on exit"), 1);
+    // On disk at once, with the close time of the quit.
+    engine::Scene next;
+    auto* reread = next.CreateGameObject("D")->AddComponent<DataSaver>();
+    reread->LoadData(false);
+    EXPECT_EQ(reread->GetLastCloseTime(), now);
 }
 
 TEST_F(StartGate, OfflineCatchUpOnlyCountsTimeAwayOfTwoSecondsOrMore) {

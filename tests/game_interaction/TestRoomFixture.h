@@ -26,9 +26,11 @@
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationService.h"
 #include "game/text/StringTable.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
 #include "game/ui/HoldControl.h"
+#include "game/ui/ActionsScreen.h"
 #include "game/ui/MainUIManager.h"
 #include "game/ui/MessageScreen.h"
 #include "game/ui/ProgressBar.h"
@@ -57,6 +59,9 @@ protected:
         // No save is loaded in the test room, so nothing lifts the cover by itself.
         if (UI() && UI()->BlackFade) UI()->BlackFade->Hide(true);
         Frames(2);
+        // The fresh save picks the one-stick layout; the tests look with the look stick
+        // unless they choose otherwise.
+        Input()->ChangeControllerType(false);
     }
     void TearDown() override {
         scene.reset();
@@ -74,6 +79,18 @@ protected:
         Frames(1);
         engine::input::InputQueue::FingerUp(0, p);
         Frames(1);
+    }
+    // The same with a touch finger, numbered from 1 as a touch screen numbers them.
+    void TouchTap(engine::Vec2 p, int finger = 1) {
+        engine::input::InputQueue::FingerDown(finger, p);
+        Frames(1);
+        engine::input::InputQueue::FingerUp(finger, p);
+        Frames(1);
+    }
+    // The middle of an interface element on the screen, where a finger presses it.
+    static engine::Vec2 ButtonCentre(engine::GameObject* go) {
+        const auto r = go->GetComponent<engine::ui::RectTransform>()->GetScreenRect();
+        return r.center();
     }
     void HoldKey(const char* key, int frames) {
         engine::input::InputQueue::Key(key, true);

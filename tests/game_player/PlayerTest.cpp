@@ -227,7 +227,7 @@ TEST_F(TestRoom, DragAreaSendsTheRawDeltaForOneFrameAndIgnoresASecondFinger) {
     Frames(1);
 }
 
-TEST_F(TestRoom, ThrowSwitchesTheBodysColliderOffForOneSecondFromTheFirstThrow) {
+TEST_F(TestRoom, ThrowSwitchesTheBodysColliderOffForOneSecondFromTheLastThrow) {
     engine::Collider* collider = Player()->collid.get();
     ASSERT_NE(collider, nullptr);
     Player()->HandleThrow();
@@ -235,7 +235,10 @@ TEST_F(TestRoom, ThrowSwitchesTheBodysColliderOffForOneSecondFromTheFirstThrow) 
     Player()->HandleThrow();
     EXPECT_FALSE(collider->enabled());
     Frames(31);
-    EXPECT_TRUE(collider->enabled());  // the first throw's timer
+    // The first throw's timer is gone: the second object is still leaving the body.
+    EXPECT_FALSE(collider->enabled());
+    Frames(31);
+    EXPECT_TRUE(collider->enabled());
 }
 
 TEST_F(TestRoom, MoveToTakesTheLongerOfTravelAndTurn) {

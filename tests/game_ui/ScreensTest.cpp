@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
+#include "game/catalogue/Catalogue.h"
 #include "game/catalogue/GameDataSO.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
@@ -172,6 +173,24 @@ TEST_F(Screens, ErrorsHideAfterTheirTimeOrStayUntilReplaced) {
     EXPECT_EQ(Line().ActionName->color, engine::Color(1, 1, 1, 1));
     EXPECT_FLOAT_EQ(Line().InteractionHint->GetComponent<engine::ui::RectTransform>()->anchoredPosition.x, 0.f);
     ui_->HideInteractionInfo();
+    EXPECT_FALSE(MainLineShown());
+}
+
+TEST_F(Screens, EachMessageCancelsTheHidingOfTheOneBefore) {
+    // An info text posted after a timed error stays.
+    ui_->ShowErrorMessage("Not enough money", false, 1.f);
+    Frame(30);
+    ui_->ShowInteractionInfo("Open the box", "", false);
+    Frame(60);
+    EXPECT_TRUE(MainLineShown());
+    EXPECT_EQ(Line().ActionName->text(), "Open the box");
+    // A second timed error gets its own full time, not the rest of the first one's.
+    ui_->ShowErrorMessage("Wrong change", false, 1.f);
+    Frame(30);
+    ui_->ShowErrorMessage("Too much change", false, 1.f);
+    Frame(45);  // 1.25 s after the first error, 0.75 s after the second
+    EXPECT_TRUE(MainLineShown());
+    Frame(20);
     EXPECT_FALSE(MainLineShown());
 }
 
@@ -415,4 +434,19 @@ TEST_F(Screens, TheHelpBannerRestartsItsThreeSecondsOnEachCall) {
     EXPECT_TRUE(banner.IsVisible());
     Frame(40);  // past 3 s after the second call
     EXPECT_FALSE(banner.IsVisible() || banner.IsShowing());
+}
+
+TEST_F(Screens, TheTutorialPanelShowsTheGivenTitleAndTextAndThePriceEditorKeepsItsProduct) {
+    ui_->ShowTutorialMessage("Shelves", "Put the units on the shelf.");
+    EXPECT_TRUE(ui_->TutorialScreen->IsVisible());
+    const auto text = [this](const char* child) {
+        return ui_->TutorialScreen->transform()->Find(child)->gameObject()->GetComponent<engine::ui::Text>()->text();
+    };
+    EXPECT_EQ(text("Title"), "Shelves");
+    EXPECT_EQ(text("Body"), "Put the units on the shelf.");
+    ASSERT_FALSE(Catalogue::Main().Products().empty());
+    const ProductData* product = Catalogue::Main().Products().front();
+    ui_->ShowPriceChange(product);
+    EXPECT_EQ(ui_->PriceItem, product);
+    EXPECT_EQ(ui_->CurrentScreenName(), "PriceScreen");
 }

@@ -159,9 +159,17 @@ TEST_F(InputTest, FingersKeepTheirOwnIdsAndMovesWithoutDownAreDropped) {
     EXPECT_EQ(input().FindFinger(0)->screenPosition, Vec2(100, 100));
     EXPECT_EQ(input().FindFinger(1)->delta, Vec2(20, 10));
     EXPECT_FALSE(input().FindFinger(3));
-    EXPECT_EQ(input().pointerPosition(), Vec2(520, 110));
+    // The pointer is the first finger down: the second one moving does not move it.
+    EXPECT_EQ(input().primaryFinger(), 0);
+    EXPECT_EQ(input().pointerPosition(), Vec2(100, 100));
     InputQueue::FingerUp(0, {100, 100});
     Frame();
     ASSERT_EQ(input().activeFingers().size(), 1u);
     EXPECT_EQ(input().activeFingers()[0].index, 1);
+    // With the first finger up no finger is primary until the next one comes down.
+    EXPECT_EQ(input().primaryFinger(), -1);
+    InputQueue::FingerDown(4, {300, 300});
+    Frame();
+    EXPECT_EQ(input().primaryFinger(), 4);
+    EXPECT_EQ(input().pointerPosition(), Vec2(300, 300));
 }

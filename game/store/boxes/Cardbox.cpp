@@ -1,0 +1,110 @@
+#include "game/store/boxes/Cardbox.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/catalogue/ProductData.h"
+#include "game/interaction/InteractionSystem.h"
+#include "game/store/orders/ProductManager.h"
+#include "game/store/shelves/PickupProductsFromShelfAddon.h"
+#include "game/store/shelves/ShopProduct.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(game::Cardbox)
+
+void Cardbox::Configure(engine::Fields& f) {
+    CardboxGeneral::Configure(f);
+    f("productUseSpotRotation", productUseSpotRotation);
+}
+
+namespace {
+ShopProduct* SpawnUnit(const ProductData* pd) {
+    ProductManager* manager = ProductManager::Instance();
+    if (!manager) {
+        engine::Log::Error("no product manager: a box of {} stays empty", pd ? pd->AssetName() : "nothing");
+        return nullptr;
+    }
+    return manager->SpawnProduct(pd);
+}
+
+void PutInto(ShopProduct* unit, engine::GameObject* spot, const engine::Quat& rotation) {
+    engine::Transform* t = unit->transform();
+    t->SetPosition(spot->transform()->position());
+    t->SetParent(spot->transform(), true);
+    t->SetRotation(rotation);
+    unit->SetLocation(ShopProduct::Location::InCardbox);
+    unit->SetSpot(spot);
+}
+}  // namespace
+
+void Cardbox::Init(const GeneralProduct* pr, int number) {
+    prod = dynamic_cast<const ProductData*>(pr);
+    products.clear();
+    if (!prod) {
+        engine::Log::Error("box {} holds no goods: its product is not a product", gameObject()->name());
+        return;
+    }
+    for (int i = 0; i < number && i < GetSpotsNumber(); ++i) {
+        engine::GameObject* spot = spots[static_cast<size_t>(i)].get();
+        if (!spot) continue;
+        ShopProduct* unit = SpawnUnit(prod);
+        if (!unit) return;
+        const engine::GameObject* turn = productUseSpotRotation || !spots[0] ? spot : spots[0].get();
+        PutInto(unit, spot, turn->transform()->rotation());
+        unit->gameObject()->SetActive(false);
+        products.emplace_back(unit);
+    }
+}
+
+const GeneralProduct* Cardbox::GetProductData() const { return prod; }
+
+int Cardbox::GetProductsNumber() const {
+    int n = 0;
+    for (const auto& p : products)
+        if (p) ++n;
+    return n;
+}
+
+bool Cardbox::CanMoveToWarehouse() const { return HasProducts() && !IsCarried(); }
+
+void Cardbox::Open() {
+    CardboxGeneral::Open();
+    if (openCloseRoutine) StopCoroutine(openCloseRoutine);
+    openCloseRoutine = 0;
+    ShowUnits(true);
+}
+
+void Cardbox::Close() {
+    CardboxGeneral::Close();
+    if (openCloseRoutine) StopCoroutine(openCloseRoutine);
+    openCloseRoutine = StartCoroutine(ScheduledHideUnits());
+}
+
+engine::Routine Cardbox::ScheduledHideUnits() {
+    co_await engine::Wait{hideUnitsDelay};
+    openCloseRoutine = 0;
+    ShowUnits(false);
+}
+
+void Cardbox::ShowUnits(bool visible) {
+    for (const auto& p : products)
+        if (p) p->gameObject()->SetActive(visible);
+}
+
+void Cardbox::AddProductInstant(const ProductData* shopProductProductData) {
+    prod = shopProductProductData;
+    engine::GameObject* spot = PickupProductsFromShelfAddon::FindFirstFreeSpot(this);
+    if (!spot || spots.empty() || !spots[0]) return;
+    ShopProduct* unit = SpawnUnit(prod);
+    if (!unit) return;
+    PutInto(unit, spot, spots[0]->transform()->rotation());
+    products.emplace_back(unit);
+    InteractionSystem* system = InteractionSystem::Instance();
+    if (system && system->changeGrabbedObjectLayer && system->GetGrabbedObject() == this)
+        for (engine::MeshRenderer* r : unit->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+            system->AddGrabbedObjectChangedLayer(r->gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// A box of goods: up to one unit per spot, hidden while the lid is closed.
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+#include "game/store/boxes/CardboxGeneral.h"
+
+namespace game {
+
+class ProductData;
+class ShopProduct;
+
+class Cardbox : public CardboxGeneral {
+    ENGINE_COMPONENT(Cardbox)
+public:
+    // Seconds after closing until the units vanish with the lid.
+    static constexpr float hideUnitsDelay = 0.5f;
+
+    std::vector<engine::Ref<ShopProduct>> products;
+    const ProductData* prod = nullptr;
+    bool productUseSpotRotation = false;
+
+    void Configure(engine::Fields& f) override;
+
+    // Fills at most one unit per spot, so a box never holds more than it has spots.
+    void Init(const GeneralProduct* pr, int number) override;
+    const GeneralProduct* GetProductData() const override;
+    int GetProductsNumber() const override;
+    bool HasProducts() const override { return GetProductsNumber() > 0; }
+    void Open() override;
+    void Close() override;
+
+    bool CanMoveToWarehouse() const;
+    int GetSpotsNumber() const { return static_cast<int>(spots.size()); }
+    // One new unit at the first free spot, visible (a unit taken back from a shelf).
+    void AddProductInstant(const ProductData* shopProductProductData);
+
+private:
+    void ShowUnits(bool visible);
+    engine::Routine ScheduledHideUnits();
+    engine::RoutineHandle openCloseRoutine = 0;
+};
+
+}  // namespace game
