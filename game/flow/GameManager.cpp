@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/ads/AdvertisingManager.h"
 #include "game/ads/AnalyticsManager.h"
+#include "game/ads/RateMyApp.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameTimeManager.h"
@@ -29,6 +30,7 @@
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/CurrencyCounters.h"
 #include "game/ui/MainUIManager.h"
+#include "kit/Ads/PivraAdsManager.h"
 
 namespace game {
 
@@ -133,7 +135,8 @@ void GameManager::OnGDPRDone() {
 }
 
 void GameManager::InitServices() {
-    if (AnalyticsManager* a = AnalyticsManager::Instance()) a->Initialize(GDPRMain::IsAnalyticsConsent());
+    if (AnalyticsManager* a = AnalyticsManager::Instance())
+        a->Initialize(GDPRMain::IsAnalyticsConsent(), GDPRMain::IsAdvertisementConsent());
     if (AdvertisingManager* ads = AdvertisingManager::Instance()) {
         // Consent can be given again later; the rewards must still be paid once.
         ads->OnRewardedShown.Remove(this, &GameManager::OnRewardedSuccess);
@@ -420,7 +423,8 @@ void GameManager::ShowRewarded(RewardedType type, int todouble) {
 }
 
 void GameManager::OnRewardedSuccess(RewardedType type, int val) {
-    // The services kit's interstitial pacing is reset here once the kit exists.
+    // A watched video earns a pause from interstitials as long as one shown.
+    pivra::Ads::PivraAdsManager::ResetInterstitialTimer(AdvertisingManager::InterstitialLocation);
     switch (type) {
         case RewardedType::ADDITIONAL_DOLLARS_10: IncreaseDollars(static_cast<float>(val), true, 0.f); break;
         case RewardedType::ADDITIONAL_PREMIUM_10: IncreasePremium(val); break;
@@ -493,6 +497,7 @@ void GameManager::OnDayStateChanged(DayStateType type) {
             AnalyticsManager* analytics = AnalyticsManager::Instance();
             DataSaver* saver = DataSaver::Instance();
             if (analytics && saver) analytics->ReportDayStart(saver->GetDayNumber());
+            if (RateMyApp* rate = RateMyApp::Instance()) rate->ShowRateApp();
         }
     }
     CheckShowMoreProductsInfo(true);
