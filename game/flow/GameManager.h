@@ -74,6 +74,11 @@ public:
     const GameDataSO* GetGameData() const { return _gameData; }
     void OnGDPRDone();
     void OnCloudSaveInitialized(bool initSuccess);
+    // The game is closing (window closed, quit event, end of a headless run): the exit
+    // save is written at once.
+    void OnApplicationQuit();
+    // The initialisation order has run and Initialized was raised.
+    bool IsInitialized() const { return initialized_; }
 
     // ---- wallet and progress
     void IncreaseDollars(float val, bool showDollarsChange, float extraMultiplier);
@@ -109,7 +114,7 @@ public:
     void EndDay();
 
 protected:
-    void Awake() override;
+    void AwakeSingleton() override;
     void Start() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -141,6 +146,12 @@ private:
     bool HasShoppingClients() const;
     template <class Item>
     void OpenPriceEditor(const Item* item);
+    void BookIncome(float rawIncome, float income, int productsCount, const std::vector<const ActionData*>* actions,
+                    bool sale);
+
+    bool ordersLoaded_ = false;
+    bool initialized_ = false;
+    long exitSavedFrame_ = -1;
 };
 
 }  // namespace game

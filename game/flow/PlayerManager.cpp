@@ -40,8 +40,6 @@ void PlayerManager::Start() {
     GameManager::Initialized.Add(this, &PlayerManager::GameManagerOnInitialized);
 }
 
-void PlayerManager::OnDestroy() { GameManager::Initialized.Remove(this, &PlayerManager::GameManagerOnInitialized); }
-
 IncomeBonusDatabox PlayerManager::GetIncomeBonusData() const {
     DataSaver* saver = DataSaver::Instance();
     return saver ? saver->GetIncomeBonusData() : IncomeBonusDatabox{};

@@ -36,6 +36,7 @@ class WashingData;
 class HoldControl;
 class Interactable;
 class MessageScreen;
+class PlayerControllersUI;
 class ProductData;
 class StoreLevelView;
 class TimedMessageScreen;
@@ -71,6 +72,10 @@ public:
     engine::Ref<engine::ui::Text> helpNeededText;
     engine::Ref<game::WarehouseScreen> WarehouseScreen;
     engine::RoutineHandle delayedHideClientNeedHelpInfoRoutine;
+    // A scene without the start-up chain (the test room) opens on the in-game display.
+    bool showInGameAtStart = false;
+    // The on-screen sticks and drag area (the scene's own when not set).
+    engine::Ref<PlayerControllersUI> OnScreenControls;
 
     void Configure(engine::Fields& f) override;
 
@@ -90,8 +95,12 @@ public:
     void ShowGiveChange();
     void ShowTerminal();
     void ShowWarehouse();
+    // The player's controls (the sticks, the drag area and their view), as the player
+    // lock wants them; they are drawn only while the in-game display is the current
+    // screen, since the full screens need the touches they would take.
     void ShowControls();
     void HideControls();
+    bool AreControlsShown() const;
 
     // ---- message line
     void ShowInteractionInfo(const std::string& label, const std::string& extraLabel, bool left);
@@ -126,15 +135,16 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void PlayNotification();
+    void ApplyControlsVisibility();
+    void OnControllerTypeChanged(bool alternative);
+    bool controlsWanted_ = true;
     void ShowScreenOverlap(BaseUIScreen* screen);
     template <class Item>
     void ShowPriceEditor(const Item* item);
     engine::Routine ScheduledHideClientNeedHelpInfo();
-    engine::EventToken localeToken_;
 };
 
 }  // namespace game

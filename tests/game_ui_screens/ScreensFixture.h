@@ -10,8 +10,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/Resources.h"
 #include "engine/sdk/IAnalytics.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Button.h"
@@ -20,6 +18,7 @@
 #include "game/flow/GameManager.h"
 #include "game/ui/MainUIManager.h"
 #include "game_store/StoreFixture.h"
+#include "support/GameManagers.h"
 
 // What the analytics service received: design events while submission was on.
 class RecordingAnalytics : public engine::sdk::IAnalytics {
@@ -38,23 +37,14 @@ public:
 class ScreensFixture : public StoreFixture {
 protected:
     void SetUp() override {
-        testing_support::StartFreshGame(folder.path());
-        StoreConsents(1, 1, 1);
+        testing_support::GameSceneTest::SetUp();
+        testing_support::StoreConsent(1, 1, 1);
         Launch();
     }
     void TearDown() override {
-        scene.reset();
+        testing_support::GameSceneTest::TearDown();
         engine::sdk::Sdk::Reset();
         Corvane::GDPR::GDPRMain::_onFilledConsentsAction = nullptr;
-        engine::Log::SetConsole(true);
-    }
-
-    static void StoreConsents(int analytics, int ads, int age) {
-        using Corvane::GDPR::GDPRMain;
-        auto& p = engine::Preferences::Instance();
-        p.SetInt(GDPRMain::AnalyticsConsentKey, analytics);
-        p.SetInt(GDPRMain::AdvertisementConsentKey, ads);
-        p.SetInt(GDPRMain::AppropriateAgeKey, age);
     }
 
     // A launch over the files now on disk: the scene, the save loaded, the game started.
@@ -77,24 +67,12 @@ protected:
                                    R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
                                    R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
             j["objects"].push_back(nlohmann::json::parse(object));
-        j["objects"].push_back(GameSceneObject("SoundEngine"));
+        j["objects"].push_back(testing_support::GameSceneSoundEngine());
         scene->Load(j);
         for (int i = 0; i < 600 && !(Saver() && Saver()->IsDataLoaded()); ++i) Frames(1);
         ASSERT_TRUE(Saver()->IsDataLoaded());
         Frames(2);
         audio->ClearRecord();
-    }
-
-    // An object of the game scene's managers, as the game scene holds it.
-    static nlohmann::json GameSceneObject(const std::string& name) {
-        const nlohmann::json* game = engine::Resources::LoadJson("Scenes/Game");
-        if (game)
-            for (const auto& root : (*game)["objects"])
-                if (root.value("name", "") == "Managers")
-                    for (const auto& child : root["children"])
-                        if (child.value("name", "") == name) return child;
-        ADD_FAILURE() << name << " is not among the game scene's managers";
-        return nlohmann::json::object();
     }
 
     game::MainUIManager& Ui() { return *game::GameManager::Instance()->mainUIManager; }

@@ -176,7 +176,7 @@ TEST_F(Settings, AConsentWithdrawnFromTheSettingsStopsAnalyticsAtOnce) {
     ASSERT_TRUE(Press("/GDPR/Canvas/Gdpr2Panel/AcceptButton"));
     EXPECT_FALSE(Corvane::GDPR::GDPRMain::IsAnalyticsConsent());
     EXPECT_FALSE(analytics->submission) << "this run, not the next launch";
-    EXPECT_FALSE(AnalyticsManager::Instance()->HasConsent());
-    AnalyticsManager::Instance()->ReportCustomEvent("AFTER_WITHDRAWAL");
+    EXPECT_FALSE(AnalyticsManager::lastConsent);
+    AnalyticsManager::ReportCustomEvent("AFTER_WITHDRAWAL");
     EXPECT_TRUE(analytics->events.empty());
 }

@@ -19,7 +19,7 @@ int PremiumCost() {
     return players ? players->GetPremiumIncomeBoostCost() : 0;
 }
 void Report(const char* event) {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->ReportCustomEvent(event);
+    AnalyticsManager::ReportCustomEvent(event);
 }
 }  // namespace
 

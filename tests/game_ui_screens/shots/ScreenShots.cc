@@ -49,6 +49,8 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
     } else if (screen == "bonus") {
         ui.IncomeBonusScreen->Show();
     } else if (screen == "dialog") {
+        // As a talking NPC opens it: the on-screen controls go first.
+        ui.HideControls();
         ui.DialogScreen->SetContext({"UI_WELCOME_TEXT", "UI_START", nullptr});
         ui.DialogScreen->Show();
     } else if (screen == "warehouse" || screen == "warehouse-empty") {
