@@ -226,6 +226,12 @@ TEST_F(PriceEditor, WhatIsNotKeptOrHasNoMarketPriceCostsNothing) {
     EXPECT_EQ(washNotices, 0) << "not paid";
     EXPECT_EQ(Ui().CurrentScreenName(), "PriceScreen");
 
+    // Opened for no item (a label of an empty shelf) right after it, it charges nothing.
+    Open(static_cast<const ProductData*>(nullptr));
+    EXPECT_EQ(Editor().premiumValue, 0);
+    Editor().ConfirmPrice();
+    EXPECT_EQ(Ui().CurrentScreenName(), "ActionsScreen");
+
     Open(free.get());
     EXPECT_FLOAT_EQ(Editor().Slider->maxValue(), Editor().minValue) << "the range keeps its minimum";
     EXPECT_EQ(Surcharge(), "<sprite index=1> 0");

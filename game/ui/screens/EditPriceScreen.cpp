@@ -120,36 +120,20 @@ std::optional<EditPriceScreen::ItemValues> EditPriceScreen::Edited() const {
 
 // ---- opening ------------------------------------------------------------------------------------
 
-void EditPriceScreen::Init(const ProductData* item) {
-    editedProduct = item;
-    editedGymMachine = nullptr;
-    editedFuelType = nullptr;
-    editedWashingData = nullptr;
-    if (item) InitWith(ValuesOf(*item));
-}
+void EditPriceScreen::Init(const ProductData* item) { Edit(item, nullptr, nullptr, nullptr); }
+void EditPriceScreen::Init(const WashingData* item) { Edit(nullptr, item, nullptr, nullptr); }
+void EditPriceScreen::Init(const GymMachineData* item) { Edit(nullptr, nullptr, item, nullptr); }
+void EditPriceScreen::Init(const FuelType* item) { Edit(nullptr, nullptr, nullptr, item); }
 
-void EditPriceScreen::Init(const WashingData* item) {
-    editedProduct = nullptr;
-    editedGymMachine = nullptr;
-    editedFuelType = nullptr;
-    editedWashingData = item;
-    if (item) InitWith(ValuesOf(*item));
-}
-
-void EditPriceScreen::Init(const GymMachineData* item) {
-    editedProduct = nullptr;
-    editedGymMachine = item;
-    editedFuelType = nullptr;
-    editedWashingData = nullptr;
-    if (item) InitWith(ValuesOf(*item));
-}
-
-void EditPriceScreen::Init(const FuelType* item) {
-    editedProduct = nullptr;
-    editedGymMachine = nullptr;
-    editedFuelType = item;
-    editedWashingData = nullptr;
-    if (item) InitWith(ValuesOf(*item));
+void EditPriceScreen::Edit(const ProductData* product, const WashingData* washing, const GymMachineData* gym,
+                           const FuelType* fuel) {
+    editedProduct = product;
+    editedWashingData = washing;
+    editedGymMachine = gym;
+    editedFuelType = fuel;
+    // An editor opened for nothing must not charge what the item before it cost.
+    premiumValue = 0;
+    if (const std::optional<ItemValues> values = Edited()) InitWith(*values);
 }
 
 void EditPriceScreen::InitWith(const ItemValues& values) {

@@ -106,6 +106,8 @@ protected:
     void Start() override;
 
 private:
+    // Exactly one of them is set, or none.
+    void Edit(const ProductData* product, const WashingData* washing, const GymMachineData* gym, const FuelType* fuel);
     std::optional<ItemValues> Edited() const;
     void InitWith(const ItemValues& values);
     void SetPulse(bool on);
