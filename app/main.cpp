@@ -303,6 +303,7 @@ int RunWindow(const Options& o) {
             renderer.Render(scene, window->drawableWidth(), window->drawableHeight());
             window->BeginFrame();
             engine::ui::Draw(scene, window->width(), window->height());
+            engine::ui::DrawAdPlaceholder(window->width(), window->height());
             renderer.DrawOverlay(scene);
             window->EndFrame();
             if (shot && f == frames - 1) {

@@ -22,6 +22,11 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string t) { text = std::move(t); }
     Vec3 anchor() const;
+
+protected:
+    // Joins the scene's registry of its type while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

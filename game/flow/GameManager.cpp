@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/ads/AdvertisingManager.h"
 #include "game/ads/AnalyticsManager.h"
+#include "game/ads/RateMyApp.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameTimeManager.h"
@@ -32,6 +33,7 @@
 #include "game/ui/CurrencyCounters.h"
 #include "game/ui/MainUIManager.h"
 #include "game/ui/shop/ShopScreen.h"
+#include "kit/Ads/PivraAdsManager.h"
 
 namespace game {
 
@@ -64,14 +66,6 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
     // A scene torn down (the game closing) gets the exit save; the window gets no frame more.
     SaveOnExit();
-    if (DataSaver* saver = DataSaver::Instance())
-        saver->e_OnCloudSaveInitialized.Remove(this, &GameManager::OnCloudSaveInitialized);
-    DataSaver::OnDataLoaded.Remove(this, &GameManager::OnDataLoaded);
-    GameTimeManager::e_OnDayStateChanged.Remove(this, &GameManager::OnDayStateChanged);
-    if (AdvertisingManager* ads = AdvertisingManager::Instance()) {
-        ads->OnRewardedShown.Remove(this, &GameManager::OnRewardedSuccess);
-        ads->OnRewardedFailure.Remove(this, &GameManager::OnRewardedFailed);
-    }
 }
 
 void GameManager::SetFov() {
@@ -155,7 +149,8 @@ void GameManager::OnGDPRDone() {
 }
 
 void GameManager::InitServices() {
-    if (AnalyticsManager* a = AnalyticsManager::Instance()) a->Initialize(GDPRMain::IsAnalyticsConsent());
+    if (AnalyticsManager* a = AnalyticsManager::Instance())
+        a->Initialize(GDPRMain::IsAnalyticsConsent(), GDPRMain::IsAdvertisementConsent());
     if (AdvertisingManager* ads = AdvertisingManager::Instance()) {
         // Consent can be given again later; the rewards must still be paid once.
         ads->OnRewardedShown.Remove(this, &GameManager::OnRewardedSuccess);
@@ -445,7 +440,8 @@ void GameManager::ShowRewarded(RewardedType type, int todouble) {
 }
 
 void GameManager::OnRewardedSuccess(RewardedType type, int val) {
-    // The services kit's interstitial pacing is reset here once the kit exists.
+    // A watched video earns a pause from interstitials as long as one shown.
+    pivra::Ads::PivraAdsManager::ResetInterstitialTimer(AdvertisingManager::InterstitialLocation);
     switch (type) {
         case RewardedType::ADDITIONAL_DOLLARS_10: IncreaseDollars(static_cast<float>(val), true, 0.f); break;
         case RewardedType::ADDITIONAL_PREMIUM_10: IncreasePremium(val); break;
@@ -462,14 +458,20 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
 
 void GameManager::OnRewardedFailed(RewardedType) {}
 
-void GameManager::ShowPriceChangeLabel(const ProductData* pd) {
+template <class Item>
+void GameManager::OpenPriceEditor(const Item* item) {
     LockInteraction(true);
     if (!mainUIManager) return;
-    mainUIManager->ShowPriceChange(pd);
+    mainUIManager->ShowPriceChange(item);
     TutorialManager* tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->ShowInitialInteractionHint(InitialIteractionHint::SetPriceUseSlider, false))
         mainUIManager->HideInteractionInfo();
 }
+
+void GameManager::ShowPriceChangeLabel(const ProductData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const WashingData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const GymMachineData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const FuelType* pd) { OpenPriceEditor(pd); }
 
 void GameManager::OpenComputer() {
     LockInteraction(true);
@@ -520,6 +522,7 @@ void GameManager::OnDayStateChanged(DayStateType type) {
             AnalyticsManager* analytics = AnalyticsManager::Instance();
             DataSaver* saver = DataSaver::Instance();
             if (analytics && saver) analytics->ReportDayStart(saver->GetDayNumber());
+            if (RateMyApp* rate = RateMyApp::Instance()) rate->ShowRateApp();
         }
     }
     CheckShowMoreProductsInfo(true);

@@ -20,6 +20,9 @@ class ShopProduct;
 class MainUIManager;
 class GameDataSO;
 class ProductData;
+class WashingData;
+class GymMachineData;
+class FuelType;
 class ActionData;
 class StoreClient;
 }  // namespace game
@@ -92,6 +95,9 @@ public:
     void HackStoreLevel();
     void ShowRewarded(RewardedType type, int todouble);
     void ShowPriceChangeLabel(const ProductData* pd);
+    void ShowPriceChangeLabel(const WashingData* pd);
+    void ShowPriceChangeLabel(const GymMachineData* pd);
+    void ShowPriceChangeLabel(const FuelType* pd);
     void OpenComputer();
     void ShowErrorMessage(const std::string& lab, bool left, float time);
     void ShowInfoMessage(const std::string& lab, const std::string& extraLabel, bool left);
@@ -138,6 +144,8 @@ private:
     void OnRewardedFailed(RewardedType type);
     void OnGDPRChanged();
     bool HasShoppingClients() const;
+    template <class Item>
+    void OpenPriceEditor(const Item* item);
     void BookIncome(float rawIncome, float income, int productsCount, const std::vector<const ActionData*>* actions,
                     bool sale);
 

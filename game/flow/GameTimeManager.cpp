@@ -22,8 +22,6 @@ void GameTimeManager::AwakeSingleton() {
     DataSaver::OnDataLoaded.Add(this, &GameTimeManager::OnDataLoaded);
 }
 
-void GameTimeManager::OnDestroy() { DataSaver::OnDataLoaded.Remove(this, &GameTimeManager::OnDataLoaded); }
-
 std::pair<float, float> GameTimeManager::DayTimes() const {
     const GameManager* gm = GameManager::Instance();
     if (gm && gm->GetGameData()) return gm->GetGameData()->GetDayTimesData();

@@ -39,7 +39,6 @@ public:
 
 protected:
     void AwakeSingleton() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:

@@ -20,11 +20,10 @@ void ActionButton::Configure(engine::Fields& f) { f("ActionName", ActionName)("b
 void ActionButton::Awake() {
     if (!button) button = GetComponent<engine::ui::Button>();
     if (!ActionName) ActionName = gameObject()->GetComponentInChildren<engine::ui::Text>(true);
-    if (button) clickToken_ = button->onClick.Add([this] { PerformAction(); });
+    if (button) button->onClick.Add(this, [this] { PerformAction(); });
 }
 
 void ActionButton::OnDestroy() {
-    if (button && clickToken_) button->onClick.Remove(clickToken_);
     localizedAction.reset();
 }
 

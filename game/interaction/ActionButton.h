@@ -58,7 +58,6 @@ private:
     const ActionData* pressedAction_ = nullptr;
     // Replaced on every Init, so a re-used button follows only its latest action.
     std::unique_ptr<LocalizedString> localizedAction;
-    engine::EventToken clickToken_;
 };
 
 }  // namespace game

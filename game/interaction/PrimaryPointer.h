@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/events/Event.h"
 
 namespace engine {
 class Scene;
@@ -31,7 +32,7 @@ private:
     long downFrame_ = -1;
     long upFrame_ = -1;
     bool held_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    engine::Subscription down_, up_;
 };
 
 }  // namespace game

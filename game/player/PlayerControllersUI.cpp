@@ -15,10 +15,6 @@ void PlayerControllersUI::Awake() {
     PlayerInputSystem::e_OnControllerTypeChanged.Add(this, &PlayerControllersUI::OnControllerTypeChanged);
 }
 
-void PlayerControllersUI::OnDestroy() {
-    PlayerInputSystem::e_OnControllerTypeChanged.Remove(this, &PlayerControllersUI::OnControllerTypeChanged);
-}
-
 void PlayerControllersUI::OnControllerTypeChanged(bool isAlternativeController) {
     // Controls hidden for a full screen or a locked player stay hidden; the layout applies
     // when they are shown again.

@@ -22,7 +22,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     bool shown_ = true;

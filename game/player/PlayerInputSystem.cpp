@@ -32,15 +32,9 @@ void PlayerInputSystem::ApplySavedSettings(DataSaver& saver) {
 void PlayerInputSystem::Start() {
     ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Add(this,
                                                                    &PlayerInputSystem::OnPlayerRotationControllerDrag);
-    subscribed_ = true;
 }
 
 void PlayerInputSystem::OnDestroy() {
-    DataSaver::OnDataLoaded.Remove(this, &PlayerInputSystem::OnDataLoaded);
-    // The notice is static and outlives this object.
-    if (subscribed_)
-        ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Remove(
-            this, &PlayerInputSystem::OnPlayerRotationControllerDrag);
     if (Inputs) Inputs->Dispose();
 }
 

@@ -49,7 +49,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool subscribed_ = false;
 };
 
 }  // namespace game

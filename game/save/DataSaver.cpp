@@ -66,7 +66,7 @@ bool DataSaver::CloudInUse() const {
 void DataSaver::StartLoad() {
     if (engine::Platform::IsNetworkReachable() && useCloudSave) {
         auto& cloud = engine::CloudStore::Instance();
-        syncToken_ = cloud.SynchronizeCompleted.Add([this](bool ok) { OnSynchronizeComplete(ok); });
+        cloud.SynchronizeCompleted.Add(this, [this](bool ok) { OnSynchronizeComplete(ok); });
         syncStartedAt_ = engine::Time::unscaledTime();
         cloud.Synchronize();
         return;
@@ -400,7 +400,6 @@ void DataSaver::PerformTimedSave() {
 }
 
 void DataSaver::OnDestroy() {
-    if (syncToken_) engine::CloudStore::Instance().SynchronizeCompleted.Remove(syncToken_);
     // A scene torn down before its frame ended still gets the save it asked for.
     FlushPendingSave();
 }

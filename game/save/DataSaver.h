@@ -279,7 +279,6 @@ private:
     int diskSaves_ = 0;
     int64_t saveCounter_ = 0;
     std::string _cloudSaveData;
-    engine::EventToken syncToken_;
     float syncStartedAt_ = -1;
 };
 

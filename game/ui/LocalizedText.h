@@ -30,10 +30,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    engine::EventToken localeToken_;
 };
 
 }  // namespace game

@@ -21,6 +21,12 @@
 #include "game/ui/MessageScreen.h"
 #include "game/ui/StoreLevelView.h"
 #include "game/ui/TimedMessageScreen.h"
+#include "game/ui/screens/DayEndScreen.h"
+#include "game/ui/screens/DialogScreen.h"
+#include "game/ui/screens/EditPriceScreen.h"
+#include "game/ui/screens/IncomeBonusScreen.h"
+#include "game/ui/screens/SettingsScreen.h"
+#include "game/ui/screens/WarehouseScreen.h"
 #include "game/ui/screens/NextDeliveryScreen.h"
 #include "game/ui/shop/ShopScreen.h"
 
@@ -45,15 +51,10 @@ void MainUIManager::Start() {
         OnControllerTypeChanged(input->IsAlternativeRotationControllerEnabled);
     if (showInGameAtStart && !CurrentScreen) ShowInGame();
     ApplyControlsVisibility();
-    localeToken_ = LocalizationService::SelectedLocaleChanged().Add([this](const std::string&) {
+    LocalizationService::SelectedLocaleChanged().Add(this, [this](const std::string&) {
         // A language picked in the settings leaves the line's old-language text behind.
         if (SettingsScreen && SettingsScreen->IsVisible() && BottomMessageScreen) BottomMessageScreen->HideInfo();
     });
-}
-
-void MainUIManager::OnDestroy() {
-    LocalizationService::SelectedLocaleChanged().Remove(localeToken_);
-    PlayerInputSystem::e_OnControllerTypeChanged.Remove(this, &MainUIManager::OnControllerTypeChanged);
 }
 
 void MainUIManager::OnControllerTypeChanged(bool alternative) {
@@ -85,11 +86,16 @@ void MainUIManager::ShowComputerScreen() {
     ShowScreenOverlap(ShopScreen.get());
 }
 
-void MainUIManager::ShowPriceChange(const ProductData* item) {
-    // The editor's own fields join with the price editor; it edits this product.
-    PriceItem = item;
+template <class Item>
+void MainUIManager::ShowPriceEditor(const Item* item) {
+    if (PriceScreen) PriceScreen->Init(item);
     ShowScreenOverlap(PriceScreen.get());
 }
+
+void MainUIManager::ShowPriceChange(const ProductData* item) { ShowPriceEditor(item); }
+void MainUIManager::ShowPriceChange(const WashingData* item) { ShowPriceEditor(item); }
+void MainUIManager::ShowPriceChange(const GymMachineData* item) { ShowPriceEditor(item); }
+void MainUIManager::ShowPriceChange(const FuelType* item) { ShowPriceEditor(item); }
 
 void MainUIManager::ShowDayEnd() {
     PlayNotification();

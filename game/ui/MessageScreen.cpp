@@ -17,11 +17,7 @@ void MessageScreen::Configure(engine::Fields& f) {
 void MessageScreen::Awake() {
     BaseUIScreen::Awake();
     if (ExtraInteractionHint) secondHintButton_ = ExtraInteractionHint->GetComponent<engine::ui::Button>();
-    if (secondHintButton_) secondHintToken_ = secondHintButton_->onClick.Add([this] { OnSecondHintClick(); });
-}
-
-void MessageScreen::OnDestroy() {
-    if (secondHintButton_) secondHintButton_->onClick.Remove(secondHintToken_);
+    if (secondHintButton_) secondHintButton_->onClick.Add(this, [this] { OnSecondHintClick(); });
 }
 
 void MessageScreen::ShiftMessageLeft(bool left) {

@@ -1,27 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/RunGame.h"
 #include "support/TempFolder.h"
 
-namespace {
-// Runs the game program and returns its exit status and everything it printed.
-std::pair<int, std::string> RunGame(const std::string& args) {
-    const std::string command = std::string(STOREGAME_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    return {WEXITSTATUS(status), out};
-}
-}  // namespace
+using testing_support::RunGame;
 
 TEST(HeadlessRun, FirstRunCreatesTheSaveAndTheSecondLoadsIt) {
     testing_support::TempFolder data;

@@ -13,6 +13,7 @@
 #include "game/interaction/ActionButton.h"
 #include "game/interaction/IOpenable.h"
 #include "game/interaction/Interactable.h"
+#include "support/NoticeRecorder.h"
 
 using namespace game;
 using engine::Vec2;
@@ -123,15 +124,14 @@ TEST_F(TestRoom, ABoxBehindADefaultLayerColliderIsNotFocused) {
 
 TEST_F(TestRoom, ATappedBoxFollowsTheHandsAndAThrowGivesItAVelocity) {
     GrabbedObject* box = Box("BoxOnStand");
-    int grabbedNotices = 0, releasedNotices = 0;
-    Interaction()->OnObjectGrabbed.Add([&](GrabbedObject* g) { grabbedNotices += g == box; });
-    Interaction()->OnGrabbedThrowed.Add([&](GrabbedObject* g) { releasedNotices += g == box; });
+    testing_support::NoticeRecorder grabbed(Interaction()->OnObjectGrabbed);
+    testing_support::NoticeRecorder released(Interaction()->OnGrabbedThrowed);
     // A tap elsewhere (the camera ray misses the box) does nothing.
     Tap(Vec2(100, 650));
     EXPECT_FALSE(box->grabbed);
     Tap(kCentre);
     ASSERT_EQ(Interaction()->CurrentGrabbedObject.get(), box);
-    EXPECT_EQ(grabbedNotices, 1);
+    EXPECT_EQ(grabbed.values(), std::vector<GrabbedObject*>{box});
     EXPECT_TRUE(box->grabbed);
     EXPECT_FALSE(box->CanInteract);
     EXPECT_FALSE(box->GetComponent<engine::BoxCollider>()->enabled());
@@ -155,11 +155,10 @@ TEST_F(TestRoom, ATappedBoxFollowsTheHandsAndAThrowGivesItAVelocity) {
     ASSERT_NE(throwButton->CurrentAction(), nullptr);
     EXPECT_EQ(throwButton->CurrentAction()->actionType, ActionType::THROW);
     EXPECT_EQ(throwButton->Label(), "Throw");
-    std::vector<ActionType> done;
-    Interaction()->OnActionDone.Add([&](ActionType t) { done.push_back(t); });
+    testing_support::NoticeRecorder done(Interaction()->OnActionDone);
     EXPECT_TRUE(throwButton->GetComponent<engine::ui::Button>()->Press());
     EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), nullptr);
-    EXPECT_EQ(releasedNotices, 1);
+    EXPECT_EQ(released.values(), std::vector<GrabbedObject*>{box});
     EXPECT_EQ(box->transform()->parent(), nullptr);
     EXPECT_EQ(box->gameObject()->layer(), 6);
     EXPECT_FALSE(Player()->collid->enabled());
@@ -173,7 +172,7 @@ TEST_F(TestRoom, ATappedBoxFollowsTheHandsAndAThrowGivesItAVelocity) {
     EXPECT_TRUE(box->CanInteract);
     // A second throw finds nothing carried and only raises the notice.
     Interaction()->PerformAction(ActionType::THROW);
-    EXPECT_EQ(done, (std::vector<ActionType>{ActionType::THROW, ActionType::THROW}));
+    EXPECT_EQ(done.values(), (std::vector<ActionType>{ActionType::THROW, ActionType::THROW}));
     Frames(60);
     EXPECT_TRUE(Player()->collid->enabled());
 }
@@ -182,10 +181,9 @@ TEST_F(TestRoom, PlaceWithoutAShelfOnlyRaisesTheNotice) {
     Tap(kCentre);
     GrabbedObject* box = Box("BoxOnStand");
     ASSERT_TRUE(box->grabbed);
-    int done = 0;
-    Interaction()->OnActionDone.Add([&](ActionType t) { done += t == ActionType::PLACE; });
+    testing_support::NoticeRecorder done(Interaction()->OnActionDone);
     Interaction()->PerformAction(ActionType::PLACE);
-    EXPECT_EQ(done, 1);
+    EXPECT_EQ(done.values(), std::vector<ActionType>{ActionType::PLACE});
     EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), box);
     // LEAVE while carrying goes to the carried object, not to a checkout.
     Interaction()->PerformAction(ActionType::LEAVE);
@@ -329,12 +327,11 @@ TEST_F(TestRoom, EveryCarryStepPlaysItsPlayerSound) {
     Interaction()->PerformAction(ActionType::THROW);
 
     auto* piece = scene->CreateGameObject("Piece")->AddComponent<PlaceablePiece>();
-    int released = 0;
-    Interaction()->OnGrabbedThrowed.Add([&](GrabbedObject* g) { released += g == piece; });
+    testing_support::NoticeRecorder released(Interaction()->OnGrabbedThrowed);
     Interaction()->GrabObject(piece, false, false);
     Interaction()->PerformAction(ActionType::PLACE);
     EXPECT_EQ(piece->placed, 1);
-    EXPECT_EQ(released, 1);
+    EXPECT_EQ(released.values(), std::vector<GrabbedObject*>{piece});
     EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), nullptr);
     EXPECT_EQ(lastClip(), "Sounds/Player/Drop");
 }
@@ -396,7 +393,7 @@ TEST_F(TestRoom, AResponseOnReleaseFiresOnlyForAShortStillPress) {
     auto* bell = go->AddComponent<Probe>();
     bell->interactionOnMouseUp = true;
     int done = 0;
-    bell->OnInteractionDone.Add([&] { ++done; });
+    auto counting = bell->OnInteractionDone.Subscribe([&] { ++done; });
     auto press = [&](int heldFrames, Vec2 moveBy) {
         Frames(2);
         ASSERT_EQ(Interaction()->toInteract.get(), bell);
@@ -560,8 +557,7 @@ TEST_F(TestRoom, TheBarLeavesOutMissingActionsAndAButtonActsOnTheActionOfItsPres
 
     // The press lands on THROW; before its click the bar is filled anew with another action.
     const ActionData other(ActionType::OPEN, "Open");
-    std::vector<ActionType> done;
-    auto t = Interaction()->OnActionDone.Add([&](ActionType a) { done.push_back(a); });
+    testing_support::NoticeRecorder done(Interaction()->OnActionDone);
     const Vec2 at = ButtonCentre(bar->ActionButtons[0]->gameObject());
     engine::input::InputQueue::FingerDown(1, at);
     Frames(1);
@@ -569,7 +565,7 @@ TEST_F(TestRoom, TheBarLeavesOutMissingActionsAndAButtonActsOnTheActionOfItsPres
     bar->ShowActions(&changed);
     engine::input::InputQueue::FingerUp(1, at);
     Frames(20);
-    Interaction()->OnActionDone.Remove(t);
-    EXPECT_EQ(done, std::vector<ActionType>{ActionType::THROW});
+    done.Stop();
+    EXPECT_EQ(done.values(), std::vector<ActionType>{ActionType::THROW});
     bar->ShowActions(nullptr);
 }

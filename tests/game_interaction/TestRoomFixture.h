@@ -34,14 +34,16 @@
 #include "game/ui/MainUIManager.h"
 #include "game/ui/MessageScreen.h"
 #include "game/ui/ProgressBar.h"
-#include "support/TempFolder.h"
+#include "support/GameManagers.h"
+#include "support/GameSceneTest.h"
 
-class TestRoom : public ::testing::Test {
+class TestRoom : public testing_support::GameSceneTest {
 protected:
     static constexpr float kDt = 1.f / 60.f;
 
+    TestRoom() : GameSceneTest(1280, 720) {}
     void SetUp() override {
-        engine::Platform::SetDataFolder(folder.path());
+        GameSceneTest::SetUp();
         game::LocalePreference::Clear();
         // The game's own string table, whatever an earlier test put in its place.
         const auto text = engine::Resources::LoadText(game::LocalizationService::TableResource);
@@ -50,11 +52,6 @@ protected:
         ASSERT_TRUE(table);
         game::LocalizationService::UseTable(std::move(*table), game::LocalizationManager::LocalizationTable);
         game::LocalizationService::SetSelectedLocale("en");
-        engine::Time::Reset();
-        engine::input::InputDevices::Reset();
-        engine::input::InputQueue::Clear();
-        engine::Screen::SetSize(1280, 720);
-        scene = std::make_unique<engine::Scene>();
         ASSERT_TRUE(scene->LoadFromResource("Scenes/TestRoom"));
         // No save is loaded in the test room, so nothing lifts the cover by itself.
         if (UI() && UI()->BlackFade) UI()->BlackFade->Hide(true);
@@ -64,9 +61,7 @@ protected:
         Input()->ChangeControllerType(false);
     }
     void TearDown() override {
-        scene.reset();
-        engine::input::InputDevices::Reset();
-        engine::input::InputQueue::Clear();
+        GameSceneTest::TearDown();
         game::LocalePreference::Clear();
     }
 
@@ -102,12 +97,9 @@ protected:
     // The test room has no sound; this puts the game scene's sound engine, with its
     // banks, into it and records what plays from now on.
     void AddGameSound() {
-        const nlohmann::json* game = engine::Resources::LoadJson("Scenes/Game");
-        ASSERT_TRUE(game);
-        for (const auto& root : (*game)["objects"])
-            if (root.value("name", "") == "Managers")
-                for (const auto& child : root["children"])
-                    if (child.value("name", "") == "SoundEngine") scene->InstantiateJson(child);
+        const nlohmann::json sound = testing_support::GameSceneSoundEngine();
+        ASSERT_FALSE(sound.is_null());
+        scene->InstantiateJson(sound);
         ASSERT_NE(game::SoundEngine::Instance(), nullptr);
         recorder = &engine::Audio::UseRecorder();
         recorder->ClearRecord();
@@ -139,7 +131,5 @@ protected:
 
     static constexpr engine::Vec2 kCentre{640, 360};
 
-    testing_support::TempFolder folder;
     engine::RecordingAudioDevice* recorder = nullptr;
-    std::unique_ptr<engine::Scene> scene;
 };

@@ -20,8 +20,9 @@
 #include "engine/time/Time.h"
 #include "game/save/DataSaver.h"
 #include "game/save/SaveInfoDatabox.h"
-#include "support/FreshGame.h"
+#include "support/GameSceneTest.h"
 #include "support/TempFolder.h"
+#include "support/NoticeRecorder.h"
 
 namespace fs = std::filesystem;
 using game::DataSaver;
@@ -64,17 +65,16 @@ public:
     }
 };
 
-class DataSaverTest : public ::testing::Test {
+class DataSaverTest : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        testing_support::StartFreshGame(folder.path());
+        GameSceneTest::SetUp();
         engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
         engine::Log::SetConsole(std::getenv("VERBOSE") != nullptr);
     }
-    void TearDown() override { engine::Log::SetConsole(true); }
 
     DataSaver* MakeSaver(bool cloud = false) {
-        auto* saver = scene.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+        auto* saver = scene->CreateGameObject("DataSaver")->AddComponent<DataSaver>();
         saver->useCloudSave = cloud;
         return saver;
     }
@@ -83,20 +83,16 @@ protected:
         saver->e_OnCloudSaveInitialized.Add([saver](bool) { saver->LoadData(false); });
         saver->StartLoad();
     }
-
-    TempFolder folder;
-    engine::Scene scene;
 };
 
 }  // namespace
 
 TEST_F(DataSaverTest, FirstLaunchOfflineWritesInitialSaveAndRotatesFromIt) {
     auto* saver = MakeSaver();
-    int loaded = 0;
-    auto token = DataSaver::OnDataLoaded.Add([&] { ++loaded; });
+    testing_support::NoticeRecorder loaded(DataSaver::OnDataLoaded);
     Load(saver);
-    DataSaver::OnDataLoaded.Remove(token);
-    EXPECT_EQ(loaded, 1);
+    loaded.Stop();
+    EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(saver->IsDataLoaded());
     EXPECT_TRUE(fs::exists(folder.path() / "save"));
     EXPECT_EQ(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey, -1), 0);
@@ -255,8 +251,8 @@ TEST_F(DataSaverTest, SavesAskedForInOneFrameAreWrittenOnceAtItsEnd) {
     auto* saver = MakeSaver();
     saver->LoadData(false);
     const int before = saver->DiskSaves();
-    scene.CreateGameObject("Seller")->AddComponent<Seller>()->saver = saver;
-    scene.Tick(1.f / 60);
+    scene->CreateGameObject("Seller")->AddComponent<Seller>()->saver = saver;
+    scene->Tick(1.f / 60);
     EXPECT_EQ(saver->DiskSaves(), before + 1);
     EXPECT_FALSE(saver->HasPendingSave());
     engine::SaveDocument written;
@@ -341,7 +337,7 @@ TEST_F(DataSaverTest, UnansweredCloudSynchronisationIsBounded) {
     auto* saver = MakeSaver(true);
     saver->cloudSyncTimeout = 1.f;
     Load(saver);
-    for (int i = 0; i < 50; ++i) scene.Tick(0.05f);
+    for (int i = 0; i < 50; ++i) scene->Tick(0.05f);
     EXPECT_TRUE(saver->IsDataLoaded());
     cloud.SetBehaviour(engine::CloudStore::Behaviour::Normal);
     cloud.SetFolder({});
@@ -351,13 +347,13 @@ TEST_F(DataSaverTest, DirtyMarksAreBatchedByTheTimedSave) {
     auto* saver = MakeSaver();
     Load(saver);
     engine::LogCapture log;
-    scene.Tick(0.5f);
+    scene->Tick(0.5f);
     for (int i = 0; i < 20; ++i) {
         saver->needSave = true;
-        scene.Tick(1.f);  // 20.5 s of play
+        scene->Tick(1.f);  // 20.5 s of play
     }
     EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 0);
-    for (int i = 0; i < 10; ++i) scene.Tick(1.f);  // past 30 s
+    for (int i = 0; i < 10; ++i) scene->Tick(1.f);  // past 30 s
     EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 1);
     // A forced save writes at once but does not restart the 30 s.
     saver->IncreaseCheckouts();

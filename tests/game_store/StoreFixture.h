@@ -24,20 +24,15 @@
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/ObjectSpawner.h"
 #include "game/store/premises/Store.h"
-#include "support/FreshGame.h"
-#include "support/TempFolder.h"
+#include "support/GameSceneTest.h"
 
-class StoreFixture : public ::testing::Test {
+class StoreFixture : public testing_support::GameSceneTest {
 protected:
     static constexpr float kDt = 1.f / 60.f;
 
     void SetUp() override {
-        testing_support::StartFreshGame(folder.path());
+        GameSceneTest::SetUp();
         Build();
-    }
-    void TearDown() override {
-        scene.reset();
-        engine::Log::SetConsole(true);
     }
 
     // The scene's objects; a test may add its own before the build.
@@ -103,7 +98,4 @@ protected:
         return box;
     }
     int FloorBoxes() { return static_cast<int>(Env()->GetAllCardboxes().size()); }
-
-    testing_support::TempFolder folder;
-    std::unique_ptr<engine::Scene> scene;
 };
