@@ -143,6 +143,22 @@ TEST_F(Boxes, TheUnitsHideWithTheLidUnlessTheBoxOpensAgain) {
     EXPECT_TRUE(box->CanMoveToWarehouse());
 }
 
+TEST_F(Boxes, AGoodsBoxInAProhibitedZoneGoesBackToTheSafeArea) {
+    Build([](nlohmann::json& j) {
+        j["objects"].push_back(nlohmann::json::parse(R"({"name": "Zone", "position": [4, 0.5, -4],
+            "components": [{"type": "BoxCollider", "isTrigger": true, "size": [2, 1, 2]},
+                           {"type": "CardboxProhibitTrigger"}]})"));
+    });
+    Cardbox* box = GoodsBox(1, 2, {4, 0.3f, -4});
+    Frames(3);
+    const engine::Vec3 at = box->transform()->position();
+    // The safe area of the fixture's spawner runs from (-3, 0.4, -1) to (-2, 0.6, 1).
+    EXPECT_GE(at.x, -3.01f);
+    EXPECT_LE(at.x, -1.99f);
+    EXPECT_GE(at.z, -1.01f);
+    EXPECT_LE(at.z, 1.01f);
+}
+
 TEST(BoxJump, AUnitJumpsHigherFromALowBox) {
     const std::vector<std::pair<float, float>> heights = {{0.4f, 0.4f}, {1.2f, 0.f}, {1.5f, 0.f}, {2.f, 0.f}};
     for (const auto& [boxHeight, first] : heights)
