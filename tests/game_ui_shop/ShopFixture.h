@@ -15,6 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -38,6 +40,12 @@ protected:
         engine::Screen::SetSize(1280, 720);
         Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = true;
         recorder = &engine::Audio::UseRecorder();
+        Launch();
+    }
+    // The game as the next start finds it: a new scene over the files in the data folder.
+    void Launch() {
+        scene.reset();
+        engine::Time::Reset();
         scene = std::make_unique<engine::Scene>();
         ASSERT_TRUE(scene->LoadFromResource("Scenes/Game"));
         for (int i = 0; i < 600 && !(Game() && Game()->IsInitialized()); ++i) Frames(1);
@@ -46,6 +54,7 @@ protected:
     }
     void TearDown() override {
         scene.reset();
+        engine::Clock::Set(nullptr);
         Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = false;
         engine::Log::SetConsole(true);
     }

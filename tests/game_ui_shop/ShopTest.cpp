@@ -264,6 +264,29 @@ TEST_F(ComputerStore, TheTimeAwayDeliversDueLinesInOneTickWithOneSave) {
     EXPECT_EQ(cereal, 2);
 }
 
+TEST_F(ComputerStore, OrdersPaidBeforeQuittingArriveAfterTheTimeAway) {
+    auto now = engine::DateTime::FromParts(2026, 5, 4, 12, 0, 0);
+    engine::Clock::Set([&now] { return now; });
+    OpenComputer();
+    Goods(1)->AddButton->Press();
+    Goods(3)->AddButton->Press();
+    ASSERT_TRUE(Press("Content/Cart/Buy"));
+    Game()->OnApplicationQuit();
+
+    now = now.AddSeconds(100);
+    Launch();
+    ASSERT_EQ(Orders().orders.size(), 2u);
+    EXPECT_FLOAT_EQ(Orders().orders[1]->RemainingOrderTime(), 0.f);
+    Seconds(1.2f);
+    EXPECT_TRUE(Orders().orders.empty());
+    EXPECT_EQ(Environment::Instance()->GetAllCardboxes().size(), 2u);
+    // The time away is spent once: quitting at once again brings nothing more.
+    Game()->OnApplicationQuit();
+    Launch();
+    EXPECT_TRUE(Orders().orders.empty());
+    EXPECT_EQ(Environment::Instance()->GetAllCardboxes().size(), 2u);
+}
+
 TEST_F(ComputerStore, ThePremiumSpeedUpDeliversTheRunningOrderNow) {
     OpenComputer();
     Goods(1)->AddButton->Press();
