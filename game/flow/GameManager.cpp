@@ -18,6 +18,7 @@
 #include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
 #include "game/sound/SoundEngine.h"
+#include "game/store/checkout/Checkout.h"
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
@@ -319,15 +320,19 @@ void GameManager::UpdatePremium() {
 }
 
 void GameManager::OnCheckoutCompleted(float rawIncome, float income, int productsCount,
-                                      const std::vector<const ActionData*>* actions) {
+                                      const std::vector<const ActionData*>* actions, const Checkout* at) {
     const PlayerManager* player = PlayerManager::Instance();
     IncreaseDollars(income, true, player ? player->GetIncomeBonusMultiplier() : 0.f);
     OnMoneyEarn.Raise(rawIncome);
     if (productsCount > 0) OnProductsSell.Raise(productsCount);
     if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseCheckouts();
+    if (!at)
+        if (const Environment* env = Environment::Instance(); env && env->Store && !env->Store->checkouts.empty())
+            at = env->Store->checkouts.front().get();
     if (mainUIManager) {
         mainUIManager->HideInteractionInfo();
-        mainUIManager->ShowAvailableActions(actions);
+        // A seated player gets the leave button back; a cashier's buttons are left alone.
+        if (!at || !at->IsOccupiedByWorker()) mainUIManager->ShowAvailableActions(actions);
     }
     HandleStoreLevelIncrease();
     ShowInterstitial();

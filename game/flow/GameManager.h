@@ -22,6 +22,7 @@ class GameDataSO;
 class ProductData;
 class ActionData;
 class StoreClient;
+class Checkout;
 }  // namespace game
 namespace engine {
 class Camera;
@@ -80,9 +81,11 @@ public:
     bool HasEnoughPremium(int prem);
     void UpdateDollars();
     void UpdatePremium();
-    // Books a sale: `income` is what the store keeps of the bill `rawIncome`.
+    // Books a sale: `income` is what the store keeps of the bill `rawIncome`. The action
+    // buttons show `actions` unless a hired cashier mans the checkout that booked it
+    // (the store's first one for a payment taken away from the counter).
     void OnCheckoutCompleted(float rawIncome, float income, int productsCount,
-                             const std::vector<const ActionData*>* actions);
+                             const std::vector<const ActionData*>* actions, const Checkout* at = nullptr);
     void OnJobCompleted(float income);
     void HackStoreLevel();
     void ShowRewarded(RewardedType type, int todouble);
