@@ -32,6 +32,13 @@ public:
     void SetReceivedAndChange(float received, float change);
     void UpdateGiving(float given);
     static std::string Amount(float value);
+
+protected:
+    // Labels not set in the content are the children named "Received", "Change" and "Giving".
+    void Awake() override;
+
+private:
+    void FindLabels();
 };
 
 }  // namespace game
