@@ -157,9 +157,40 @@ def make_cupboards():
     write("Furniture/Shelf", cupboard("Shelf", 200, 1.2, 0.45, 2.0, [0.12, 0.62, 1.12, 1.62], SHELF_KINDS,
                                       "#d0d3d4", "#f2f3f4", trim="#2e4053"))
     write("Furniture/Fridge", cupboard("Fridge", 201, 0.9, 0.55, 2.0, [0.15, 0.6, 1.05, 1.5], FRIDGE_KINDS,
-                                       "#fbfcfc", "#d6eaf8", door="#aed6f166", trim="#1b4f72"))
+                                       "#fbfcfc", "#d6eaf8", door="#aed6f12e", trim="#1b4f72"))
     write("Furniture/Freezer", cupboard("Freezer", 202, 0.9, 0.55, 1.7, [0.15, 0.6, 1.05], FREEZER_KINDS,
-                                        "#d4e6f1", "#ebf5fb", door="#d6eaf877", trim="#154360"))
+                                        "#d4e6f1", "#ebf5fb", door="#d6eaf838", trim="#154360"))
+
+
+# ---- product units ---------------------------------------------------------------------
+# A unit is a coloured box or cylinder; a label band (and a cap on a bottle) makes it read
+# as a packet, a can or a bottle on the shelf.
+
+def luminance(hex_color):
+    r, g, b = (int(hex_color[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def dress_products():
+    folder = os.path.join(PREFABS, "Products")
+    for file in sorted(os.listdir(folder)):
+        path = os.path.join(folder, file)
+        with open(path, encoding="utf-8") as f:
+            unit = json.load(f)
+        children = [c for c in unit["children"] if c["name"] not in ("Label", "Cap")]
+        model = next(c for c in children if c["name"] == "Model")
+        renderer = next(c for c in model["components"] if c["type"] == "MeshRenderer")
+        w, h, d = model["scale"]
+        band = "#fdfefe" if luminance(renderer["color"]) < 0.6 else "#34495e"
+        children.append(box("Label", (0, h * 0.55, 0), (w * 1.03, h * 0.32, d * 1.03), band, layer=6,
+                            mesh=renderer["mesh"]))
+        if renderer["mesh"] == "Cylinder" and h / w > 2.5:
+            children.append(box("Cap", (0, h + 0.008, 0), (w * 0.45, 0.016, w * 0.45), "#2c3e50", layer=6,
+                                mesh="Cylinder"))
+        unit["children"] = children
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(unit, f, indent=1, ensure_ascii=False)
+            f.write("\n")
 
 
 # ---- money -----------------------------------------------------------------------------
@@ -211,19 +242,21 @@ def caption(name, pos, key, size):
 def checkout_tree():
     # Customers stand on the -x side, the cashier on the +x side; the belt runs along z.
     belt_spots = [point(str(i), (-0.1, 0.912, z)) for i, z in enumerate((-0.95, -0.72, -0.49, -0.26, -0.03))]
-    tick = {"name": "PaymentCorrect", "position": [-0.3, 1.45, 0.15], "scale": [0, 0, 0], "active": False,
+    tick = {"name": "PaymentCorrect", "position": [-0.35, 1.7, 0.3], "scale": [0, 0, 0], "active": False,
             "children": [box("Short", (-0.9, -0.4, 0), (0.5, 1.4, 0.5), "#2ecc71", rot=(0, 90, 40)),
                          box("Long", (0.5, 0.4, 0), (0.5, 2.8, 0.5), "#2ecc71", rot=(0, 90, -35))]}
     # The labels are found by their names under the view.
-    cash_view = {"name": "CashView", "position": [-0.2, 1.0, 0.25], "active": False,
+    # The amounts hang above the counter, at the seated player's eye level, so the payment
+    # screens below them leave them in view.
+    cash_view = {"name": "CashView", "position": [-0.35, 1.55, 0.3], "active": False,
                  "components": [{"type": "ChangeLabels"}],
                  "children": [
-                     caption("ReceivedCaption", (0, 0.62, 0), "UI_CASH_RECEIVED", 0.035),
-                     label("Received", (0, 0.56, 0), "0.00", 0.055, "#fdfefe"),
-                     caption("ChangeCaption", (0, 0.48, 0), "UI_CHANGE_DUE", 0.035),
-                     label("Change", (0, 0.42, 0), "0.00", 0.055, "#f7dc6f"),
-                     caption("GivingCaption", (0, 0.34, 0), "UI_CHANGE_GIVEN", 0.035),
-                     label("Giving", (0, 0.28, 0), "0.00", 0.055, "#ff0000"),
+                     caption("ReceivedCaption", (0, 0.40, -0.34), "UI_CASH_RECEIVED", 0.032),
+                     label("Received", (0, 0.33, -0.34), "0.00", 0.06, "#fdfefe"),
+                     caption("ChangeCaption", (0, 0.40, 0), "UI_CHANGE_DUE", 0.032),
+                     label("Change", (0, 0.33, 0), "0.00", 0.06, "#f7dc6f"),
+                     caption("GivingCaption", (0, 0.40, 0.34), "UI_CHANGE_GIVEN", 0.032),
+                     label("Giving", (0, 0.33, 0.34), "0.00", 0.06, "#ff0000"),
                  ]}
     terminal = {"name": "Terminal", "position": [0.18, 0.9, 0.45], "rotation": [0, 0, -10], "children": [
         box("Body", (0, 0.035, 0), (0.11, 0.07, 0.16), "#1c2833", layer=6),
@@ -232,7 +265,7 @@ def checkout_tree():
     ]}
     card_view = {"name": "CardView", "position": [0.18, 0.9, 0.45], "active": False, "children": [
         box("Glow", (0.0, 0.077, -0.05), (0.078, 0.003, 0.038), "#58d68d"),
-        label("Value", (0.0, 0.36, -0.05), "", 0.05, "#58d68d"),
+        label("Value", (0.0, 0.32, -0.05), "", 0.045, "#58d68d"),
     ]}
     children = [
         box("Body", (0, 0.42, 0), (0.8, 0.84, 2.4), "#34495e", layer=6),
@@ -245,7 +278,7 @@ def checkout_tree():
         box("Drawer", (0.25, 0.93, 1.0), (0.2, 0.05, 0.22), "#1b2631", layer=6),
         box("Bag", (-0.05, 0.95, 1.05), (0.28, 0.1, 0.22), "#f5f5dc", layer=6),
         box("ChangeTray", (-0.22, 0.902, 0.55), (0.3, 0.006, 0.3), "#7f8c8d", layer=6),
-        label("Display", (0.05, 1.5, 0.9), "$0.00", 0.075, "#7dcea0"),
+        label("Display", (-0.35, 2.1, 0.3), "$0.00", 0.08, "#7dcea0"),
         terminal, card_view, cash_view, tick,
         point("CardPos", (0.18, 0.982, 0.43)),
         point("ChangeSpawn", (0.25, 0.96, 0.95)),
@@ -324,6 +357,11 @@ def patch_scene():
     env_fields["CashTemplate"] = "_Prefabs/Money/Cash"
     env_fields["CardTemplates"] = ["_Prefabs/Money/Card_Blue", "_Prefabs/Money/Card_Gold"]
 
+    # The sticks' canvas lies under the game's interface: a screen opened over them takes
+    # the touches on it and hides them.
+    sticks = next(o for o in scene["objects"] if o["name"] == "Canvas")
+    sticks["components"][0]["sortingOrder"] = -1
+
     managers = next(o for o in scene["objects"] if o["name"] == "Managers")
     if not find(managers, "ClientManager"):
         at = [c["name"] for c in managers["children"]].index("TutorialManager")
@@ -374,23 +412,23 @@ def make_change_screen():
     for i, (cents, model) in enumerate(COINS):
         name = "Coin%d" % cents
         color = [0.79, 0.44, 0.12, 1] if model == "Coin_Copper" else [0.75, 0.79, 0.79, 1]
-        children.append(button(name, base, [184, 100], [-400 + 200 * i, -20], color,
+        children.append(button(name, base, [184, 86], [-400 + 200 * i, -16], color,
                                [{"type": "ChangeButton", "ChangeVal": cents, "Dollars": False,
                                  "Label": base + "/" + name + "/Label", "MoneyModel": "_Prefabs/Money/" + model}],
                                [text(40, (0.1, 0.1, 0.1, 1))]))
     for i, dollars in enumerate(NOTES):
         name = "Note%d" % dollars
-        children.append(button(name, base, [184, 100], [-400 + 200 * i, -140], [0.32, 0.75, 0.5, 1],
+        children.append(button(name, base, [184, 86], [-400 + 200 * i, -114], [0.32, 0.75, 0.5, 1],
                                [{"type": "ChangeButton", "ChangeVal": dollars, "Dollars": True,
                                  "Label": base + "/" + name + "/Label", "MoneyModel": "_Prefabs/Money/Note"}],
                                [text(40, (0.05, 0.2, 0.1, 1))]))
-    children.append(button("ResetButton", base, [484, 90], [-250, -256], [0.35, 0.38, 0.44, 1],
+    children.append(button("ResetButton", base, [484, 80], [-250, -212], [0.35, 0.38, 0.44, 1],
                            [{"type": "ButtonCall", "calls": ["GiveChangeScreen.ResetChange"]}],
                            [text(36), {"type": "LocalizedText", "key": "UI_RESET"}]))
-    children.append(button("ConfirmButton", base, [484, 90], [250, -256], [0.18, 0.6, 0.32, 1],
+    children.append(button("ConfirmButton", base, [484, 80], [250, -212], [0.18, 0.6, 0.32, 1],
                            [{"type": "ButtonCall", "calls": ["GiveChangeScreen.CofirmChange"]}],
                            [text(36), {"type": "LocalizedText", "key": "UI_CONFIRM"}]))
-    write("UI/GiveChangeScreen", screen("GiveChangeScreen", rect([0.5, 0], [0.5, 0], [0.5, 0], [1024, 366], [0, 200]),
+    write("UI/GiveChangeScreen", screen("GiveChangeScreen", rect([0.5, 0], [0.5, 0], [0.5, 0], [1024, 308], [0, 196]),
                                          children, {"type": "GiveChangeScreen"}))
 
 
@@ -401,9 +439,9 @@ def make_terminal_screen():
             ("7", "NUMBER", 7), ("8", "NUMBER", 8), ("9", "NUMBER", 9),
             ("Dot", "DOT", 1), ("0", "NUMBER", 0), ("Back", "BACKSPACE", 1)]
     children = [
-        {"name": "Title", "components": [rect([0, 1], [1, 1], [0.5, 1], [-40, 56], [0, -14]), text(34, (0.8, 0.85, 0.9, 1)),
+        {"name": "Title", "components": [rect([0, 1], [1, 1], [0.5, 1], [-40, 46], [0, -12]), text(32, (0.8, 0.85, 0.9, 1)),
                                          {"type": "LocalizedText", "key": "UI_TYPE_AMOUNT"}]},
-        {"name": "Display", "components": [rect([0, 1], [1, 1], [0.5, 1], [-40, 96], [0, -74]),
+        {"name": "Display", "components": [rect([0, 1], [1, 1], [0.5, 1], [-40, 84], [0, -62]),
                                            {"type": "Image", "color": [0.05, 0.16, 0.1, 1], "raycastTarget": False}],
          "children": [{"name": "Payment", "components": [{"type": "RectTransform", "stretch": True},
                                                          text(60, (0.35, 0.85, 0.5, 1))]}]},
@@ -413,7 +451,7 @@ def make_terminal_screen():
         caption = {"Dot": ".", "Back": "<"}.get(name, "")
         label = [text(48)]
         key = {"name": "Key" + name,
-               "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [150, 92], [-160 + 160 * col, -186 - 102 * row]),
+               "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [150, 82], [-160 + 160 * col, -158 - 90 * row]),
                               {"type": "Image", "color": [0.2, 0.24, 0.3, 1], "raycastTarget": True},
                               {"type": "AnimatedButton"},
                               {"type": "TerminalButton", "Number": number, "ButtonType": kind,
@@ -422,16 +460,17 @@ def make_terminal_screen():
         if caption:
             key["children"][0]["components"][1]["text"] = caption
         children.append(key)
-    children.append(button("ConfirmKey", base, [470, 92], [0, -594], [0.18, 0.6, 0.32, 1],
+    children.append(button("ConfirmKey", base, [470, 82], [0, -520], [0.18, 0.6, 0.32, 1],
                            [{"type": "ButtonCall", "calls": ["TerminalScreen.ConfirmPayment"]}],
                            [text(40), {"type": "LocalizedText", "key": "UI_CONFIRM"}]))
-    write("UI/TerminalScreen", screen("TerminalScreen", rect([1, 0], [1, 0], [1, 0], [520, 706], [-30, 200]),
+    write("UI/TerminalScreen", screen("TerminalScreen", rect([1, 0], [1, 0], [1, 0], [520, 616], [-30, 196]),
                                        children, {"type": "TerminalScreen", "Payment": base + "/Display/Payment"}))
 
 
 
 if __name__ == "__main__":
     make_cupboards()
+    dress_products()
     make_money()
     make_checkout()
     make_change_screen()

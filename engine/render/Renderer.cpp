@@ -638,7 +638,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
 void Renderer::DrawOverlay(Scene& scene) {
     Camera* cam = Camera::main();
     if (!cam || !ImGui::GetCurrentContext()) return;
-    ImDrawList* list = ImGui::GetForegroundDrawList();
+    // Under the interface: a screen opened over the store hides the labels behind it.
+    ImDrawList* list = ImGui::GetBackgroundDrawList();
     ImFont* font = ImGui::GetFont();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float sx = display.x / static_cast<float>(std::max(1, Screen::width()));

@@ -10,6 +10,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/routine/Routine.h"
 #include "game/interaction/ActionData.h"
+#include "game/interaction/ILeavable.h"
 #include "game/interaction/Interactable.h"
 #include "game/store/checkout/CheckoutType.h"
 
@@ -27,7 +28,7 @@ class MainUIManager;
 class ShopProduct;
 class StoreClient;
 
-class Checkout : public Interactable {
+class Checkout : public Interactable, public ILeavable {
     ENGINE_COMPONENT(Checkout)
 public:
     // The amounts a customer pays cash with; 0 stands for the exact bill.
@@ -64,6 +65,8 @@ public:
     std::vector<engine::Ref<StoreClient>> clientsQueue;
     // On the counter, not scanned yet.
     std::vector<engine::Ref<ShopProduct>> CheckoutedProducts;
+    // Nothing at the counter reads it; gym customers keep their own list.
+    std::vector<engine::Ref<GymMachine>> usedGymMachines;
     int currentProductPos = 0;
     float currentPayment = 0;
     // Scanned; only the count is read.
@@ -71,6 +74,8 @@ public:
     float currentChange = 0;
     std::vector<engine::Ref<engine::GameObject>> changeModels;
     float requiredChange = 0;
+    // Unused: the change given so far is currentChange.
+    float givenChange = 0;
     bool resetingView = false;
     engine::Ref<engine::GameObject> PaymentCorrect;
     engine::Ref<engine::GameObject> CardPaymentView;
