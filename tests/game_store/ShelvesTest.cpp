@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "StoreFixture.h"
 #include "engine/random/Random.h"
+#include "game/interaction/ActionData.h"
+#include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/shelves/Cupboard.h"
@@ -270,6 +273,44 @@ TEST_F(Shelves, ATakenBackUnitGoesOnlyIntoABoxOfItsModelThatHasASpotFree) {
         Frames(1);
     }
     EXPECT_EQ(Level(0)->Products().size(), 1u);
+}
+
+TEST_F(Shelves, AShelfOffersPuttingOnOnlyToAnOpenBoxWithUnitsAndMovingAfterTheTutorial) {
+    Shelf* shelf = Level(0);
+    const ActionData move{ActionType::MOVE, "ACTION_MOVE"}, putOn{ActionType::PUT_ON, "ACTION_PUT_ON"};
+    Interaction()->actionsMap = {{ActionType::MOVE, &move}, {ActionType::PUT_ON, &putOn}};
+    const auto focusAction = [&] {
+        const ActionData* a = shelf->GetDefaultAction(Interaction());
+        return a ? a->actionType : ActionType::USE;
+    };
+    EXPECT_EQ(focusAction(), ActionType::MOVE);
+    EXPECT_FALSE(shelf->CanBeInteracted(Interaction()));
+    EXPECT_TRUE(shelf->SupportsLongClick()) << "empty hands may move the cupboard";
+    Cardbox* box = GoodsBox(kCereal, 2, {0, 1, -1});
+    box->Grab(true);
+    EXPECT_EQ(focusAction(), ActionType::MOVE) << "a closed box";
+    EXPECT_FALSE(shelf->SupportsLongClick());
+    box->Open();
+    EXPECT_EQ(focusAction(), ActionType::PUT_ON);
+    EXPECT_TRUE(shelf->CanBeInteracted(Interaction()));
+    // The long press to move it is hinted only past the tutorial's step 11.
+    EXPECT_FALSE(shelf->ShouldDisplayLongClickInteractionHint());
+    for (int i = 0; i < 12; ++i) Saver()->IncreaseTutorialStep();
+    EXPECT_TRUE(shelf->ShouldDisplayLongClickInteractionHint());
+    Interaction()->actionsMap.clear();
+}
+
+TEST_F(Shelves, TheFridgeDoorOpensWhileOneOfItsShelvesIsInFocus) {
+    Cupboard* fridge = PlaceCupboard("Fridge", {3, 0, -3});
+    ASSERT_NE(fridge, nullptr);
+    engine::Transform* door = scene->Find("Store/Cupboards/Fridge/Door/Pivot")->transform();
+    const auto doorYaw = [&] { return std::remainder(door->localEulerAngles().y, 360.f); };
+    fridge->Shelves()[1]->ShowOutline(true);
+    Seconds(0.4f);
+    EXPECT_NEAR(doorYaw(), -105.f, 1.f) << "towards the customer";
+    fridge->Shelves()[1]->ShowOutline(false);
+    Seconds(0.4f);
+    EXPECT_NEAR(doorYaw(), 0.f, 1.f);
 }
 
 }  // namespace
