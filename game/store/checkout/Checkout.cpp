@@ -306,15 +306,18 @@ void Checkout::AddMoreChange(const engine::Prefab& moneyModel, float value) {
     if (CashPaymentView) CashPaymentView->UpdateGiving(currentChange);
 }
 
-void Checkout::ResetChange() {
-    const engine::Vec3 back = changeSpawnPoint ? changeSpawnPoint->transform()->position() : currentChangePoint;
+void Checkout::SendChangeModelsTo(const engine::Vec3& point) {
     for (const auto& model : changeModels) {
         if (!model) continue;
         engine::tween::DOScale(model->transform(), 0.f, changeFlightTime);
-        engine::tween::DOMove(model->transform(), back, changeFlightTime);
+        engine::tween::DOMove(model->transform(), point, changeFlightTime);
         engine::Destroy(model.get(), changeDestroyDelay);
     }
     changeModels.clear();
+}
+
+void Checkout::ResetChange() {
+    SendChangeModelsTo(changeSpawnPoint ? changeSpawnPoint->transform()->position() : currentChangePoint);
     currentChange = 0;
     if (CashPaymentView) CashPaymentView->UpdateGiving(0);
 }
@@ -336,13 +339,7 @@ GiveChangeResult Checkout::ConfirmChange() {
     if (income < 0 && income + dollars < minDollarsAfterLoss) return GiveChangeResult::TOO_MUCH;
     const engine::Vec3 to =
         (currentClient ? currentClient->transform()->position() : transform()->position()) + engine::Vec3{0, 1.5f, 0};
-    for (const auto& model : changeModels) {
-        if (!model) continue;
-        engine::tween::DOScale(model->transform(), 0.f, changeFlightTime);
-        engine::tween::DOMove(model->transform(), to, changeFlightTime);
-        engine::Destroy(model.get(), changeDestroyDelay);
-    }
-    changeModels.clear();
+    SendChangeModelsTo(to);
     HandlePaymentCorrect(currentPayment, income, UnitsCount());
     return GiveChangeResult::OK;
 }

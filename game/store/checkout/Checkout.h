@@ -144,6 +144,8 @@ private:
     void PruneQueue();
     int UnitsCount() const;
     void ShowFuelingWashingLabels(bool flag);
+    // The pile's models shrink away on their way there.
+    void SendChangeModelsTo(const engine::Vec3& point);
     std::vector<const ActionData*> CurrentActions() const;
     static MainUIManager* MainUI();
     engine::Routine ScheduledReadyForCheckout(engine::Ref<ShopProduct> unit);
