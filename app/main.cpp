@@ -177,6 +177,13 @@ void SetUpDataFolder(const Options& o) {
     engine::Log::SetLogFile((folder / "storegame.log").string());
 }
 
+// The game is closing: the exit save goes to disk now, as no further frame comes.
+void QuitGame() {
+#ifdef STOREGAME_HAS_GAME
+    if (auto* gm = game::GameManager::Instance()) gm->OnApplicationQuit();
+#endif
+}
+
 // What a tester needs to see of a headless run.
 void PrintReport(const engine::Scene& scene, long frames) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
@@ -221,6 +228,7 @@ int RunHeadless(const Options& o) {
         if (stage) stage->Step(scene, f);
         scene.Tick(1.f / 60.f);
     }
+    QuitGame();
     PrintReport(scene, frames);
     return script && !ReportUnplayed(*script) ? 1 : 0;
 }
@@ -272,6 +280,7 @@ int RunWindow(const Options& o) {
             window->BeginFrame();
             renderer.DrawOverlay(scene);
             engine::ui::Draw(scene, window->width(), window->height());
+            engine::ui::DrawAdPlaceholder(window->width(), window->height());
             window->EndFrame();
             if (shot && f == frames - 1) {
                 const auto pixels = renderer.ReadPixels(window->drawableWidth(), window->drawableHeight());
@@ -291,6 +300,8 @@ int RunWindow(const Options& o) {
                 if (until > Clock::now()) std::this_thread::sleep_until(until);
             }
         }
+        // Closing the window, the quit event or the last frame of a picture: the game ends.
+        QuitGame();
         const auto& s = renderer.stats();
         std::printf("frame time %.2f ms (%ld frames; %d meshes, %d outlines, %d particles, %d labels) on %s\n",
                     timed ? busySeconds * 1000.0 / static_cast<double>(timed) : 0.0, timed, s.meshes, s.outlines,

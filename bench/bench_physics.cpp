@@ -37,17 +37,46 @@ struct Store {
     PhysicsWorld& world() { return scene->System<PhysicsWorld>(); }
 };
 
-void BM_FocusRay(benchmark::State& state) {
-    Store store(200);
+// The player's focus ray turning round, as the interaction code casts it each frame.
+void FocusRays(benchmark::State& state, PhysicsWorld& world) {
     RaycastHit hit;
     int n = 0;
     for (auto _ : state) {
         const float a = static_cast<float>(n++ % 360) * 0.0174533f;
-        benchmark::DoNotOptimize(store.world().Raycast({0, 1.6f, 0}, {std::sin(a), -0.2f, std::cos(a)}, hit, 3.f,
-                                                       Layers::Bit(6), QueryTriggerInteraction::Ignore));
+        benchmark::DoNotOptimize(world.Raycast({0, 1.6f, 0}, {std::sin(a), -0.2f, std::cos(a)}, hit, 3.f,
+                                               Layers::Bit(6), QueryTriggerInteraction::Ignore));
     }
 }
+
+void BM_FocusRay(benchmark::State& state) {
+    Store store(200);
+    FocusRays(state, store.world());
+}
 BENCHMARK(BM_FocusRay);
+
+// Units stand on the levels of shelves, three transforms below the shelf: most of a
+// store's colliders sit deep in a hierarchy and never move.
+void BM_FocusRayShelvedUnits(benchmark::State& state) {
+    Store store(0);
+    Scene& scene = *store.scene;
+    for (int s = 0; s < 20; ++s) {
+        GameObject* shelf = scene.CreateGameObject("Shelf");
+        shelf->transform()->SetPosition({-10.f + static_cast<float>(s % 5) * 5.f, 0, -6.f + static_cast<float>(s / 5) * 4.f});
+        for (int level = 0; level < 4; ++level) {
+            GameObject* row = scene.CreateGameObject("Level", shelf->transform());
+            row->transform()->SetLocalPosition({0, 0.3f + 0.4f * static_cast<float>(level), 0});
+            for (int u = 0; u < 10; ++u) {
+                GameObject* unit = scene.CreateGameObject("Unit", row->transform());
+                unit->transform()->SetLocalPosition({-1.35f + 0.3f * static_cast<float>(u), 0.1f, 0});
+                unit->SetLayer(6);
+                unit->AddComponent<BoxCollider>()->size = Vec3(0.2f);
+            }
+        }
+    }
+    store.world().SyncTransforms();
+    FocusRays(state, store.world());
+}
+BENCHMARK(BM_FocusRayShelvedUnits);
 
 void BM_Step200Boxes(benchmark::State& state) {
     Store store(200);

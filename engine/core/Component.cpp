@@ -4,7 +4,6 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return owner_->transform(); }
 Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
 
 void Component::SetEnabled(bool enabled) {

@@ -5,6 +5,8 @@
 // is removed at the end of a frame, OnDisable and OnDestroy. OnApplicationFocus reaches
 // every component when the application gains or loses focus.
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -22,6 +24,20 @@ public:
     ~Component() override = default;
 
     virtual const char* TypeName() const = 0;
+
+    // The per-frame steps a component has; the scene calls each only on the components
+    // that have it. ENGINE_COMPONENT tells them from the type's own overrides.
+    enum Phase : unsigned { FixedUpdatePhase = 1, UpdatePhase = 2, LateUpdatePhase = 4, AllPhases = 7 };
+    virtual unsigned UsedPhases() const { return AllPhases; }
+    template <class T>
+    static constexpr unsigned PhasesOf() {
+        // A step a type does not override is still Component's own; one it overrides,
+        // or hides from us, is its own.
+        constexpr bool fixed = requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+        constexpr bool update = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+        constexpr bool late = requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+        return (fixed ? 0u : FixedUpdatePhase) | (update ? 0u : UpdatePhase) | (late ? 0u : LateUpdatePhase);
+    }
 
     GameObject* gameObject() const { return owner_; }
     Transform* transform() const;
@@ -61,7 +77,7 @@ private:
     bool live_ = false;      // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroying_ = false;
-    bool hasUpdate_ = true;
+    unsigned phases_ = AllPhases;
 };
 
 }  // namespace engine
@@ -70,6 +86,9 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+// Inline: physics and rendering ask it of every collider and renderer, often.
+inline Transform* Component::transform() const { return owner_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
@@ -77,11 +96,15 @@ T* Component::GetComponent() const {
 }  // namespace engine
 
 // Declares the component's class name; put it first in the class body.
-#define ENGINE_COMPONENT(Type)                                         \
-public:                                                                \
-    static constexpr const char* kTypeName = #Type;                   \
-    const char* TypeName() const override { return kTypeName; }       \
-                                                                       \
+// A subclass that does not declare itself runs every step, to be safe.
+#define ENGINE_COMPONENT(Type)                                                                  \
+public:                                                                                         \
+    static constexpr const char* kTypeName = #Type;                                            \
+    const char* TypeName() const override { return kTypeName; }                                \
+    unsigned UsedPhases() const override {                                                     \
+        return typeid(*this) == typeid(Type) ? ::engine::Component::PhasesOf<Type>() : AllPhases; \
+    }                                                                                           \
+                                                                                                \
 private:
 
 #define ENGINE_CONCAT_INNER(a, b) a##b

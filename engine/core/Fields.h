@@ -95,7 +95,9 @@ void Fields::ReadRef(const nlohmann::json& j, Ref<T>& value) {
             });
             value = dynamic_cast<T*>(c);
         }
-        if (!value) Log::Warning("{}: reference {} not found", owner, j.dump());
+        if (!value)
+            Log::Warning("{}: reference {} not found", owner,
+                         j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     });
 }
 

@@ -80,6 +80,7 @@ private:
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroying_ = false;
+    uint64_t rootKey_ = 0;  // its place among the scene's roots while it is one
     Transform transform_{this};
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/JsonTypes.h"
 
+#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,43 @@ void from_json(const nlohmann::json& j, vec4& v) { ReadFloats<4>(j, &v.x, kXyzw)
 }  // namespace glm
 
 namespace engine {
+bool JsonDepthWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char ch : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (ch == '\\') escaped = true;
+            else if (ch == '"') inString = false;
+            continue;
+        }
+        if (ch == '"') inString = true;
+        else if (ch == '[' || ch == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+nlohmann::json ParseJsonBounded(std::string_view text, int maxDepth, bool allowComments) {
+    if (!JsonDepthWithin(text, maxDepth)) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(text, nullptr, false, allowComments);
+}
+
+double ShortestFloatAsDouble(float f) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, f);
+    if (r.ec != std::errc()) return static_cast<double>(f);
+    double d = 0;
+    const auto back = std::from_chars(buf, r.ptr, d);
+    // Reading the text as a double and then narrowing could in rare halfway cases land
+    // on a neighbour of f; then the exact value is kept.
+    if (back.ec != std::errc() || static_cast<float>(d) != f) return static_cast<double>(f);
+    return d;
+}
+
 void to_json(nlohmann::json& j, const Color& c) { j = {c.r, c.g, c.b, c.a}; }
 void from_json(const nlohmann::json& j, Color& c) {
     if (j.is_string()) {

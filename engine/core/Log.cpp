@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -50,7 +50,7 @@ void Log::RemoveSink(int token) { State().sinks.erase(token); }
 
 void Log::SetConsole(bool enabled) { State().console = enabled; }
 
-void Log::SetLogFile(const std::string& path) {
+void Log::SetLogFile(const std::string& path, size_t maxBytes, size_t oldFiles) {
     auto& s = State();
     if (s.file) {
         spdlog::drop("engine-file");
@@ -58,7 +58,9 @@ void Log::SetLogFile(const std::string& path) {
     }
     if (path.empty()) return;
     try {
-        s.file = spdlog::basic_logger_mt("engine-file", path);
+        // Appended to on every launch, so it is bounded: past maxBytes the file moves to
+        // ".1" (and so on) and only oldFiles such files are kept.
+        s.file = spdlog::rotating_logger_mt("engine-file", path, maxBytes, oldFiles);
         s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
         s.file->flush_on(spdlog::level::info);
     } catch (const spdlog::spdlog_ex& e) {

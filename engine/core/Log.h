@@ -1,6 +1,7 @@
 #pragma once
 // The engine log. Diagnostics are English lines with a level; tests and tools can
 // listen to every line through a sink, without caring how it is printed.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,13 @@ public:
     static void RemoveSink(int token);
     // Console output can be silenced (tests keep their output readable).
     static void SetConsole(bool enabled);
-    static void SetLogFile(const std::string& path);
+    // The log file (empty: none). It never grows past maxBytes: the oldest lines move to
+    // "path.1" ... "path.N" and the rest go, so the files together stay under
+    // (oldFiles + 1) x maxBytes.
+    static constexpr size_t DefaultLogFileBytes = 2 * 1024 * 1024;
+    static constexpr size_t DefaultOldLogFiles = 2;
+    static void SetLogFile(const std::string& path, size_t maxBytes = DefaultLogFileBytes,
+                           size_t oldFiles = DefaultOldLogFiles);
 };
 
 // Collects every log line while it lives; for tests that look for a line.

@@ -1,5 +1,6 @@
 #pragma once
 // Base of scene objects and components: a life token that weak references watch.
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -13,13 +14,15 @@ struct ObjectLife {
 
 class Object {
 public:
-    Object() : life_(std::make_shared<ObjectLife>()) {}
+    Object() : life_(std::make_shared<ObjectLife>()), creationOrder_(++CreationCounter()) {}
     virtual ~Object() { life_->alive = false; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<ObjectLife>& Life() const { return life_; }
+    // Rises with every object made: lists that keep creation order sort by it.
+    uint64_t CreationOrder() const { return creationOrder_; }
 
 protected:
     // Called when a destroy takes effect: every Ref to this object tests false from now.
@@ -28,7 +31,12 @@ protected:
     void EndSubscriptions() { life_->listening = false; }
 
 private:
+    static uint64_t& CreationCounter() {
+        static uint64_t counter = 0;
+        return counter;
+    }
     std::shared_ptr<ObjectLife> life_;
+    uint64_t creationOrder_;
 };
 
 // A reference to a scene object or component that tests false once its target is

@@ -9,10 +9,26 @@
 
 namespace engine {
 namespace {
-Scene*& CurrentScene() {
-    static Scene* current = nullptr;
-    return current;
+// Scenes that exist, oldest first, and the one whose frame is running.
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> scenes;
+    return scenes;
 }
+Scene*& RunningScene() {
+    static Scene* running = nullptr;
+    return running;
+}
+// Makes a scene the current one while it runs its components' steps.
+class Running {
+public:
+    explicit Running(Scene* s) : previous_(std::exchange(RunningScene(), s)) {}
+    ~Running() { RunningScene() = previous_; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    Scene* previous_;
+};
 constexpr int kMaxFixedStepsPerFrame = 10;
 }  // namespace
 
@@ -24,34 +40,46 @@ struct Scene::RunningRoutine {
     bool running = false;
 };
 
-Scene::Scene() { CurrentScene() = this; }
+Scene::Scene() { LiveScenes().push_back(this); }
 
 Scene::~Scene() {
     Clear();
-    systems_.clear();
-    if (CurrentScene() == this) CurrentScene() = nullptr;
+    {
+        Running running(this);
+        systems_.clear();
+    }
+    std::erase(LiveScenes(), this);
+    if (RunningScene() == this) RunningScene() = nullptr;
 }
 
-Scene* Scene::Current() { return CurrentScene(); }
+Scene* Scene::Current() {
+    if (Scene* s = RunningScene()) return s;
+    const auto& live = LiveScenes();
+    return live.empty() ? nullptr : live.back();
+}
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     auto go = std::make_unique<GameObject>(this, std::move(name));
     GameObject* raw = go.get();
-    objects_.push_back(std::move(go));
-    roots_.push_back(raw);
+    objects_.Insert(raw->CreationOrder(), std::move(go));
+    AddRoot(raw);
     if (parent) raw->transform()->SetParent(parent, false);
     return raw;
 }
 
+void Scene::AddRoot(GameObject* go) {
+    go->rootKey_ = ++nextRootKey_;
+    roots_.Insert(go->rootKey_, go);
+}
+
 void Scene::OnRootChanged(GameObject* go, bool wasRoot) {
     const bool isRoot = go->transform()->parent() == nullptr;
-    if (wasRoot && !isRoot) roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end());
-    if (!wasRoot && isRoot) roots_.push_back(go);
+    if (wasRoot && !isRoot) roots_.Erase(go->rootKey_);
+    if (!wasRoot && isRoot) AddRoot(go);
 }
 
 int Scene::RootIndex(const GameObject* go) const {
-    auto it = std::find(roots_.begin(), roots_.end(), go);
-    return it == roots_.end() ? -1 : static_cast<int>(it - roots_.begin());
+    return go->transform()->parent() ? -1 : roots_.IndexOf(go->rootKey_);
 }
 
 // ---- lifecycle ---------------------------------------------------------------------
@@ -67,7 +95,8 @@ void Scene::EndBuild() {
 }
 
 void Scene::OnComponentAttached(Component* c) {
-    components_.push_back(c);
+    c->phases_ = c->UsedPhases();
+    components_.Insert(c->CreationOrder(), c);
     if (buildDepth_ > 0) {
         buildPending_.push_back(c);
         return;
@@ -86,13 +115,30 @@ void Scene::Activate(Component* c) {
     c->live_ = true;
     c->OnEnable();
     if (!c->started_) startQueue_.push_back(c);
+    else Enlist(c);
 }
 
 void Scene::Deactivate(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
+    Delist(c);
     StopRoutines(c);
     c->OnDisable();
+}
+
+void Scene::Enlist(Component* c) {
+    if (!c->started_ || !c->live_ || c->destroying_) return;
+    const auto key = c->CreationOrder();
+    if (c->phases_ & Component::FixedUpdatePhase) fixedUpdates_.Insert(key, c);
+    if (c->phases_ & Component::UpdatePhase) updates_.Insert(key, c);
+    if (c->phases_ & Component::LateUpdatePhase) lateUpdates_.Insert(key, c);
+}
+
+void Scene::Delist(Component* c) {
+    const auto key = c->CreationOrder();
+    if (c->phases_ & Component::FixedUpdatePhase) fixedUpdates_.Erase(key);
+    if (c->phases_ & Component::UpdatePhase) updates_.Erase(key);
+    if (c->phases_ & Component::LateUpdatePhase) lateUpdates_.Erase(key);
 }
 
 void Scene::OnEnabledChanged(Component* c) {
@@ -137,6 +183,7 @@ void Scene::RunStarts() {
         for (Component* c : batch) {
             if (!c->IsAlive() || c->destroying_ || !c->live_ || c->started_) continue;
             c->started_ = true;
+            Enlist(c);
             c->Start();
         }
     }
@@ -156,7 +203,14 @@ void Scene::AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system)
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
 }
 
+void Scene::RunPhase(OrderedList<Component*>& list, void (Component::*step)()) {
+    list.ForEach([step](Component* c) {
+        if (c->live_ && c->started_ && !c->destroying_) (c->*step)();
+    });
+}
+
 void Scene::Tick(float unscaledDelta) {
+    Running running(this);
     // Results handed over by other threads belong to the new frame: its clock first.
     Time::Advance(unscaledDelta);
     MainThread::Drain();
@@ -171,27 +225,17 @@ void Scene::Tick(float unscaledDelta) {
         fixedAccumulator_ -= fixed;
         ++steps;
         RunStarts();
-        const auto snapshot = components_;
-        for (Component* c : snapshot)
-            if (c->IsAlive() && c->live_ && c->started_ && !c->destroying_) c->FixedUpdate();
+        RunPhase(fixedUpdates_, &Component::FixedUpdate);
         ForSystems([&](SceneSystem& s) { s.OnFixedStep(*this, fixed); });
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, fixed);
 
     RunStarts();
     ForSystems([&](SceneSystem& s) { s.OnBeforeUpdate(*this); });
-    {
-        const auto snapshot = components_;
-        for (Component* c : snapshot)
-            if (c->IsAlive() && c->live_ && c->started_ && !c->destroying_) c->Update();
-    }
+    RunPhase(updates_, &Component::Update);
     RunRoutines();
     ForSystems([&](SceneSystem& s) { s.OnAfterRoutines(*this, Time::deltaTime()); });
-    {
-        const auto snapshot = components_;
-        for (Component* c : snapshot)
-            if (c->IsAlive() && c->live_ && c->started_ && !c->destroying_) c->LateUpdate();
-    }
+    RunPhase(lateUpdates_, &Component::LateUpdate);
     ForSystems([&](SceneSystem& s) { s.OnAfterLateUpdate(*this); });
     ForSystems([&](SceneSystem& s) { s.OnRender(*this); });
 
@@ -203,11 +247,14 @@ void Scene::Tick(float unscaledDelta) {
 }
 
 void Scene::SendApplicationFocus(bool hasFocus) {
+    Running running(this);
     hasFocus_ = hasFocus;
-    const auto snapshot = components_;
-    for (Component* c : snapshot)
-        if (c->IsAlive() && c->awoken_ && !c->destroying_ && c->gameObject()->activeInHierarchy())
+    // Components made by the handlers have not heard of the old focus: they are left out.
+    const uint64_t last = components_.LastKey();
+    components_.ForEach([&](Component* c) {
+        if (c->CreationOrder() <= last && c->awoken_ && !c->destroying_ && c->gameObject()->activeInHierarchy())
             c->OnApplicationFocus(hasFocus);
+    });
 }
 
 // ---- routines ----------------------------------------------------------------------------
@@ -313,7 +360,7 @@ void Scene::RemoveComponentNow(Component* c) {
     for (auto& s : systems_) s->OnComponentRemoved(c);
     CollectRoutines(false);
     c->MarkDead();
-    components_.erase(std::remove(components_.begin(), components_.end(), c), components_.end());
+    components_.Erase(c->CreationOrder());
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
     buildPending_.erase(std::remove(buildPending_.begin(), buildPending_.end(), c), buildPending_.end());
     auto& owned = c->gameObject()->components_;
@@ -357,7 +404,7 @@ void Scene::RemoveObjectNow(GameObject* go) {
         for (auto& c : g->components_) {
             c->MarkDead();
             Component* raw = c.get();
-            components_.erase(std::remove(components_.begin(), components_.end(), raw), components_.end());
+            components_.Erase(raw->CreationOrder());
             startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), raw), startQueue_.end());
             buildPending_.erase(std::remove(buildPending_.begin(), buildPending_.end(), raw), buildPending_.end());
         }
@@ -368,16 +415,16 @@ void Scene::RemoveObjectNow(GameObject* go) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform()), siblings.end());
         go->transform()->parent_ = nullptr;
     } else {
-        roots_.erase(std::remove(roots_.begin(), roots_.end(), go), roots_.end());
+        roots_.Erase(go->rootKey_);
     }
     for (GameObject* g : order) {
         g->MarkDead();
-        auto it = std::find_if(objects_.begin(), objects_.end(), [g](const auto& p) { return p.get() == g; });
-        if (it != objects_.end()) objects_.erase(it);
+        objects_.Erase(g->CreationOrder());  // frees it
     }
 }
 
 void Scene::Clear() {
+    Running running(this);
     clearing_ = true;
     for (auto& r : routines_) r->stopped = true;
     auto roots = roots_;
@@ -405,21 +452,21 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
-    for (const auto& g : objects_)
-        if (g->name() == nameOrPath && g->activeInHierarchy() && !g->destroying_) return g.get();
+    for (GameObject* g : objects_)
+        if (g->name() == nameOrPath && g->activeInHierarchy() && !g->destroying_) return g;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& g : objects_)
-        if (g->tag() == tag && g->activeInHierarchy() && !g->destroying_) out.push_back(g.get());
+    for (GameObject* g : objects_)
+        if (g->tag() == tag && g->activeInHierarchy() && !g->destroying_) out.push_back(g);
     return out;
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
-    for (const auto& g : objects_)
-        if (g->tag() == tag && g->activeInHierarchy() && !g->destroying_) return g.get();
+    for (GameObject* g : objects_)
+        if (g->tag() == tag && g->activeInHierarchy() && !g->destroying_) return g;
     return nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/OrderedList.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/routine/Routine.h"
@@ -28,7 +29,9 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The scene the game runs in (the last one made that still exists).
+    // The scene the game runs in: the one whose frame (or focus notice, or clearing) is
+    // running, else the newest one that still exists; nullptr when there is none.
+    // Code that has a component at hand should use its scene() instead.
     static Scene* Current();
 
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -52,7 +55,8 @@ public:
     bool HasFocus() const { return hasFocus_; }
 
     // Queries.
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    // The root objects in the order they became roots.
+    const OrderedList<GameObject*>& roots() const { return roots_; }
     GameObject* Find(std::string_view nameOrPath) const;  // active objects only
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     GameObject* FindWithTag(std::string_view tag) const;
@@ -92,13 +96,21 @@ private:
     void FlushDestroyed();
     void RemoveObjectNow(GameObject* go);
     void RemoveComponentNow(Component* c);
+    // A component takes part in the per-frame steps it has while it is started and live.
+    void Enlist(Component* c);
+    void Delist(Component* c);
+    void RunPhase(OrderedList<Component*>& list, void (Component::*step)());
+    void AddRoot(GameObject* go);
     GameObject* BuildObject(const nlohmann::json& j, Transform* parent, FieldContext& ctx, int depth);
     void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
     template <class F> void ForSystems(F&& f);
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<GameObject*> roots_;
-    std::vector<Component*> components_;  // creation order
+    // All in creation order (roots in the order they became roots).
+    OrderedList<std::unique_ptr<GameObject>> objects_;
+    mutable OrderedList<GameObject*> roots_;
+    OrderedList<Component*> components_;
+    OrderedList<Component*> fixedUpdates_, updates_, lateUpdates_;
+    uint64_t nextRootKey_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<Component*> buildPending_;
     int buildDepth_ = 0;

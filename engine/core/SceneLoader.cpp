@@ -10,6 +10,10 @@
 // the template's, its components merge into the template's components of the same type
 // (in order) or are added, and its children are added. A scene is
 //   { "layers": { "6": "interactable" }, "objects": [ ... ] }.
+#include <charconv>
+#include <cstdint>
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Fields.h"
@@ -22,12 +26,59 @@ namespace engine {
 namespace {
 constexpr int kMaxTemplateDepth = 16;
 
+// Content is edited by hand: a value of the wrong kind is reported with the object and the
+// field it belongs to and then left out, never allowed to end the program.
+std::string Shown(const nlohmann::json& j) {
+    std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return text;
+}
+
+const char* KindName(const nlohmann::json& j) { return j.type_name(); }
+
+// The value of `key` when it has the kind T; otherwise an error naming the object and
+// the field, and nothing.
+template <class T>
+bool ReadField(const nlohmann::json& j, const char* key, T& out, std::string_view object) {
+    const auto it = j.find(key);
+    if (it == j.end()) return false;
+    bool ok = false;
+    if constexpr (std::is_same_v<T, std::string>) ok = it->is_string();
+    else if constexpr (std::is_same_v<T, bool>) ok = it->is_boolean();
+    if (!ok) {
+        Log::Error("object {}: field {} must be a {}, not {} {}", object, key,
+                   std::is_same_v<T, bool> ? "true or false" : "text", KindName(*it), Shown(*it));
+        return false;
+    }
+    out = it->get<T>();
+    return true;
+}
+
+// The name an object is reported by before it is built.
+std::string NameOf(const nlohmann::json& j) {
+    std::string name = "GameObject";
+    if (j.is_object()) {
+        const auto it = j.find("name");
+        if (it != j.end() && it->is_string()) name = it->get<std::string>();
+    }
+    return name;
+}
+
 nlohmann::json Expand(const nlohmann::json& j, int depth) {
-    if (!j.contains("template")) return j;
-    const std::string name = j["template"].get<std::string>();
-    const nlohmann::json* base = depth < kMaxTemplateDepth ? Resources::LoadJson(name) : nullptr;
-    if (!base) {
+    if (!j.is_object() || !j.contains("template")) return j;
+    std::string name;
+    const nlohmann::json* base = nullptr;
+    if (!ReadField(j, "template", name, NameOf(j))) {
+        // reported; built without the template
+    } else if (depth >= kMaxTemplateDepth) {
+        Log::Error("object {}: templates nest deeper than {} (does {} use itself?)", NameOf(j), kMaxTemplateDepth, name);
+    } else if (!(base = Resources::LoadJson(name))) {
         Log::Error("object template {} not found", name);
+    } else if (!base->is_object()) {
+        Log::Error("object template {} is not an object", name);
+        base = nullptr;
+    }
+    if (!base) {
         nlohmann::json copy = j;
         copy.erase("template");
         return copy;
@@ -37,15 +88,23 @@ nlohmann::json Expand(const nlohmann::json& j, int depth) {
         if (key == "template" || key == "components" || key == "children") continue;
         out[key] = value;
     }
-    if (j.contains("components")) {
+    if (j.contains("components") && j["components"].is_array()) {
         auto& comps = out["components"];
         if (!comps.is_array()) comps = nlohmann::json::array();
         std::vector<bool> used(comps.size(), false);
+        const auto typeOf = [](const nlohmann::json& c) {
+            const auto it = c.is_object() ? c.find("type") : c.end();
+            return it != c.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
         for (const auto& oc : j["components"]) {
-            const auto type = oc.value("type", std::string());
+            if (!oc.is_object()) {
+                comps.push_back(oc);  // reported when built
+                continue;
+            }
+            const auto type = typeOf(oc);
             bool merged = false;
-            for (size_t i = 0; i < comps.size(); ++i) {
-                if (used[i] || comps[i].value("type", std::string()) != type) continue;
+            for (size_t i = 0; i < used.size(); ++i) {
+                if (used[i] || !comps[i].is_object() || typeOf(comps[i]) != type) continue;
                 for (auto& [k, v] : oc.items()) comps[i][k] = v;
                 used[i] = true;
                 merged = true;
@@ -54,7 +113,7 @@ nlohmann::json Expand(const nlohmann::json& j, int depth) {
             if (!merged) comps.push_back(oc);
         }
     }
-    if (j.contains("children")) {
+    if (j.contains("children") && j["children"].is_array()) {
         auto& ch = out["children"];
         if (!ch.is_array()) ch = nlohmann::json::array();
         for (const auto& c : j["children"]) ch.push_back(c);
@@ -62,23 +121,35 @@ nlohmann::json Expand(const nlohmann::json& j, int depth) {
     return out;
 }
 
-int ReadLayer(const nlohmann::json& v) {
-    if (v.is_number_integer()) return v.get<int>();
-    if (v.is_string()) {
+int ReadLayer(const nlohmann::json& v, std::string_view object) {
+    if (v.is_number_integer()) {
+        const auto l = v.get<int64_t>();
+        if (l >= 0 && l < Layers::Count) return static_cast<int>(l);
+    } else if (v.is_string()) {
         const int l = Layers::NameToLayer(v.get<std::string>());
-        if (l < 0) Log::Warning("unknown layer {}", v.get<std::string>());
+        if (l < 0) Log::Warning("object {}: unknown layer {}", object, v.get<std::string>());
         return l < 0 ? 0 : l;
     }
+    Log::Error("object {}: field layer must be a layer number 0 to {} or a layer name, not {}", object,
+               Layers::Count - 1, Shown(v));
     return 0;
 }
 }  // namespace
 
 GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, FieldContext& ctx, int depth) {
+    if (!raw.is_object()) {
+        Log::Error("an object under {} is not an object: {}", parent ? parent->gameObject()->name() : "the scene",
+                   Shown(raw));
+        return nullptr;
+    }
     const nlohmann::json j = Expand(raw, 0);
-    GameObject* go = CreateGameObject(j.value("name", std::string("GameObject")), parent);
+    const std::string name = NameOf(j);
+    if (j.contains("name") && !j["name"].is_string())
+        Log::Error("object {}: field name must be a text, not {}", name, Shown(j["name"]));
+    GameObject* go = CreateGameObject(name, parent);
     if (depth == 0 && !ctx.SceneLevel()) ctx.SetRoot(go);
-    if (j.contains("tag")) go->SetTag(j["tag"].get<std::string>());
-    if (j.contains("layer")) go->SetLayer(ReadLayer(j["layer"]));
+    if (std::string tag; ReadField(j, "tag", tag, name)) go->SetTag(tag);
+    if (j.contains("layer")) go->SetLayer(ReadLayer(j["layer"], name));
     Transform* t = go->transform();
     try {
         if (j.contains("position")) t->SetLocalPosition(j["position"].get<Vec3>());
@@ -87,22 +158,40 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
     } catch (const std::exception& e) {
         Log::Error("object {}: bad transform: {}", go->name(), e.what());
     }
-    if (j.contains("active")) go->activeSelf_ = j["active"].get<bool>();
-    if (j.contains("persistent") && j["persistent"].get<bool>()) go->DontDestroyOnLoad();
+    if (bool active = true; ReadField(j, "active", active, name)) go->activeSelf_ = active;
+    if (bool persistent = false; ReadField(j, "persistent", persistent, name) && persistent) go->DontDestroyOnLoad();
 
-    if (auto it = j.find("components"); it != j.end() && it->is_array()) {
-        for (const auto& cj : *it) {
-            const std::string type = cj.value("type", std::string());
+    if (auto it = j.find("components"); it != j.end()) {
+        if (!it->is_array()) Log::Error("object {}: field components must be a list, not {}", name, Shown(*it));
+        for (const auto& cj : it->is_array() ? *it : nlohmann::json::array()) {
+            if (!cj.is_object()) {
+                Log::Error("object {}: a component is not an object: {}", name, Shown(cj));
+                continue;
+            }
+            std::string type;
+            if (!ReadField(cj, "type", type, name)) {
+                if (!cj.contains("type")) Log::Error("object {}: a component has no type", name);
+                continue;
+            }
             Component* c = go->AddComponentByName(type);
             if (!c) continue;
-            if (cj.contains("enabled")) c->enabled_ = cj["enabled"].get<bool>();
+            const std::string owner = name + "." + type;
+            if (bool enabled = true; ReadField(cj, "enabled", enabled, owner)) c->enabled_ = enabled;
             const auto fields = cj.find("fields");
-            Fields f(fields != cj.end() && fields->is_object() ? *fields : cj, &ctx, go->name() + "." + type);
-            c->Configure(f);
+            Fields f(fields != cj.end() && fields->is_object() ? *fields : cj, &ctx, owner);
+            try {
+                c->Configure(f);
+            } catch (const std::exception& e) {
+                // A component's own reading of its fields: what it set before the error stays.
+                Log::Error("object {}: component {} cannot read its fields: {}", name, type, e.what());
+            }
         }
     }
-    if (auto it = j.find("children"); it != j.end() && it->is_array())
-        for (const auto& cj : *it) BuildObject(cj, t, ctx, depth + 1);
+    if (auto it = j.find("children"); it != j.end()) {
+        if (!it->is_array()) Log::Error("object {}: field children must be a list, not {}", name, Shown(*it));
+        else
+            for (const auto& cj : *it) BuildObject(cj, t, ctx, depth + 1);
+    }
     return go;
 }
 
@@ -149,8 +238,23 @@ void Scene::Load(const nlohmann::json& scene) {
         if (!g->persistent_) Destroy(g);
     FlushDestroyed();
 
-    if (auto it = scene.find("layers"); it != scene.end() && it->is_object())
-        for (auto& [k, v] : it->items()) Layers::SetName(std::stoi(k), v.get<std::string>());
+    if (!scene.is_object()) {
+        Log::Error("a scene must be an object with a list of objects, not {}", Shown(scene));
+        return;
+    }
+    if (auto it = scene.find("layers"); it != scene.end() && it->is_object()) {
+        for (auto& [k, v] : it->items()) {
+            int layer = -1;
+            const auto r = std::from_chars(k.data(), k.data() + k.size(), layer);
+            if (r.ec != std::errc() || r.ptr != k.data() + k.size() || layer < 0 || layer >= Layers::Count ||
+                !v.is_string()) {
+                Log::Error("scene layers: {} = {} is not a layer number 0 to {} with a name", k, Shown(v),
+                           Layers::Count - 1);
+                continue;
+            }
+            Layers::SetName(layer, v.get<std::string>());
+        }
+    }
 
     // Paths in a scene all start at the scene's roots, so objects may refer to later ones.
     FieldContext ctx(this, nullptr, true);
@@ -182,7 +286,8 @@ void FieldContext::ResolveAll() {
 GameObject* FieldContext::FindObject(const nlohmann::json& ref) const {
     std::string path;
     if (ref.is_string()) path = ref.get<std::string>();
-    else if (ref.is_object()) path = ref.value("object", std::string());
+    else if (ref.is_object() && ref.contains("object") && ref["object"].is_string()) path = ref["object"].get<std::string>();
+    else if (ref.is_object() && !ref.contains("object")) path.clear();
     else return nullptr;
     if (path.empty() || path == ".") return root_;
     if (path.front() != '/' && !root_) path = std::string("/").append(path);
@@ -207,7 +312,7 @@ Component* FieldContext::FindComponent(const nlohmann::json& ref,
     GameObject* go = FindObject(ref);
     if (!go) return nullptr;
     if (ref.is_object() && ref.contains("component"))
-        return go->GetComponentByName(ref["component"].get<std::string>());
+        return ref["component"].is_string() ? go->GetComponentByName(ref["component"].get<std::string>()) : nullptr;
     return byType(go);
 }
 

@@ -97,6 +97,12 @@ void Transform::SetSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
+void Transform::Stamp(uint64_t epoch) {
+    stamp_ = epoch;
+    for (Transform* c : children_)
+        if (c->stamp_ != epoch) c->Stamp(epoch);
+}
+
 uint64_t Transform::HierarchySignature() const {
     uint64_t h = 1469598103934665603ull;
     for (const Transform* t = this; t; t = t->parent_) {

@@ -13,7 +13,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    explicit Transform(GameObject* owner) : owner_(owner), stamp_(Epoch()) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -76,10 +76,26 @@ public:
     // changes: what a follower of the world pose compares between frames.
     uint64_t HierarchySignature() const;
 
+    // For followers of many world poses (physics), which must not walk every parent
+    // chain to learn what moved: a change of a transform, of any of its parents or of
+    // the chain stamps it and everything under it. Mark() returns a mark that every
+    // change made before the call is at or below and every later change is above.
+    static uint64_t Mark() { return Epoch()++; }
+    bool ChangedSince(uint64_t mark) const { return stamp_ > mark; }
+
 private:
     friend class GameObject;
     friend class Scene;
-    void Touch() { ++version_; }
+    void Touch() {
+        ++version_;
+        // Once stamped in this epoch, so was everything under it: nothing more to do.
+        if (stamp_ != Epoch()) Stamp(Epoch());
+    }
+    void Stamp(uint64_t epoch);
+    static uint64_t& Epoch() {
+        static uint64_t epoch = 1;
+        return epoch;
+    }
     void DetachFromParent();
 
     GameObject* owner_;
@@ -89,6 +105,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
     unsigned long version_ = 0;
+    uint64_t stamp_;
 };
 
 }  // namespace engine

@@ -38,7 +38,12 @@ public:
 
     const std::vector<Finger>& activeFingers() const { return fingers_; }
     const Finger* FindFinger(int index) const;
-    // Where the pointer is: the position of the latest finger event.
+    // The primary pointer is the first finger down, whatever its number (the mouse is 0,
+    // touches count from 1), until it lifts; the next finger down after that takes over.
+    // Its index, or -1 while no finger is down.
+    int primaryFinger() const { return primary_; }
+    // Where the primary pointer is (or was last): a second finger, on a stick say, does
+    // not move it.
     Vec2 pointerPosition() const { return pointer_; }
 
     // Plays a recorded script from the next frame on.
@@ -51,6 +56,7 @@ private:
     Scene& scene_;
     std::vector<Finger> fingers_;
     Vec2 pointer_{0};
+    int primary_ = -1;
     std::optional<InputScript> script_;
 };
 

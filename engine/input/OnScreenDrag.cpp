@@ -13,11 +13,11 @@ void OnScreenDrag::Configure(Fields& f) {
 }
 
 void OnScreenDrag::OnEnable() {
-    token_ = scene()->System<InputSystem>().onAfterEvents.Add([this] { AfterEvents(); });
+    afterEvents_ = scene()->System<InputSystem>().onAfterEvents.Subscribe([this] { AfterEvents(); });
 }
 
 void OnScreenDrag::OnDisable() {
-    if (auto* input = scene()->FindSystem<InputSystem>()) input->onAfterEvents.Remove(token_);
+    afterEvents_.Reset();
     pending_ = false;
     OnScreenControl::OnDisable();
 }

@@ -28,7 +28,7 @@ private:
     void AfterEvents();
     long receivedFrame_ = -1;
     bool pending_ = false;
-    EventToken token_;
+    Subscription afterEvents_;
 };
 
 }  // namespace engine::input

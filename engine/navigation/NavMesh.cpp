@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMesh.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavMeshSystem.h"
 
@@ -12,18 +13,29 @@ float NavMeshPath::Length() const {
 }
 
 bool NavMesh::CalculatePath(const Vec3& from, const Vec3& to, int areaMask, NavMeshPath& path) {
-    Scene* s = Scene::Current();
+    return CalculatePath(Scene::Current(), from, to, areaMask, path);
+}
+
+bool NavMesh::SamplePosition(const Vec3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
+    return SamplePosition(Scene::Current(), source, hit, maxDistance, areaMask);
+}
+
+bool NavMesh::CalculatePath(Scene* s, const Vec3& from, const Vec3& to, int areaMask, NavMeshPath& path) {
     if (!s) {
+        Log::Error("NavMesh: no scene to find a path in");
         path.ClearCorners();
         return false;
     }
     return s->System<NavMeshSystem>().CalculatePath(from, to, path, areaMask);
 }
 
-bool NavMesh::SamplePosition(const Vec3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
-    Scene* s = Scene::Current();
+bool NavMesh::SamplePosition(Scene* s, const Vec3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
     hit = NavMeshHit{};
-    return s && s->System<NavMeshSystem>().SamplePosition(source, hit, maxDistance, areaMask);
+    if (!s) {
+        Log::Error("NavMesh: no scene to sample");
+        return false;
+    }
+    return s->System<NavMeshSystem>().SamplePosition(source, hit, maxDistance, areaMask);
 }
 
 }  // namespace engine

@@ -77,7 +77,7 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btCollisionObject> object;  // standalone colliders only
         std::array<float, 8> key{};
         Vec3 scale{1};
-        uint64_t sig = 0;
+        uint64_t seen = 0;  // the transform mark its pose was last taken at
         int layer = 0;
         int child = -1;
         btTransform local = btTransform::getIdentity();
@@ -88,7 +88,7 @@ struct PhysicsWorld::Impl {
         std::unique_ptr<btRigidBody> body;
         std::vector<Entry*> members;
         bool rebuild = true;
-        uint64_t sig = 0;
+        uint64_t seen = 0;
         int layer = 0;
     };
     struct ContactInfo {
@@ -126,7 +126,8 @@ struct PhysicsWorld::Impl {
     bool readdAll = false;
     std::map<Pair, ContactInfo> contacts;
     std::set<Pair> triggers;  // (trigger, other)
-    std::vector<uint64_t> sigs;  // scratch for Sync
+    uint64_t mark = 0;              // the transform mark of the sync under way
+    std::vector<Entry*> deferred;  // scratch for Sync
 
     Impl() {
         matrix.fill(Layers::All);
@@ -171,7 +172,7 @@ struct PhysicsWorld::Impl {
         e.scale = c->transform()->lossyScale();
         e.key = c->ShapeKey();
         e.layer = c->gameObject()->layer();
-        e.sig = c->transform()->HierarchySignature();
+        e.seen = mark;
         e.child = -1;
         e.shape = c->CreateShape(e.scale);
         if (!e.shape) return;
@@ -213,7 +214,7 @@ struct PhysicsWorld::Impl {
         Rigidbody* rb = b.rb;
         rb->propsChanged_ = false;
         const Transform* t = rb->transform();
-        b.sig = t->HierarchySignature();
+        b.seen = mark;
         b.layer = rb->gameObject()->layer();
         const btTransform pose = Pose(t->position(), t->rotation());
         const btTransform inv = pose.inverse();
@@ -224,7 +225,7 @@ struct PhysicsWorld::Impl {
             e->scale = c->transform()->lossyScale();
             e->key = c->ShapeKey();
             e->layer = c->gameObject()->layer();
-            e->sig = c->transform()->HierarchySignature();
+            e->seen = mark;
             e->shape = c->CreateShape(e->scale);
             if (!e->shape) continue;
             e->local = inv * Pose(c->WorldCenter(), c->WorldRotation());
@@ -309,6 +310,9 @@ struct PhysicsWorld::Impl {
     }
 
     void Sync() {
+        // Only what moved since its pose was last taken is read again; the checks that
+        // no transform tells of (trigger flips, shapes, layers, forces) run for all.
+        mark = Transform::Mark();
         if (readdAll) {
             readdAll = false;
             for (Entry* e : order)
@@ -319,33 +323,22 @@ struct PhysicsWorld::Impl {
             for (Body* b : bodyOrder) b->rebuild = true;
         }
         // A collider that turned trigger, or moved under another body (or out from under
-        // one), changes which Bullet object it belongs to.
-        sigs.resize(order.size());
-        for (size_t i = 0; i < order.size(); ++i) {
-            Entry* e = order[i];
-            sigs[i] = e->collider->transform()->HierarchySignature();
-            if ((e->collider->isTrigger ? 1.f : 0.f) != e->key[3]) structureDirty = true;
-            else if (sigs[i] != e->sig && FindOwner(e->collider) != e->owner) structureDirty = true;
-        }
-        if (structureDirty) Reconcile();
-
-        for (size_t i = 0; i < order.size(); ++i) {
-            Entry* e = order[i];
-            if (e->owner) continue;
+        // one), changes which Bullet object it belongs to: it waits for the new structure.
+        deferred.clear();
+        for (Entry* e : order) {
             Collider* c = e->collider;
-            const uint64_t sig = sigs[i];
-            const bool reshape = c->ShapeKey() != e->key || c->gameObject()->layer() != e->layer ||
-                                 (sig != e->sig && ScaleDiffers(c->transform()->lossyScale(), e->scale));
-            if (reshape || !e->object) {
-                RemoveStandalone(*e);
-                AddStandalone(*e);
-                continue;
+            const bool moved = c->transform()->ChangedSince(e->seen);
+            if ((c->isTrigger ? 1.f : 0.f) != e->key[3] || (moved && FindOwner(c) != e->owner)) {
+                structureDirty = true;
+                deferred.push_back(e);
+            } else if (!e->owner) {
+                SyncStandalone(*e, moved);
             }
-            if (sig != e->sig) {
-                e->sig = sig;
-                e->object->setWorldTransform(Pose(c->WorldCenter(), c->WorldRotation()));
-                world.updateSingleAabb(e->object.get());
-            }
+        }
+        if (structureDirty) {
+            Reconcile();
+            for (Entry* e : deferred)
+                if (!e->owner) SyncStandalone(*e, e->collider->transform()->ChangedSince(e->seen));
         }
 
         for (Body* b : bodyOrder) {
@@ -354,7 +347,7 @@ struct PhysicsWorld::Impl {
             if (!b->rebuild) {
                 for (Entry* m : b->members) {
                     if (m->collider->ShapeKey() != m->key ||
-                        (m->collider->transform()->HierarchySignature() != m->sig &&
+                        (m->collider->transform()->ChangedSince(m->seen) &&
                          ScaleDiffers(m->collider->transform()->lossyScale(), m->scale))) {
                         b->rebuild = true;
                         break;
@@ -365,33 +358,12 @@ struct PhysicsWorld::Impl {
                 BuildBody(*b);
             } else if (b->body) {
                 const Transform* t = rb->transform();
-                const uint64_t sig = t->HierarchySignature();
-                const btTransform pose = Pose(t->position(), t->rotation());
-                if (sig != b->sig) {
-                    b->sig = sig;
-                    b->body->setWorldTransform(pose);
-                    b->body->setInterpolationWorldTransform(pose);
-                    b->body->activate(true);
-                    world.updateSingleAabb(b->body.get());
-                }
-                const btTransform inv = pose.inverse();
-                bool childMoved = false;
-                for (Entry* m : b->members) {
-                    const uint64_t ms = m->collider->transform()->HierarchySignature();
-                    if (ms == m->sig) continue;
-                    m->sig = ms;
-                    const btTransform local = inv * Pose(m->collider->WorldCenter(), m->collider->WorldRotation());
-                    if ((local.getOrigin() - m->local.getOrigin()).length2() > 1e-10f ||
-                        (local.getRotation() - m->local.getRotation()).length2() > 1e-10f) {
-                        m->local = local;
-                        b->compound->updateChildTransform(m->child, local, false);
-                        childMoved = true;
-                    }
-                }
-                if (childMoved) {
-                    b->compound->recalculateLocalAabb();
-                    world.updateSingleAabb(b->body.get());
-                }
+                const bool bodyMoved = t->ChangedSince(b->seen);
+                // A body at rest with its colliders where they were needs no pose at all.
+                const bool memberMoved = std::any_of(b->members.begin(), b->members.end(), [](const Entry* m) {
+                    return m->collider->transform()->ChangedSince(m->seen);
+                });
+                if (bodyMoved || memberMoved) SyncBodyPose(*b, bodyMoved);
             }
             if (!b->body) continue;
             btRigidBody& body = *b->body;
@@ -409,6 +381,49 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    void SyncStandalone(Entry& e, bool moved) {
+        Collider* c = e.collider;
+        const bool reshape = c->ShapeKey() != e.key || c->gameObject()->layer() != e.layer ||
+                             (moved && ScaleDiffers(c->transform()->lossyScale(), e.scale));
+        if (reshape || !e.object) {
+            RemoveStandalone(e);
+            AddStandalone(e);
+        } else if (moved) {
+            e.seen = mark;
+            e.object->setWorldTransform(Pose(c->WorldCenter(), c->WorldRotation()));
+            world.updateSingleAabb(e.object.get());
+        }
+    }
+
+    void SyncBodyPose(Body& b, bool bodyMoved) {
+        const Transform* t = b.rb->transform();
+        const btTransform pose = Pose(t->position(), t->rotation());
+        if (bodyMoved) {
+            b.seen = mark;
+            b.body->setWorldTransform(pose);
+            b.body->setInterpolationWorldTransform(pose);
+            b.body->activate(true);
+            world.updateSingleAabb(b.body.get());
+        }
+        const btTransform inv = pose.inverse();
+        bool childMoved = false;
+        for (Entry* m : b.members) {
+            if (!m->collider->transform()->ChangedSince(m->seen)) continue;
+            m->seen = mark;
+            const btTransform local = inv * Pose(m->collider->WorldCenter(), m->collider->WorldRotation());
+            if ((local.getOrigin() - m->local.getOrigin()).length2() > 1e-10f ||
+                (local.getRotation() - m->local.getRotation()).length2() > 1e-10f) {
+                m->local = local;
+                b.compound->updateChildTransform(m->child, local, false);
+                childMoved = true;
+            }
+        }
+        if (childMoved) {
+            b.compound->recalculateLocalAabb();
+            world.updateSingleAabb(b.body.get());
+        }
+    }
+
     void WriteBack() {
         for (Body* b : bodyOrder) {
             if (!b->body || b->rb->isKinematic_) continue;
@@ -420,8 +435,9 @@ struct PhysicsWorld::Impl {
             if (rb->sleeping_) continue;
             const btTransform& t = body.getWorldTransform();
             rb->transform()->SetPositionAndRotation(G(t.getOrigin()), G(t.getRotation()));
-            b->sig = rb->transform()->HierarchySignature();
-            for (Entry* m : b->members) m->sig = m->collider->transform()->HierarchySignature();
+            // The pose written here is Bullet's own: not a move to read back at the next sync.
+            b->seen = Transform::Mark();
+            for (Entry* m : b->members) m->seen = b->seen;
         }
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,29 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     if (!SyncFd(dir.get())) return Fail(error, LastError());
     if (error) error->clear();
     return true;
+}
+
+int ClearStaleTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    int removed = 0;
+    for (; !ec && it != end; it.increment(ec)) {
+        // ".NAME.tmp.PID.N", as WriteFileAtomic names them.
+        const std::string name = it->path().filename().string();
+        const auto mark = name.rfind(".tmp.");
+        if (name.empty() || name.front() != '.' || mark == std::string::npos) continue;
+        const std::string rest = name.substr(mark + 5);
+        const auto dot = rest.find('.');
+        if (dot == std::string::npos || dot == 0) continue;
+        const std::string pidText = rest.substr(0, dot);
+        if (pidText.find_first_not_of("0123456789") != std::string::npos || pidText.size() > 9) continue;
+        const long pid = std::stol(pidText);
+        const bool running = pid == ::getpid() || (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0);
+        if (running) continue;
+        std::error_code rm;
+        if (std::filesystem::remove(it->path(), rm)) ++removed;
+    }
+    return removed;
 }
 
 bool EnsureFolder(const std::filesystem::path& folder, std::error_code* error) {

@@ -16,6 +16,11 @@ namespace engine {
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      std::error_code* error = nullptr);
 
+// Removes the temporary files that WriteFileAtomic left in the folder when its process
+// was killed in the middle of a write; those of a process still running are kept.
+// Returns how many were removed.
+int ClearStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // Creates the folder and its parents when missing; false when that fails.
 bool EnsureFolder(const std::filesystem::path& folder, std::error_code* error = nullptr);
 

@@ -1,5 +1,9 @@
 #include "engine/platform/Preferences.h"
 
+#include <stdexcept>
+
+#include "engine/core/JsonTypes.h"
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +41,7 @@ void Preferences::Reload() {
         return;
     }
     try {
+        if (!JsonDepthWithin(*text, 8)) throw std::runtime_error("nested too deeply");
         const auto j = nlohmann::json::parse(*text);
         for (const auto& [key, v] : j.at("values").items()) {
             if (v.contains("int") && v["int"].is_number_integer()) values_[key] = v["int"].get<int>();
@@ -44,7 +49,7 @@ void Preferences::Reload() {
             else if (v.contains("string") && v["string"].is_string()) values_[key] = v["string"].get<std::string>();
             else Log::Warning("preferences: value {} has no known kind; dropped", key);
         }
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         // Nothing better can be done with a broken file than to start afresh; the next
         // change replaces it.
         values_.clear();

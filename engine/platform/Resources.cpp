@@ -1,5 +1,7 @@
 #include "engine/platform/Resources.h"
 
+#include "engine/core/JsonTypes.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -69,17 +71,21 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     return ReadFileText(*p);
 }
 
+namespace {
+constexpr int kMaxContentDepth = 128;
+}
+
 const nlohmann::json* Resources::LoadJson(std::string_view name) {
     auto& cache = JsonCache();
     if (auto it = cache.find(name); it != cache.end()) return it->second.get();
     std::unique_ptr<nlohmann::json> parsed;
     if (auto p = Locate(name, ".json"); p || (p = Locate(name))) {
         if (auto text = ReadFileText(*p)) {
-            try {
-                parsed = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
-            } catch (const nlohmann::json::exception& e) {
-                Log::Error("resource {} is not valid JSON: {}", name, e.what());
-            }
+            // Content nests a few dozen levels at most; a deeper text would only put the
+            // stack of the code that walks it at risk.
+            auto j = ParseJsonBounded(*text, kMaxContentDepth);
+            if (j.is_discarded()) Log::Error("resource {} is not valid JSON (or nests deeper than {})", name, kMaxContentDepth);
+            else parsed = std::make_unique<nlohmann::json>(std::move(j));
         }
     }
     auto* raw = parsed.get();

@@ -5,27 +5,37 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Screen.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Camera)
 
+void Camera::OnEnable() { Registry<Camera>::Join(this); }
+void Camera::OnDisable() { Registry<Camera>::Leave(this); }
+
 void Camera::Configure(Fields& f) {
     f("fieldOfView", fieldOfView)("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane)(
         "backgroundColor", backgroundColor)("cullingMask", cullingMask)("depth", depth);
 }
 
-Camera* Camera::main() {
-    Scene* scene = Scene::Current();
-    if (!scene) return nullptr;
-    for (GameObject* go : scene->FindGameObjectsWithTag("MainCamera"))
-        for (Camera* c : go->GetComponents<Camera>())
-            if (c->isActiveAndEnabled()) return c;
-    for (Camera* c : scene->FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) return c;
-    return nullptr;
+Camera* Camera::main() { return main(Scene::Current()); }
+
+Camera* Camera::main(const Scene* scene) {
+    if (!scene) {
+        Log::Error("Camera.main: no scene to look in");
+        return nullptr;
+    }
+    Camera* first = nullptr;
+    for (Camera* c : Registry<Camera>::Of(*scene)) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->gameObject()->CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
 }
 
 int Camera::pixelWidth() const { return Screen::width(); }

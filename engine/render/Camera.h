@@ -23,6 +23,7 @@ public:
     // The camera tagged "MainCamera" that is enabled, else the first enabled camera; nullptr
     // when the scene has none.
     static Camera* main();
+    static Camera* main(const Scene* scene);
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -41,6 +42,11 @@ public:
     Ray ScreenPointToRay(const Vec3& screen) const;
     Ray ScreenPointToRay(const Vec2& screen) const { return ScreenPointToRay(Vec3{screen, 0}); }
     Ray ViewportPointToRay(const Vec3& viewport) const;
+
+protected:
+    // Joins the scene's registry of its type while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

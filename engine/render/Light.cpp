@@ -1,10 +1,14 @@
 #include "engine/render/Light.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Light)
+
+void Light::OnEnable() { Registry<Light>::Join(this); }
+void Light::OnDisable() { Registry<Light>::Leave(this); }
 
 void Light::Configure(Fields& f) {
     std::string kind;  // "type" names the component itself in content

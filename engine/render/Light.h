@@ -17,6 +17,11 @@ public:
     float range = 10.f;  // point lights
 
     void Configure(Fields& f) override;
+
+protected:
+    // Joins the scene's registry of its type while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Light that reaches every surface whatever the lights; scenes may change it.

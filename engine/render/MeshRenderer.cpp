@@ -2,10 +2,14 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(MeshRenderer)
+
+void MeshRenderer::OnEnable() { Registry<MeshRenderer>::Join(this); }
+void MeshRenderer::OnDisable() { Registry<MeshRenderer>::Leave(this); }
 
 MeshRenderer::MeshRenderer() : mesh_(Mesh::Primitive(PrimitiveType::Box)), materials_{std::make_shared<Material>()} {}
 

@@ -39,6 +39,11 @@ public:
 
     bool castShadows = true;  // kept for content; this renderer draws no shadows
 
+protected:
+    // Joins the scene's registry of its type while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::shared_ptr<const Mesh> mesh_;
     std::vector<std::shared_ptr<Material>> materials_;

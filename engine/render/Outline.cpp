@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Outline)
+
+void Outline::OnEnable() { Registry<Outline>::Join(this); }
+void Outline::OnDisable() { Registry<Outline>::Leave(this); }
 
 bool Outline::ParseMode(std::string_view name, Mode& out) {
     static const std::pair<std::string_view, Mode> kModes[] = {

@@ -22,6 +22,11 @@ public:
 
     void Configure(Fields& f) override;
     static bool ParseMode(std::string_view name, Mode& out);
+
+protected:
+    // Joins the scene's registry of its type while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -6,10 +6,14 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(ParticleSystem)
+
+void ParticleSystem::OnEnable() { Registry<ParticleSystem>::Join(this); }
+void ParticleSystem::OnDisable() { Registry<ParticleSystem>::Leave(this); }
 
 void ParticleSystem::Configure(Fields& f) {
     f("duration", duration)("looping", looping)("playOnAwake", playOnAwake)("startLifetime", startLifetime)(

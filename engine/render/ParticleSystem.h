@@ -55,6 +55,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;  // joins the scene's registry of its type
+    void OnDisable() override;
     void Update() override;
 
 private:

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
@@ -405,7 +406,7 @@ void Renderer::Render(Scene& scene, int width, int height) {
     glStencilMask(0xFF);
 
     std::vector<Camera*> cameras;
-    for (Camera* c : scene.FindObjectsOfType<Camera>())
+    for (Camera* c : Registry<Camera>::Of(scene))
         if (c->isActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Color bg = cameras.empty() ? Color{0.1f, 0.1f, 0.12f, 1} : cameras.front()->backgroundColor;
@@ -417,7 +418,7 @@ void Renderer::Render(Scene& scene, int width, int height) {
 
     // Lights.
     std::vector<float> dirDir, dirColor, pointPos, pointColor, pointRange;
-    for (Light* l : scene.FindObjectsOfType<Light>()) {
+    for (Light* l : Registry<Light>::Of(scene)) {
         if (!l->isActiveAndEnabled()) continue;
         const Vec3 c = Vec3{l->color.r, l->color.g, l->color.b} * l->intensity;
         if (l->type == LightType::Directional && dirDir.size() < kMaxDirLights * 3) {
@@ -432,9 +433,9 @@ void Renderer::Render(Scene& scene, int width, int height) {
         }
     }
 
-    const auto renderers = scene.FindObjectsOfType<MeshRenderer>();
-    const auto systems = scene.FindObjectsOfType<ParticleSystem>();
-    const auto outlines = scene.FindObjectsOfType<Outline>();
+    const auto& renderers = Registry<MeshRenderer>::Of(scene);
+    const auto& systems = Registry<ParticleSystem>::Of(scene);
+    const auto& outlines = Registry<Outline>::Of(scene);
 
     for (size_t ci = 0; ci < cameras.size(); ++ci) {
         Camera* cam = cameras[ci];
@@ -647,7 +648,7 @@ void Renderer::DrawOverlay(Scene& scene) {
     const float tanHalf = std::tan(cam->fieldOfView * math::Deg2Rad * 0.5f);
     const Vec3 camPos = cam->transform()->position();
     std::vector<std::pair<float, TextLabel3D*>> labels;
-    for (TextLabel3D* l : scene.FindObjectsOfType<TextLabel3D>())
+    for (TextLabel3D* l : Registry<TextLabel3D>::Of(scene))
         if (l->isActiveAndEnabled() && !l->text.empty() && (cam->cullingMask & Layers::Bit(l->gameObject()->layer())))
             labels.emplace_back(glm::length(l->anchor() - camPos), l);
     // Far labels first, so near ones cover them.

@@ -34,6 +34,11 @@ public:
     std::vector<Run> Runs() const;
     // What a reader of the label sees, without the tags.
     std::string PlainText() const;
+
+protected:
+    // Joins the scene's registry of its type while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

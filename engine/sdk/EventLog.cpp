@@ -13,6 +13,25 @@ std::filesystem::path EventLog::Path() const {
     return folder.empty() ? std::filesystem::path() : folder / fileName_;
 }
 
+namespace {
+std::filesystem::path Numbered(const std::filesystem::path& path, int n) {
+    return path.string() + "." + std::to_string(n);
+}
+
+void RotateWhenFull(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size < EventLog::MaxBytes) return;
+    if (EventLog::KeptOldFiles <= 0) {
+        std::filesystem::remove(path, ec);
+        return;
+    }
+    std::filesystem::remove(Numbered(path, EventLog::KeptOldFiles), ec);
+    for (int n = EventLog::KeptOldFiles - 1; n >= 1; --n) std::filesystem::rename(Numbered(path, n), Numbered(path, n + 1), ec);
+    std::filesystem::rename(path, Numbered(path, 1), ec);
+}
+}  // namespace
+
 bool EventLog::Write(std::string_view event, nlohmann::json fields) {
     const auto path = Path();
     const auto warnOnce = [this](const std::string& why) {
@@ -23,6 +42,7 @@ bool EventLog::Write(std::string_view event, nlohmann::json fields) {
     if (path.empty()) return warnOnce("no data folder set");
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
+    RotateWhenFull(path);
     std::ofstream out(path, std::ios::app);
     if (!out) return warnOnce("cannot open " + path.string());
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(

@@ -38,6 +38,9 @@ public:
     MediationAdEvents Rewarded;
 
     virtual void SetSdkKey(const std::string& sdkKey) = 0;
+    // The player's consent to personalised ads; without it the network serves
+    // non-personalised ones. May be given before or after initialisation.
+    virtual void SetHasUserConsent(bool consent) = 0;
     virtual void InitializeSdk() = 0;
     virtual bool IsInitialized() const = 0;
 

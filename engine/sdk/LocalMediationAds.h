@@ -2,9 +2,10 @@
 // Our stand-in for the mediation ad network: loads answer after a while with an ad or
 // "no fill", shows put up the full-screen placeholder (AdScreen), banners are kept as
 // state a window can draw, and every call and notice is written to
-// "ads_mediation.jsonl" in the SDK data folder.
+// "ads_mediation.jsonl" in the SDK data folder, the ad unit ids (account ids) masked.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/sdk/AdTypes.h"
@@ -24,6 +25,7 @@ public:
     LocalMediationAds();
 
     void SetSdkKey(const std::string& sdkKey) override;
+    void SetHasUserConsent(bool consent) override;
     void InitializeSdk() override;
     bool IsInitialized() const override { return initialized_; }
 
@@ -44,6 +46,8 @@ public:
 
     void SetDefaultBehaviour(AdBehaviour behaviour) { defaultBehaviour_ = behaviour; }
     void SetBehaviour(const std::string& unitId, AdBehaviour behaviour) { behaviours_[unitId] = behaviour; }
+    // The last consent given; none before the first.
+    std::optional<bool> HasUserConsent() const { return hasUserConsent_; }
     // The banners that exist, for a window to draw.
     const std::map<std::string, BannerState>& Banners() const { return banners_; }
     const EventLog& Events() const { return log_; }
@@ -64,6 +68,7 @@ private:
     std::map<std::string, AdBehaviour> behaviours_;
     std::map<std::string, bool> ready_;
     std::map<std::string, BannerState> banners_;
+    std::optional<bool> hasUserConsent_;
     bool initialized_ = false;
 };
 

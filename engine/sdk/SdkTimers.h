@@ -1,8 +1,9 @@
 #pragma once
-// Timed callbacks for the local SDK stand-ins, in unscaled engine seconds (an ad pauses
-// the game's clock, not its own). They ride the main-thread queue: while anything is
-// waiting, a pump re-posts itself once a frame, so a callback always runs at the start
-// of a later frame, like a real SDK's, and no scene has to host the SDKs.
+// Timed callbacks for the local SDK stand-ins and the adapters over them (retries, grace
+// times), in unscaled engine seconds (an ad pauses the game's clock, not its own). They
+// ride the main-thread queue: while anything is waiting, a pump re-posts itself once a
+// frame, so a callback always runs at the start of a later frame, like a real SDK's, and
+// no scene has to host the SDKs.
 #include <functional>
 #include <memory>
 #include <type_traits>

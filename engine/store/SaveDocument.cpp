@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/JsonTypes.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
@@ -14,30 +15,50 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int kMaxSaveDepth = 32;
+
+// Records write their floats through nlohmann as doubles; a number that is exactly a float
+// gets the float's shortest text, so files stay readable and read back the same.
+void ShortenFloats(json& j) {
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        const float f = static_cast<float>(d);
+        if (std::isfinite(d) && static_cast<double>(f) == d) j = ShortestFloatAsDouble(f);
+    } else if (j.is_structured()) {
+        for (auto& v : j) ShortenFloats(v);
+    }
+}
+
+// Texts of values shown in errors; bad UTF-8 in them must not raise a second error.
+std::string Shown(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+
 json FloatToJson(float f) {
-    if (std::isnan(f)) return "NaN";
-    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
-    return f;
+    // No game quantity is meant to be infinite or not a number; writing one would make
+    // the whole file unreadable, so it goes down as 0.
+    if (!std::isfinite(f)) {
+        Log::Error("save: a float that is not a finite number was written as 0");
+        return 0.0;
+    }
+    return ShortestFloatAsDouble(f);
 }
 
 float FloatFromJson(const json& j) {
-    if (j.is_number()) return j.get<float>();
-    if (j.is_string()) {
-        const auto& s = j.get_ref<const std::string&>();
-        if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
-        if (s == "Infinity") return std::numeric_limits<float>::infinity();
-        if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
+    if (j.is_number()) {
+        const double d = j.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))
+            return static_cast<float>(d);
     }
-    throw std::runtime_error("not a float: " + j.dump());
+    throw std::runtime_error("not a finite float: " + j.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
 int IntFromJson(const json& j) {
-    if (!j.is_number_integer()) throw std::runtime_error("not an int: " + j.dump());
+    if (!j.is_number_integer()) throw std::runtime_error("not an int: " + Shown(j));
     const auto v = j.get<int64_t>();
     if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
-        throw std::runtime_error("int out of range: " + j.dump());
+        throw std::runtime_error("int out of range: " + Shown(j));
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        throw std::runtime_error("int out of range: " + j.dump());
+        throw std::runtime_error("int out of range: " + Shown(j));
     return static_cast<int>(v);
 }
 
@@ -57,7 +78,7 @@ json SlotToJson(const detail::SaveSlot& slot) {
 }
 
 detail::SaveSlot SlotFromJson(const json& j) {
-    if (!j.is_object()) throw std::runtime_error("a value must be an object: " + j.dump());
+    if (!j.is_object()) throw std::runtime_error("a value must be an object: " + Shown(j));
     if (j.size() == 2 && j.contains("record") && j.contains("data")) {
         detail::RecordValue r;
         if (!j["record"].is_string() || j["record"].get_ref<const std::string&>().empty())
@@ -66,32 +87,32 @@ detail::SaveSlot SlotFromJson(const json& j) {
         r.raw = j["data"];
         return detail::SaveSlot(std::in_place_type<detail::RecordValue>, std::move(r));
     }
-    if (j.size() != 1) throw std::runtime_error("a value must have exactly one kind: " + j.dump());
+    if (j.size() != 1) throw std::runtime_error("a value must have exactly one kind: " + Shown(j));
     const auto first = j.begin();
     const std::string& kind = first.key();
     const json& v = first.value();
     if (kind == "int") return IntFromJson(v);
     if (kind == "float") return FloatFromJson(v);
     if (kind == "bool") {
-        if (!v.is_boolean()) throw std::runtime_error("not a bool: " + v.dump());
+        if (!v.is_boolean()) throw std::runtime_error("not a bool: " + Shown(v));
         return v.get<bool>();
     }
     if (kind == "text") {
-        if (!v.is_string()) throw std::runtime_error("not a text: " + v.dump());
+        if (!v.is_string()) throw std::runtime_error("not a text: " + Shown(v));
         return v.get<std::string>();
     }
     if (kind == "ints") {
-        if (!v.is_array()) throw std::runtime_error("not a list of ints: " + v.dump());
+        if (!v.is_array()) throw std::runtime_error("not a list of ints: " + Shown(v));
         SaveIntList list;
         list.reserve(v.size());
         for (const auto& e : v) list.push_back(IntFromJson(e));
         return list;
     }
     if (kind == "map") {
-        if (!v.is_object()) throw std::runtime_error("not a text map: " + v.dump());
+        if (!v.is_object()) throw std::runtime_error("not a text map: " + Shown(v));
         SaveTextMap map;
         for (const auto& [k, e] : v.items()) {
-            if (!e.is_string()) throw std::runtime_error("map values are texts: " + e.dump());
+            if (!e.is_string()) throw std::runtime_error("map values are texts: " + Shown(e));
             map.emplace(k, e.get<std::string>());
         }
         return map;
@@ -168,7 +189,8 @@ std::string SaveDocument::ToJson(bool pretty) const {
         }
         tables[tableName] = std::move(t);
     }
-    const json doc = {{"tables", std::move(tables)}};
+    json doc = {{"tables", std::move(tables)}};
+    ShortenFloats(doc);
     // Bad UTF-8 in a text is replaced rather than making the whole save unwritable.
     return doc.dump(pretty ? 1 : -1, ' ', false, json::error_handler_t::replace);
 }
@@ -176,6 +198,9 @@ std::string SaveDocument::ToJson(bool pretty) const {
 bool SaveDocument::FromJson(std::string_view text) {
     std::map<std::string, detail::SaveTable, std::less<>> tables;
     try {
+        // A save is four levels deep and its records a few more; a deeper text is no save,
+        // and reading it would only risk the stack.
+        if (!JsonDepthWithin(text, kMaxSaveDepth)) throw std::runtime_error("nested too deeply");
         const json doc = json::parse(text);
         const json& jt = ObjectAt(ObjectAt(doc, "a save document").at("tables"), "tables");
         for (const auto& [tableName, t] : jt.items()) {

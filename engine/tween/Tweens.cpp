@@ -77,7 +77,7 @@ Ease DefaultEase() { return g_defaultEase; }
 Tween Start(std::shared_ptr<TweenCore> core, Scene* scene) {
     core->ease = g_defaultEase;
     if (scene) scene->System<TweenSystem>().Add(core);
-    else Log::Warning("No scene to play a tween in; it will not run");
+    else Log::Error("No scene to play a tween in; it will not run");
     return Tween(std::move(core));
 }
 
@@ -222,9 +222,11 @@ Tween DOPath(Transform* t, std::vector<Vec3> points, float duration, PathType ty
         });
 }
 
-Sequence NewSequence() {
+Sequence NewSequence() { return NewSequence(Scene::Current()); }
+
+Sequence NewSequence(Scene* scene) {
     auto core = std::make_shared<SequenceCore>();
-    Start(core, Scene::Current());
+    Start(core, scene);
     return Sequence(std::move(core));
 }
 

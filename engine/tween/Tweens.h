@@ -62,8 +62,13 @@ float PunchWave(float p, int vibrato, float elasticity);
 template <class T>
 Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
          const T& to, float duration);
+template <class T>
+Tween To(Scene* scene, std::type_identity_t<std::function<T()>> getter,
+         std::type_identity_t<std::function<void(T)>> setter, const T& to, float duration);
 
 Sequence NewSequence();
+// In a given scene (a component passes its scene()), whichever scene is current.
+Sequence NewSequence(Scene* scene);
 
 // Kills every tween whose target is `target`; returns how many.
 int Kill(const Transform* target, bool complete = false);
@@ -88,12 +93,18 @@ Scene* CurrentScene();
 template <class T>
 Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
          const T& to, float duration) {
+    return To<T>(detail::CurrentScene(), std::move(getter), std::move(setter), to, duration);
+}
+
+template <class T>
+Tween To(Scene* scene, std::type_identity_t<std::function<T()>> getter,
+         std::type_identity_t<std::function<void(T)>> setter, const T& to, float duration) {
     if (!getter || !setter) return {};
     auto from = std::make_shared<T>();
     auto core = std::make_shared<ValueTweenCore>(
         duration, [from, getter] { *from = getter(); },
         [from, setter, to](float e) { setter(detail::Mix(*from, to, e)); });
-    return Start(std::move(core), detail::CurrentScene());
+    return Start(std::move(core), scene);
 }
 
 }  // namespace engine::tween

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Registry.h"
 
 namespace engine::ui {
 
@@ -37,5 +38,8 @@ bool Canvas::isRootCanvas() const {
 }
 
 ENGINE_REGISTER_COMPONENT(Canvas)
+
+void Canvas::OnEnable() { Registry<Canvas>::Join(this); }
+void Canvas::OnDisable() { Registry<Canvas>::Leave(this); }
 
 }  // namespace engine::ui

@@ -36,6 +36,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;  // joins the scene's registry of its type
+    void OnDisable() override;
 };
 
 }  // namespace engine::ui

@@ -14,7 +14,8 @@ void Image::Configure(Fields& f) {
     Graphic::Configure(f);
     float fill = fillAmount_;
     f("sprite", sprite)("type", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)
-     ("fillClockwise", fillClockwise)("fillAmount", fill);
+     ("fillClockwise", fillClockwise)("fillAmount", fill)("round", round)("outlineColor", outlineColor)(
+        "outlineWidth", outlineWidth);
     SetFillAmount(fill);
 }
 

@@ -29,6 +29,11 @@ public:
     // 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool fillClockwise = true;
+    // Drawn as the disc inscribed in its rectangle (the on-screen sticks), with a ring of
+    // outlineColor round it when that is not transparent.
+    bool round = false;
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 4.f;
 
     void Configure(Fields& f) override;
 

@@ -96,8 +96,8 @@ void InputField::OnKey(const std::string& key, bool down) {
 
 void InputField::OnEnable() {
     auto& input = scene()->System<input::InputSystem>();
-    keyToken_ = input.onKey.Add([this](const std::string& key, bool down) { OnKey(key, down); });
-    fingerToken_ = input.onFingerDown.Add([this](const input::Finger& f) {
+    key_ = input.onKey.Subscribe([this](const std::string& key, bool down) { OnKey(key, down); });
+    finger_ = input.onFingerDown.Subscribe([this](const input::Finger& f) {
         const RectTransform* rt = GetComponent<RectTransform>();
         if (focused_ && (!rt || !rt->ContainsScreenPoint(f.screenPosition))) DeactivateInputField();
     });
@@ -105,10 +105,8 @@ void InputField::OnEnable() {
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
-    if (auto* input = scene()->FindSystem<input::InputSystem>()) {
-        input->onKey.Remove(keyToken_);
-        input->onFingerDown.Remove(fingerToken_);
-    }
+    key_.Reset();
+    finger_.Reset();
     DeactivateInputField();
 }
 

@@ -61,7 +61,7 @@ private:
     void OnKey(const std::string& key, bool down);
     std::string text_;
     bool focused_ = false;
-    EventToken keyToken_, fingerToken_;
+    Subscription key_, finger_;
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -11,25 +12,18 @@ namespace engine::ui {
 
 PointerSystem::PointerSystem(Scene& scene) : scene_(scene) {
     auto& input = scene.System<input::InputSystem>();
-    // The input system outlives no scene and this system goes with the same scene, but
-    // their order of going is not fixed: the handlers check that this one is still here.
-    std::weak_ptr<bool> alive = alive_;
-    input.onFingerDown.Add([this, alive](const input::Finger& f) {
-        if (!alive.expired()) PointerDown(f.index, f.screenPosition);
-    });
-    input.onFingerMove.Add([this, alive](const input::Finger& f) {
-        if (!alive.expired()) PointerMove(f.index, f.screenPosition);
-    });
-    input.onFingerUp.Add([this, alive](const input::Finger& f) {
-        if (!alive.expired()) PointerUp(f.index, f.screenPosition);
-    });
+    // The two systems go with the same scene in no fixed order: the handles end the
+    // subscriptions with this one, and outliving the input system is safe.
+    down_ = input.onFingerDown.Subscribe([this](const input::Finger& f) { PointerDown(f.index, f.screenPosition); });
+    move_ = input.onFingerMove.Subscribe([this](const input::Finger& f) { PointerMove(f.index, f.screenPosition); });
+    up_ = input.onFingerUp.Subscribe([this](const input::Finger& f) { PointerUp(f.index, f.screenPosition); });
 }
 
 PointerSystem::~PointerSystem() = default;
 
 std::vector<Canvas*> PointerSystem::RootCanvases() const {
     std::vector<Canvas*> out;
-    for (Canvas* c : scene_.FindObjectsOfType<Canvas>())
+    for (Canvas* c : Registry<Canvas>::Of(scene_))
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/SceneSystem.h"
+#include "engine/events/Event.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Rect.h"
 
@@ -70,7 +71,7 @@ public:
 private:
     Scene& scene_;
     std::map<int, PointerEventData> pointers_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Subscription down_, move_, up_;
 };
 
 }  // namespace engine::ui

@@ -9,27 +9,17 @@ namespace engine::ui {
 void TabView::Configure(Fields& f) { f("tabs", tabs)("pages", pages)("startTab", startTab); }
 
 void TabView::Awake() {
-    tokens_.clear();
     for (size_t i = 0; i < tabs.size(); ++i) {
         Toggle* t = tabs[i].get();
-        if (!t) {
-            tokens_.emplace_back();
-            continue;
-        }
+        if (!t) continue;
         const int index = static_cast<int>(i);
-        tokens_.push_back(t->onValueChanged.Add([this, index](bool on) {
+        t->onValueChanged.Add(this, [this, index](bool on) {
             if (on) SelectTab(index);
             // The selected tab stays selected when its toggle is clicked again.
             else if (index == current_) Apply(index);
-        }));
+        });
     }
     if (!tabs.empty()) Apply(startTab >= 0 && startTab < static_cast<int>(tabs.size()) ? startTab : 0);
-}
-
-void TabView::OnDestroy() {
-    for (size_t i = 0; i < tabs.size() && i < tokens_.size(); ++i)
-        if (Toggle* t = tabs[i].get()) t->onValueChanged.Remove(tokens_[i]);
-    tokens_.clear();
 }
 
 void TabView::SelectTab(int index) {

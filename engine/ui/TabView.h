@@ -28,12 +28,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Apply(int index);
     int current_ = -1;
-    std::vector<EventToken> tokens_;
 };
 
 }  // namespace engine::ui

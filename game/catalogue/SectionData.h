@@ -21,7 +21,8 @@ public:
     bool IsUnlocked() const;
     bool HasEnoughSection() const;
     bool HasEnoughLevel() const;
-    bool IsAvailable() const { return HasEnoughLevel() && HasEnoughSection(); }
+    // An owned section is not for sale again: each purchase would add an enlargement.
+    bool IsAvailable() const { return !IsUnlocked() && HasEnoughLevel() && HasEnoughSection(); }
 
     float GetPrice() const override { return price; }
     // Already localized: "Section 1" for section 0.

@@ -71,7 +71,7 @@ void GDPRUI::Configure(engine::Fields& f) {
 
 void GDPRUI::Bind(const engine::Ref<engine::ui::Button>& button, std::function<void()> action) {
     if (!button) return;
-    bindings_.emplace_back(button, button->onClick.Add(std::move(action)));
+    button->onClick.Add(this, std::move(action));
 }
 
 void GDPRUI::Awake() {
@@ -95,7 +95,7 @@ void GDPRUI::Awake() {
     Bind(controls.privacyPolicy, [this] { OpenUrl(controls.privacyPolicyUrl); });
     Bind(controls.termsOfService, [this] { OpenUrl(controls.termsOfServiceUrl); });
     if ((boundSlider_ = controls.ageSlider))
-        sliderToken_ = boundSlider_->onValueChanged.Add([this](float) { HandleAgeChoice(boundSlider_.get()); });
+        boundSlider_->onValueChanged.Add(this, [this](float) { HandleAgeChoice(boundSlider_.get()); });
     // Confirming is possible only once an age was chosen; otherwise an untouched slider
     // would answer for the player.
     if (_ageControlOkButton) _ageControlOkButton->SetInteractable(false);
@@ -106,19 +106,12 @@ void GDPRUI::Awake() {
 }
 
 void GDPRUI::OnEnable() {
-    keyToken_ = scene()->System<engine::input::InputSystem>().onKey.Add(
+    key_ = scene()->System<engine::input::InputSystem>().onKey.Subscribe(
         [this](const std::string& key, bool down) { OnKey(key, down); });
 }
 
 void GDPRUI::OnDisable() {
-    if (auto* input = scene()->FindSystem<engine::input::InputSystem>()) input->onKey.Remove(keyToken_);
-}
-
-void GDPRUI::OnDestroy() {
-    for (auto& [button, token] : bindings_)
-        if (button) button->onClick.Remove(token);
-    bindings_.clear();
-    if (boundSlider_) boundSlider_->onValueChanged.Remove(sliderToken_);
+    key_.Reset();
 }
 
 void GDPRUI::OnKey(const std::string& key, bool down) {

@@ -98,7 +98,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void ShowOnlyPanel(engine::GameObject* panel);
@@ -110,10 +109,8 @@ private:
 
     engine::Ref<engine::ui::Button> _focused;
     bool ageChosen_ = false;
-    std::vector<std::pair<engine::Ref<engine::ui::Button>, engine::EventToken>> bindings_;
     engine::Ref<engine::ui::Slider> boundSlider_;
-    engine::EventToken sliderToken_;
-    engine::EventToken keyToken_;
+    engine::Subscription key_;
 };
 
 }  // namespace Corvane::GDPR

@@ -111,9 +111,10 @@ public:
     }
     static bool OtherLayersThan(engine::LayerMask mask, int layerAsBits) { return !OnlyLayer(mask, layerAsBits); }
 
-    // Needs a non-empty collection.
+    // The default value for an empty array.
     template <class T>
-    static const T& PickUpRandom(const std::vector<T>& array) {
+    static T PickUpRandom(const std::vector<T>& array) {
+        if (array.empty()) return T{};
         return array[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(array.size())))];
     }
     // The same elements ordered by a key drawn from [0, 1] for each; drawn anew per call.
@@ -138,9 +139,11 @@ public:
     }
     template <class T>
     static bool InBounds(const std::vector<T>& list, int index) { return InBounds(&list, index); }
-    // Indices wrap in both directions: -1 is the last element, count the first.
+    // Indices wrap in both directions: -1 is the last element, count the first. The
+    // default value for an empty list.
     template <class T>
-    static const T& IndexAtLooped(const std::vector<T>& list, int index) {
+    static T IndexAtLooped(const std::vector<T>& list, int index) {
+        if (list.empty()) return T{};
         const int count = static_cast<int>(list.size());
         const int i = index - count * static_cast<int>(std::floor(static_cast<double>(index) / count));
         return list[static_cast<size_t>(i)];

@@ -24,23 +24,30 @@ template <class T>
 class Singleton : public StaticInstance<T> {
 protected:
     // A second manager of the same type removes its own object; the first stays
-    // registered. Derived managers run this first and then their own creation work.
-    void Awake() override {
+    // registered. The decision is taken here, once: a manager's own creation work goes in
+    // AwakeSingleton, which only the instance that stays runs, so a duplicate can never
+    // subscribe, register callbacks or touch shared state on its way out.
+    void Awake() final {
         if (StaticInstance<T>::Instance() != nullptr && StaticInstance<T>::Instance() != this) {
             engine::Destroy(this->gameObject());
+            OnDuplicate();
             return;
         }
         StaticInstance<T>::Awake();
+        AwakeSingleton();
     }
+    // The creation work of the registered manager.
+    virtual void AwakeSingleton() {}
+    virtual void OnDuplicate() {}
 };
 
 template <class T>
 class PersistentSingleton : public Singleton<T> {
 protected:
-    void Awake() override {
-        Singleton<T>::Awake();
-        this->gameObject()->DontDestroyOnLoad();
-    }
+    // The duplicate's object is marked too, as the original is: both go the same way
+    // through a scene load, and the duplicate's removal is already under way.
+    void OnDuplicate() override { this->gameObject()->DontDestroyOnLoad(); }
+    void AwakeSingleton() override { this->gameObject()->DontDestroyOnLoad(); }
 };
 
 }  // namespace game

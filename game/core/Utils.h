@@ -35,7 +35,10 @@ public:
     static std::string GetHourTime(float secondsSinceMidnight);
     // Minutes and two-digit seconds: 125.7 -> "2:05"; hours are not split off.
     static std::string FormatTime(float seconds);
-    static float NormalizeValue(float value, float max, float min) { return (value - min) / (max - min); }
+    // 0 for an empty range (max equal to min), where the ratio has no value.
+    static float NormalizeValue(float value, float max, float min) {
+        return max == min ? 0.f : (value - min) / (max - min);
+    }
     // The angle wrapped into [-180, 180).
     static float GetEuler360Rotation(float angle);
     // Destroys every child's object (at the end of the frame).

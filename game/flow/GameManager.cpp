@@ -1,6 +1,7 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Fields.h"
@@ -11,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/ads/AdvertisingManager.h"
 #include "game/ads/AnalyticsManager.h"
+#include "game/ads/RateMyApp.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameTimeManager.h"
@@ -29,6 +31,7 @@
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/CurrencyCounters.h"
 #include "game/ui/MainUIManager.h"
+#include "kit/Ads/PivraAdsManager.h"
 
 namespace game {
 
@@ -40,8 +43,7 @@ void GameManager::Configure(engine::Fields& f) {
         "toolCam", toolCam);
 }
 
-void GameManager::Awake() {
-    Singleton::Awake();
+void GameManager::AwakeSingleton() {
     if (!_gameData) _gameData = Catalogue::Main().GameData();
     engine::Time::SetTargetFrameRate(60);
     // The callback outlives this manager in a static; it must not call a destroyed one.
@@ -60,14 +62,8 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    if (DataSaver* saver = DataSaver::Instance())
-        saver->e_OnCloudSaveInitialized.Remove(this, &GameManager::OnCloudSaveInitialized);
-    DataSaver::OnDataLoaded.Remove(this, &GameManager::OnDataLoaded);
-    GameTimeManager::e_OnDayStateChanged.Remove(this, &GameManager::OnDayStateChanged);
-    if (AdvertisingManager* ads = AdvertisingManager::Instance()) {
-        ads->OnRewardedShown.Remove(this, &GameManager::OnRewardedSuccess);
-        ads->OnRewardedFailure.Remove(this, &GameManager::OnRewardedFailed);
-    }
+    // A scene torn down (the game closing) gets the exit save; the window gets no frame more.
+    SaveOnExit();
 }
 
 void GameManager::SetFov() {
@@ -117,7 +113,10 @@ void GameManager::InitData() {
     if (env && env->Store) env->Store->UpdateSize(true, false);
     if (FurnitureManager* furniture = FurnitureManager::Instance()) furniture->SpawnFurnitureObjects();
     if (env) env->LoadCardboxes();
+    // The pending orders are in place from here on, so the time away can be applied.
+    ordersLoaded_ = true;
     UpdateTimePassed();
+    initialized_ = true;
     Initialized.Raise();
     PostInitialized.Raise();
 }
@@ -137,7 +136,8 @@ void GameManager::OnGDPRDone() {
 }
 
 void GameManager::InitServices() {
-    if (AnalyticsManager* a = AnalyticsManager::Instance()) a->Initialize(GDPRMain::IsAnalyticsConsent());
+    if (AnalyticsManager* a = AnalyticsManager::Instance())
+        a->Initialize(GDPRMain::IsAnalyticsConsent(), GDPRMain::IsAdvertisementConsent());
     if (AdvertisingManager* ads = AdvertisingManager::Instance()) {
         // Consent can be given again later; the rewards must still be paid once.
         ads->OnRewardedShown.Remove(this, &GameManager::OnRewardedSuccess);
@@ -150,7 +150,9 @@ void GameManager::InitServices() {
 
 void GameManager::OnInitializationDone() {
     DataSaver* saver = DataSaver::Instance();
-    if (!GDPRCompleted || !saver || !saver->IsDataLoaded() || !ShouldStart) return;
+    // Play waits for the initialisation order as well, whichever of consent and the load
+    // came first: the game-started steps read and write what it sets up.
+    if (!GDPRCompleted || !saver || !saver->IsDataLoaded() || !initialized_ || !ShouldStart) return;
     ShouldStart = false;
     AnalyticsManager* analytics = AnalyticsManager::Instance();
     if (saver->GetGameRuns() != 0) {
@@ -235,20 +237,31 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
     }
 }
 
+void GameManager::OnApplicationQuit() { SaveOnExit(); }
+
 void GameManager::SaveOnExit() {
     if (BlockSavingOnLostFocus) return;
+    // Before the initialisation order has run the scene holds no boxes or orders yet, and
+    // writing them would put empty lists over the saved ones.
+    if (!initialized_) return;
     DataSaver* saver = DataSaver::Instance();
-    if (!saver) return;
+    if (!saver || !saver->IsDataLoaded()) return;
+    // Quitting and then tearing the scene down end the same moment: one save is enough.
+    if (exitSavedFrame_ == engine::Time::frameCount()) return;
+    exitSavedFrame_ = engine::Time::frameCount();
     Log::Info("Saving state on exit {}", engine::Time::realtimeSinceStartup());
     saver->SaveExitTime();
     if (GameTimeManager* clock = GameTimeManager::Instance()) clock->SaveData(false);
     if (Environment* env = Environment::Instance()) env->SaveData(false);
-    saver->SaveData();
+    saver->SaveDataNow();
 }
 
 void GameManager::UpdateTimePassed() {
     DataSaver* saver = DataSaver::Instance();
     if (!saver || !saver->IsDataLoaded()) return;
+    // Before the pending orders are loaded nothing could take the time away, and moving
+    // the close time would lose it; the initialisation applies it all.
+    if (!ordersLoaded_) return;
     Log::Info("Focusing laod close time");
     const double elapsed = engine::Clock::Now().SecondsSince(saver->GetLastCloseTime());
     if (elapsed < 2.0) return;
@@ -321,47 +334,48 @@ void GameManager::UpdatePremium() {
 
 void GameManager::OnCheckoutCompleted(float rawIncome, float income, int productsCount,
                                       const std::vector<const ActionData*>* actions, const Checkout* at) {
+    BookIncome(rawIncome, income, productsCount, actions, true, at);
+}
+
+void GameManager::OnJobCompleted(float income) { BookIncome(income, income, 0, nullptr, false, nullptr); }
+
+// A sale (at or away from the checkout) and a workshop job are booked alike; a job sells
+// no units, leaves the action buttons hidden, skips the hint line and shows an
+// interstitial on pacing alone.
+void GameManager::BookIncome(float rawIncome, float income, int productsCount,
+                             const std::vector<const ActionData*>* actions, bool sale, const Checkout* at) {
     const PlayerManager* player = PlayerManager::Instance();
     IncreaseDollars(income, true, player ? player->GetIncomeBonusMultiplier() : 0.f);
     OnMoneyEarn.Raise(rawIncome);
-    if (productsCount > 0) OnProductsSell.Raise(productsCount);
+    if (sale && productsCount > 0) OnProductsSell.Raise(productsCount);
     if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseCheckouts();
-    if (!at)
+    if (sale && !at)
         if (const Environment* env = Environment::Instance(); env && env->Store && !env->Store->checkouts.empty())
             at = env->Store->checkouts.front().get();
     if (mainUIManager) {
         mainUIManager->HideInteractionInfo();
         // A seated player gets the leave button back; a cashier's buttons are left alone.
-        if (!at || !at->IsOccupiedByWorker()) mainUIManager->ShowAvailableActions(actions);
+        if (!sale) mainUIManager->ShowAvailableActions(nullptr);
+        else if (!at || !at->IsOccupiedByWorker()) mainUIManager->ShowAvailableActions(actions);
     }
     HandleStoreLevelIncrease();
-    ShowInterstitial();
-    CheckShowMoreProductsInfo(false);
-    OnCheckoutDone.Raise();
-}
-
-void GameManager::OnJobCompleted(float income) {
-    const PlayerManager* player = PlayerManager::Instance();
-    IncreaseDollars(income, true, player ? player->GetIncomeBonusMultiplier() : 0.f);
-    OnMoneyEarn.Raise(income);
-    if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseCheckouts();
-    if (mainUIManager) {
-        mainUIManager->HideInteractionInfo();
-        mainUIManager->ShowAvailableActions(nullptr);
-    }
-    HandleStoreLevelIncrease();
-    ShowInterstitialWithoutChecks();
+    if (sale) ShowInterstitial();
+    else ShowInterstitialWithoutChecks();
+    if (sale) CheckShowMoreProductsInfo(false);
     OnCheckoutDone.Raise();
 }
 
 int GameManager::GetCheckoutsForLevel(int ind) const {
     const int n = static_cast<int>(checkoutsForLevel.size());
-    if (n == 0) return std::numeric_limits<int>::max();
+    if (n == 0 || ind < 0) return std::numeric_limits<int>::max();
     if (ind <= n - 1) return checkoutsForLevel[static_cast<size_t>(ind)];
-    if (n < 2) return checkoutsForLevel.back();
-    const int last = checkoutsForLevel[static_cast<size_t>(n - 1)];
-    const int step = last - checkoutsForLevel[static_cast<size_t>(n - 2)];
-    return last + step * (ind - n + 1);
+    // Past the table the last step repeats; a one-entry table steps from 0, so every
+    // level still needs more checkouts than the one before. Thresholds stop at int max.
+    const int64_t last = checkoutsForLevel[static_cast<size_t>(n - 1)];
+    const int64_t before = n >= 2 ? checkoutsForLevel[static_cast<size_t>(n - 2)] : 0;
+    const int64_t step = std::max<int64_t>(1, last - before);
+    const int64_t need = last + step * (static_cast<int64_t>(ind) - n + 1);
+    return static_cast<int>(std::min<int64_t>(need, std::numeric_limits<int>::max()));
 }
 
 void GameManager::HandleStoreLevelIncrease() {
@@ -372,21 +386,24 @@ void GameManager::HandleStoreLevelIncrease() {
     const int need = GetCheckoutsForLevel(level);
     const int prev = level == 0 ? 0 : GetCheckoutsForLevel(level - 1);
     const float progress = need == prev ? 1.f
-                                        : static_cast<float>(checkouts - prev) / static_cast<float>(need - prev);
-    if (checkouts < need) {
-        if (mainUIManager) mainUIManager->UpdateStoreLevel(level + 1, progress);
+                                        : static_cast<float>(static_cast<double>(checkouts - int64_t{prev}) /
+                                                             static_cast<double>(int64_t{need} - prev));
+    // The shown level is one higher; at the very top of the int range it stays there.
+    const int shown = level < std::numeric_limits<int>::max() ? level + 1 : level;
+    if (checkouts < need || level == std::numeric_limits<int>::max()) {
+        if (mainUIManager) mainUIManager->UpdateStoreLevel(shown, progress);
         return;
     }
     saver->IncreaseStoreLevel();
     StartCoroutine(ScheduledShowNewLevel(0.3f));
-    if (mainUIManager) mainUIManager->UpdateStoreLevel(level + 1, progress);
+    if (mainUIManager) mainUIManager->UpdateStoreLevel(shown, progress);
     StoreLevelChanged.Raise();
 }
 
 engine::Routine GameManager::ScheduledShowNewLevel(float time) {
     co_await engine::Wait{time};
     if (DataSaver* saver = DataSaver::Instance(); saver && mainUIManager)
-        mainUIManager->UpdateStoreLevel(saver->GetStoreLevel() + 1, 0.f);
+        mainUIManager->UpdateStoreLevel(std::min(saver->GetStoreLevel(), std::numeric_limits<int>::max() - 1) + 1, 0.f);
 }
 
 void GameManager::HackStoreLevel() {
@@ -412,7 +429,8 @@ void GameManager::ShowRewarded(RewardedType type, int todouble) {
 }
 
 void GameManager::OnRewardedSuccess(RewardedType type, int val) {
-    // The services kit's interstitial pacing is reset here once the kit exists.
+    // A watched video earns a pause from interstitials as long as one shown.
+    pivra::Ads::PivraAdsManager::ResetInterstitialTimer(AdvertisingManager::InterstitialLocation);
     switch (type) {
         case RewardedType::ADDITIONAL_DOLLARS_10: IncreaseDollars(static_cast<float>(val), true, 0.f); break;
         case RewardedType::ADDITIONAL_PREMIUM_10: IncreasePremium(val); break;
@@ -427,14 +445,20 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
 
 void GameManager::OnRewardedFailed(RewardedType) {}
 
-void GameManager::ShowPriceChangeLabel(const ProductData* pd) {
+template <class Item>
+void GameManager::OpenPriceEditor(const Item* item) {
     LockInteraction(true);
     if (!mainUIManager) return;
-    mainUIManager->ShowPriceChange(pd);
+    mainUIManager->ShowPriceChange(item);
     TutorialManager* tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->ShowInitialInteractionHint(InitialIteractionHint::SetPriceUseSlider, false))
         mainUIManager->HideInteractionInfo();
 }
+
+void GameManager::ShowPriceChangeLabel(const ProductData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const WashingData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const GymMachineData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const FuelType* pd) { OpenPriceEditor(pd); }
 
 void GameManager::OpenComputer() {
     LockInteraction(true);
@@ -485,6 +509,7 @@ void GameManager::OnDayStateChanged(DayStateType type) {
             AnalyticsManager* analytics = AnalyticsManager::Instance();
             DataSaver* saver = DataSaver::Instance();
             if (analytics && saver) analytics->ReportDayStart(saver->GetDayNumber());
+            if (RateMyApp* rate = RateMyApp::Instance()) rate->ShowRateApp();
         }
     }
     CheckShowMoreProductsInfo(true);

@@ -20,6 +20,9 @@ class ShopProduct;
 class MainUIManager;
 class GameDataSO;
 class ProductData;
+class WashingData;
+class GymMachineData;
+class FuelType;
 class ActionData;
 class StoreClient;
 class Checkout;
@@ -72,6 +75,11 @@ public:
     const GameDataSO* GetGameData() const { return _gameData; }
     void OnGDPRDone();
     void OnCloudSaveInitialized(bool initSuccess);
+    // The game is closing (window closed, quit event, end of a headless run): the exit
+    // save is written at once.
+    void OnApplicationQuit();
+    // The initialisation order has run and Initialized was raised.
+    bool IsInitialized() const { return initialized_; }
 
     // ---- wallet and progress
     void IncreaseDollars(float val, bool showDollarsChange, float extraMultiplier);
@@ -90,6 +98,9 @@ public:
     void HackStoreLevel();
     void ShowRewarded(RewardedType type, int todouble);
     void ShowPriceChangeLabel(const ProductData* pd);
+    void ShowPriceChangeLabel(const WashingData* pd);
+    void ShowPriceChangeLabel(const GymMachineData* pd);
+    void ShowPriceChangeLabel(const FuelType* pd);
     void OpenComputer();
     void ShowErrorMessage(const std::string& lab, bool left, float time);
     void ShowInfoMessage(const std::string& lab, const std::string& extraLabel, bool left);
@@ -106,7 +117,7 @@ public:
     void EndDay();
 
 protected:
-    void Awake() override;
+    void AwakeSingleton() override;
     void Start() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
@@ -136,6 +147,15 @@ private:
     void OnRewardedFailed(RewardedType type);
     void OnGDPRChanged();
     bool HasShoppingClients() const;
+    template <class Item>
+    void OpenPriceEditor(const Item* item);
+    // `at`: the checkout that booked a sale, whose cashier (if any) keeps the buttons.
+    void BookIncome(float rawIncome, float income, int productsCount, const std::vector<const ActionData*>* actions,
+                    bool sale, const Checkout* at);
+
+    bool ordersLoaded_ = false;
+    bool initialized_ = false;
+    long exitSavedFrame_ = -1;
 };
 
 }  // namespace game

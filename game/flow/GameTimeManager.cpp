@@ -4,7 +4,9 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputDevices.h"
+#include "engine/ui/InputField.h"
 #include "engine/time/Time.h"
 #include "game/catalogue/GameDataSO.h"
 #include "game/flow/GameManager.h"
@@ -16,12 +18,9 @@ using engine::Log;
 
 void GameTimeManager::Configure(engine::Fields& f) { f("_timeMultiplier", _timeMultiplier); }
 
-void GameTimeManager::Awake() {
-    Singleton::Awake();
+void GameTimeManager::AwakeSingleton() {
     DataSaver::OnDataLoaded.Add(this, &GameTimeManager::OnDataLoaded);
 }
-
-void GameTimeManager::OnDestroy() { DataSaver::OnDataLoaded.Remove(this, &GameTimeManager::OnDataLoaded); }
 
 std::pair<float, float> GameTimeManager::DayTimes() const {
     const GameManager* gm = GameManager::Instance();
@@ -53,9 +52,19 @@ void GameTimeManager::HandleDeveloperKeys() {
     // Number keys 1 to 9 set the time scale to 1 to 9, key 0 to 10; only on a keyboard.
     for (int digit = 0; digit <= 9; ++digit) {
         const bool down = engine::input::InputDevices::IsKeyDown(std::to_string(digit));
-        if (down && !digitDown_[digit]) engine::Time::SetTimeScale(digit == 0 ? 10.f : static_cast<float>(digit));
+        if (down && !digitDown_[digit] && !IsTypingIntoAField())
+            engine::Time::SetTimeScale(digit == 0 ? 10.f : static_cast<float>(digit));
         digitDown_[digit] = down;
     }
+}
+
+bool GameTimeManager::IsTypingIntoAField() const {
+    // Asked only when a number key goes down: a digit typed into an amount or a price
+    // belongs to that field alone.
+    if (!scene()) return false;
+    for (const engine::ui::InputField* field : scene()->FindObjectsOfType<engine::ui::InputField>())
+        if (field->isFocused()) return true;
+    return false;
 }
 
 void GameTimeManager::HandleTime() {

@@ -38,14 +38,14 @@ public:
     void SaveData(bool force) override;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void AwakeSingleton() override;
     void Update() override;
 
 private:
     void OnDataLoaded();
     void HandleTime();
     void HandleDeveloperKeys();
+    bool IsTypingIntoAField() const;
     void HandleNight();
     void ChangeDayState(DayStateType newDayState, bool save);
     void UpdateTimeFactor();

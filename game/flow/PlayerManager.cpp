@@ -9,6 +9,7 @@
 #include "game/save/DataSaver.h"
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/screens/IncomeBonusScreen.h"
 
 namespace game {
 
@@ -38,8 +39,6 @@ void PlayerManager::Start() {
     _currentIncomeBonusTimeout = _incomeBonusTimeout;
     GameManager::Initialized.Add(this, &PlayerManager::GameManagerOnInitialized);
 }
-
-void PlayerManager::OnDestroy() { GameManager::Initialized.Remove(this, &PlayerManager::GameManagerOnInitialized); }
 
 IncomeBonusDatabox PlayerManager::GetIncomeBonusData() const {
     DataSaver* saver = DataSaver::Instance();

@@ -20,11 +20,10 @@ void ActionButton::Configure(engine::Fields& f) { f("ActionName", ActionName)("b
 void ActionButton::Awake() {
     if (!button) button = GetComponent<engine::ui::Button>();
     if (!ActionName) ActionName = gameObject()->GetComponentInChildren<engine::ui::Text>(true);
-    if (button) clickToken_ = button->onClick.Add([this] { PerformAction(); });
+    if (button) button->onClick.Add(this, [this] { PerformAction(); });
 }
 
 void ActionButton::OnDestroy() {
-    if (button && clickToken_) button->onClick.Remove(clickToken_);
     localizedAction.reset();
 }
 
@@ -46,10 +45,15 @@ void ActionButton::ChangedValue(const std::string& s) {
 
 std::string ActionButton::Label() const { return ActionName ? ActionName->text() : std::string(); }
 
+void ActionButton::OnPointerDown(engine::ui::PointerEventData&) { pressedAction_ = currentAction_; }
+
 void ActionButton::PerformAction() {
-    if (!currentAction_) return;
-    engine::Log::Info("PRessed action {}", ToString(currentAction_->actionType));
-    if (InteractionSystem* system = InteractionSystem::Instance()) system->PerformAction(currentAction_->actionType);
+    // A press by reference (a script) has no finger down and acts on the current action.
+    const ActionData* action = pressedAction_ ? pressedAction_ : currentAction_;
+    pressedAction_ = nullptr;
+    if (!action) return;
+    engine::Log::Info("PRessed action {}", ToString(action->actionType));
+    if (InteractionSystem* system = InteractionSystem::Instance()) system->PerformAction(action->actionType);
 }
 
 }  // namespace game

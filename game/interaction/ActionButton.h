@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine::ui {
 class Button;
@@ -18,7 +19,7 @@ namespace game {
 class ActionData;
 class LocalizedString;
 
-class ActionButton : public engine::Component {
+class ActionButton : public engine::Component, public engine::ui::IPointerDownHandler {
     ENGINE_COMPONENT(ActionButton)
 public:
     ActionButton();
@@ -43,15 +44,20 @@ public:
     // The label as shown.
     std::string Label() const;
 
+    // A press acts on the action the button stood for when the finger came down: the
+    // click lands after the release animation, when the bar may show something else.
+    void OnPointerDown(engine::ui::PointerEventData& e) override;
+
 protected:
     void Awake() override;
+    void OnDisable() override { pressedAction_ = nullptr; }
     void OnDestroy() override;
 
 private:
     const ActionData* currentAction_ = nullptr;
+    const ActionData* pressedAction_ = nullptr;
     // Replaced on every Init, so a re-used button follows only its latest action.
     std::unique_ptr<LocalizedString> localizedAction;
-    engine::EventToken clickToken_;
 };
 
 }  // namespace game

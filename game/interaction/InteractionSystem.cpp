@@ -66,8 +66,7 @@ MainUIManager* InteractionSystem::MainUI() {
     return scene ? scene->FindObjectOfType<MainUIManager>() : nullptr;
 }
 
-void InteractionSystem::Awake() {
-    Singleton::Awake();
+void InteractionSystem::AwakeSingleton() {
     actionsMap.clear();
     for (const ActionData& a : objectActions) {
         if (!actionsMap.emplace(a.actionType, &a).second)
@@ -200,10 +199,8 @@ void InteractionSystem::GrabObject(GrabbedObject* obj, bool defaultGrabHandling,
         if (PlayerObject* player = Player()) player->PrepareForGrabbed(true);
     }
     CurrentGrabbedObject = obj;
-    if (MainUIManager* ui = MainUI()) {
-        const auto actions = obj->GetAvailableActions(this);
-        ui->ShowAvailableActions(&actions);
-    }
+    const auto actions = obj->GetAvailableActions(this);
+    ShowActions(&actions);
     PlayerSound(PlayerEffect::PICK_UP);
     OnObjectGrabbed.Raise(obj);
     engine::Log::Info("grab object {}", obj->TypeName());
@@ -230,8 +227,26 @@ void InteractionSystem::GrabObject(GrabbedObject* obj, bool defaultGrabHandling,
 
 void InteractionSystem::ResetGrabbed() {
     OnGrabbedThrowed.Raise(CurrentGrabbedObject.get());
-    CurrentGrabbedObject = nullptr;
-    HideInteractionInfo();
+    // Nothing of the carry may outlive it: the body's width, the objects put on the
+    // "Tool" layer and the carried object's buttons all go back.
+    if (PlayerObject* player = Player()) player->PrepareForGrabbed(false);
+    RestoreCarriedLayers();
+    ReleaseCarried();
+}
+
+void InteractionSystem::RestoreCarriedLayers() {
+    if (!changeGrabbedObjectLayer) return;
+    if (lastGrabbedObjectLayer != -1 && !grabbedObjectChangedLayer.empty())
+        for (auto& go : grabbedObjectChangedLayer)
+            if (go) go->SetLayer(lastGrabbedObjectLayer);
+    grabbedObjectChangedLayer.clear();
+    lastGrabbedObjectLayer = -1;
+}
+
+void InteractionSystem::ShowActions(const std::vector<const ActionData*>* actions) {
+    barShown_ = actions != nullptr;
+    shownActions_ = actions ? *actions : std::vector<const ActionData*>{};
+    if (MainUIManager* ui = MainUI()) ui->ShowAvailableActions(actions);
 }
 
 void InteractionSystem::LeaveGrabbed(GrabbedObject* obj) {
@@ -283,6 +298,8 @@ void InteractionSystem::HandleLongClicked(Interactable* inter) {
     }
     engine::Log::Info("Checking grabbed ok");
     inter->OnInteraction(this);
+    // The focus is forgotten, and so is its outline: nothing else would turn it off.
+    if (toInteract) toInteract->ShowOutline(false);
     toInteract = nullptr;
 }
 
@@ -315,20 +332,22 @@ void InteractionSystem::HideInteractionInfo() {
 }
 
 void InteractionSystem::UpdateCurrentShelf(Interactable* sh) {
+    const bool shelfChanged = CurrentShelf.get() != sh;
     CurrentShelf = sh;
     GrabbedObject* carried = CurrentGrabbedObject.get();
     if (!carried || carried->IsFurniture()) return;
-    if (MainUIManager* ui = MainUI()) {
-        const auto actions = carried->GetAvailableActions(this);
-        ui->ShowAvailableActions(&actions);
-    }
+    // The focus step calls this every frame while the aim rests on something it cannot
+    // take: the bar and the line change only when the shelf or the buttons do.
+    const auto actions = carried->GetAvailableActions(this);
+    if (!shelfChanged && barShown_ && actions == shownActions_) return;
+    ShowActions(&actions);
     ShowInteractionInfo(carried->GetInfo(this).value_or(""), "");
 }
 
 void InteractionSystem::ReleaseCarried() {
     CurrentGrabbedObject = nullptr;
     HideInteractionInfo();
-    if (MainUIManager* ui = MainUI()) ui->ShowAvailableActions(nullptr);
+    ShowActions(nullptr);
 }
 
 void InteractionSystem::PerformAction(ActionType actionType) {
@@ -339,7 +358,7 @@ void InteractionSystem::PerformAction(ActionType actionType) {
             currentCheckout->Leave();
             currentCheckout = nullptr;
             ShowAim(true);
-            if (MainUIManager* ui = MainUI()) ui->ShowAvailableActions(nullptr);
+            ShowActions(nullptr);
         }
         return;
     }
@@ -354,12 +373,7 @@ void InteractionSystem::PerformAction(ActionType actionType) {
         OnGrabbedThrowed.Raise(carried);
         if (const int layer = engine::Layers::NameToLayer("interactable"); layer >= 0)
             carried->transform()->root()->gameObject()->SetLayer(layer);
-        if (changeGrabbedObjectLayer) {
-            if (lastGrabbedObjectLayer != -1 && !grabbedObjectChangedLayer.empty())
-                for (auto& go : grabbedObjectChangedLayer)
-                    if (go) go->SetLayer(lastGrabbedObjectLayer);
-            grabbedObjectChangedLayer.clear();
-        }
+        RestoreCarriedLayers();
         ReleaseCarried();
         PlayerSound(PlayerEffect::THROW);
         return;
@@ -370,10 +384,8 @@ void InteractionSystem::PerformAction(ActionType actionType) {
             if (actionType == ActionType::OPEN) openable->Open();
             else openable->Close();
         }
-        if (MainUIManager* ui = MainUI()) {
-            const auto actions = carried->GetAvailableActions(this);
-            ui->ShowAvailableActions(&actions);
-        }
+        const auto actions = carried->GetAvailableActions(this);
+        ShowActions(&actions);
         PlayerSound(PlayerEffect::OPEN);
         return;
     }
@@ -381,6 +393,8 @@ void InteractionSystem::PerformAction(ActionType actionType) {
         if (carried->IsFurniture()) {
             carried->SetOnPlace();
             OnGrabbedThrowed.Raise(carried);
+            // A placed piece is part of the store again, drawn and hit like the rest.
+            RestoreCarriedLayers();
             ReleaseCarried();
             PlayerSound(PlayerEffect::DROP);
             return;

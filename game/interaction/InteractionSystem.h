@@ -96,7 +96,7 @@ public:
     void UpdateToolActive();
 
 protected:
-    void Awake() override;
+    void AwakeSingleton() override;
     void Start() override;
     void Update() override;
 
@@ -108,7 +108,13 @@ private:
     void CheckInteractionDone();
     void CheckInteraction();
     void ReleaseCarried();
+    void RestoreCarriedLayers();
+    // The actions bar, remembering what it shows.
+    void ShowActions(const std::vector<const ActionData*>* actions);
     engine::Vec3 RayDirection() const;
+
+    std::vector<const ActionData*> shownActions_;
+    bool barShown_ = false;
 };
 
 }  // namespace game

@@ -6,22 +6,18 @@
 
 namespace game {
 
-namespace {
-constexpr int kPrimaryFinger = 0;
-}
-
 PrimaryPointer::PrimaryPointer(engine::Scene& scene) : scene_(scene) {
     auto& input = scene.System<engine::input::InputSystem>();
-    // The two systems go with the same scene in no fixed order: the handlers check that
-    // this one is still here instead of unsubscribing from a system that may be gone.
-    std::weak_ptr<bool> alive = alive_;
-    input.onFingerDown.Add([this, alive](const engine::input::Finger& f) {
-        if (alive.expired() || f.index != kPrimaryFinger) return;
+    // The two systems go with the same scene in no fixed order: the handles end the
+    // subscriptions with this one, and outliving the input system is safe.
+    auto* system = &input;
+    down_ = input.onFingerDown.Subscribe([this, system](const engine::input::Finger& f) {
+        if (f.index != system->primaryFinger()) return;
         downFrame_ = engine::Time::frameCount();
         held_ = true;
     });
-    input.onFingerUp.Add([this, alive](const engine::input::Finger& f) {
-        if (alive.expired() || f.index != kPrimaryFinger) return;
+    up_ = input.onFingerUp.Subscribe([this, system](const engine::input::Finger& f) {
+        if (f.index != system->primaryFinger()) return;
         upFrame_ = engine::Time::frameCount();
         held_ = false;
     });

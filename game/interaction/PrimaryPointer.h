@@ -1,10 +1,12 @@
 #pragma once
-// The primary pointer (finger 0: the mouse, or the first touch) as the interaction code
-// asks about it: went down this frame, released this frame, held, and where it is.
+// The primary pointer (the first finger down: the mouse, or the first touch, whatever its
+// number) as the interaction code asks about it: went down this frame, released this
+// frame, held, and where it is. A second finger (on a stick) changes none of it.
 #include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/events/Event.h"
 
 namespace engine {
 class Scene;
@@ -30,7 +32,7 @@ private:
     long downFrame_ = -1;
     long upFrame_ = -1;
     bool held_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    engine::Subscription down_, up_;
 };
 
 }  // namespace game

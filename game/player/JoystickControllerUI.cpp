@@ -48,6 +48,18 @@ void JoystickControllerUI::OnDrag(engine::ui::PointerEventData& e) {
 
 void JoystickControllerUI::OnEndDrag(engine::ui::PointerEventData& e) {
     if (!_isInputEnabled) return;
+    EndDrag(e);
+}
+
+void JoystickControllerUI::OnDisable() {
+    // Hidden in the middle of a drag: the drag ends here, or the next one would start from
+    // a stick still held off centre and walk sideways.
+    if (!_isDragging) return;
+    engine::ui::PointerEventData e;
+    EndDrag(e);
+}
+
+void JoystickControllerUI::EndDrag(engine::ui::PointerEventData& e) {
     engine::ui::ExecuteEvents::Execute<engine::ui::IPointerUpHandler>(
         Stick(), [&e](engine::ui::IPointerUpHandler& h) { h.OnPointerUp(e); });
     _isDragging = false;

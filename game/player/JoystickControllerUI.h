@@ -18,6 +18,7 @@ class JoystickControllerUI : public engine::Component, public engine::ui::IBegin
                              public engine::ui::IDragHandler, public engine::ui::IEndDragHandler {
     ENGINE_COMPONENT(JoystickControllerUI)
 public:
+    bool IsDragging() const { return _isDragging; }
     // The joystick's visual group; its first child is the on-screen stick.
     engine::Ref<engine::ui::CanvasGroup> _mainJoystickObject;
     engine::Ref<engine::ui::RectTransform> _parentRect;
@@ -33,9 +34,11 @@ public:
     void OnEndDrag(engine::ui::PointerEventData& e) override;
 
 protected:
+    void OnDisable() override;
     void Start() override;
 
 private:
+    void EndDrag(engine::ui::PointerEventData& e);
     engine::ui::RectTransform* GroupRect() const;
     engine::GameObject* Stick() const;
 };

@@ -15,22 +15,17 @@ void OnScreenDragArea::Configure(engine::Fields& f) {
 void OnScreenDragArea::OnEnable() {
     OnScreenControl::OnEnable();
     auto& input = scene()->System<engine::input::InputSystem>();
-    down_ = input.onFingerDown.Add([this](const engine::input::Finger& f) { FingerDown(f); });
-    move_ = input.onFingerMove.Add([this](const engine::input::Finger& f) { FingerMove(f); });
-    up_ = input.onFingerUp.Add([this](const engine::input::Finger& f) { FingerUp(f); });
+    down_ = input.onFingerDown.Subscribe([this](const engine::input::Finger& f) { FingerDown(f); });
+    move_ = input.onFingerMove.Subscribe([this](const engine::input::Finger& f) { FingerMove(f); });
+    up_ = input.onFingerUp.Subscribe([this](const engine::input::Finger& f) { FingerUp(f); });
     // The per-frame rest step runs after the frame's events and before the actions read.
-    after_ = input.onAfterEvents.Add([this] { AfterEvents(); });
+    after_ = input.onAfterEvents.Subscribe([this] { AfterEvents(); });
     _currentFinger = -1;
 }
 
 void OnScreenDragArea::OnDisable() {
     OnScreenControl::OnDisable();
-    if (auto* input = scene()->FindSystem<engine::input::InputSystem>()) {
-        input->onFingerDown.Remove(down_);
-        input->onFingerMove.Remove(move_);
-        input->onFingerUp.Remove(up_);
-        input->onAfterEvents.Remove(after_);
-    }
+    for (auto* s : {&down_, &move_, &up_, &after_}) s->Reset();
 }
 
 void OnScreenDragArea::FingerDown(const engine::input::Finger& finger) {

@@ -34,7 +34,7 @@ private:
     void FingerMove(const engine::input::Finger& finger);
     void FingerUp(const engine::input::Finger& finger);
     void AfterEvents();
-    engine::EventToken down_, move_, up_, after_;
+    engine::Subscription down_, move_, up_, after_;
 };
 
 }  // namespace game

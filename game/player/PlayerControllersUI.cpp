@@ -15,16 +15,16 @@ void PlayerControllersUI::Awake() {
     PlayerInputSystem::e_OnControllerTypeChanged.Add(this, &PlayerControllersUI::OnControllerTypeChanged);
 }
 
-void PlayerControllersUI::OnDestroy() {
-    PlayerInputSystem::e_OnControllerTypeChanged.Remove(this, &PlayerControllersUI::OnControllerTypeChanged);
-}
-
 void PlayerControllersUI::OnControllerTypeChanged(bool isAlternativeController) {
-    if (_standardControllersGroup) _standardControllersGroup->SetActive(!isAlternativeController);
-    if (_alternativeControllersGroup) _alternativeControllersGroup->SetActive(isAlternativeController);
+    // Controls hidden for a full screen or a locked player stay hidden; the layout applies
+    // when they are shown again.
+    const bool shown = shown_;
+    if (_standardControllersGroup) _standardControllersGroup->SetActive(shown && !isAlternativeController);
+    if (_alternativeControllersGroup) _alternativeControllersGroup->SetActive(shown && isAlternativeController);
 }
 
 void PlayerControllersUI::OnPlayerObjectStateChanged(bool isPlayerObjectEnabled) {
+    shown_ = isPlayerObjectEnabled;
     if (!isPlayerObjectEnabled) {
         if (_standardControllersGroup) _standardControllersGroup->SetActive(false);
         if (_alternativeControllersGroup) _alternativeControllersGroup->SetActive(false);

@@ -22,7 +22,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+
+private:
+    bool shown_ = true;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/input/InputAction.h"
 #include "game/player/ControllerRotationAreaUI.h"
+#include "game/save/DataSaver.h"
 
 namespace game {
 
@@ -11,24 +12,29 @@ void PlayerInputSystem::Configure(engine::Fields& f) {
         "DragRotationFactor", DragRotationFactor);
 }
 
-void PlayerInputSystem::Awake() {
-    Singleton::Awake();
-    if (Instance() != this) return;
+void PlayerInputSystem::AwakeSingleton() {
     Inputs = std::make_unique<::game::Inputs>();
     HandleInputs(true);
+    DataSaver::OnDataLoaded.Add(this, &PlayerInputSystem::OnDataLoaded);
+}
+
+void PlayerInputSystem::OnDataLoaded() {
+    if (DataSaver* saver = DataSaver::Instance()) ApplySavedSettings(*saver);
+}
+
+void PlayerInputSystem::ApplySavedSettings(DataSaver& saver) {
+    // The alternative layout (one stick and a look drag area) is on when two sticks are not.
+    ChangeControllerType(!saver.HasDoubleJoystick());
+    const float sensitivity = saver.GetRotationSensitivity();
+    ChangeRotationSensitivity(sensitivity < 0.3f ? 1.f : sensitivity);
 }
 
 void PlayerInputSystem::Start() {
     ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Add(this,
                                                                    &PlayerInputSystem::OnPlayerRotationControllerDrag);
-    subscribed_ = true;
 }
 
 void PlayerInputSystem::OnDestroy() {
-    // The notice is static and outlives this object.
-    if (subscribed_)
-        ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Remove(
-            this, &PlayerInputSystem::OnPlayerRotationControllerDrag);
     if (Inputs) Inputs->Dispose();
 }
 

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class DataSaver;
+
 class PlayerInputSystem : public Singleton<PlayerInputSystem> {
     ENGINE_COMPONENT(PlayerInputSystem)
 public:
@@ -36,14 +38,17 @@ public:
     void OnPlayerRotationControllerDrag(engine::Vec2 dragDelta);
     void ChangeControllerType(bool alternate);
     void ChangeRotationSensitivity(float newFactor) { innerRotationFactor = newFactor; }
+    // The saved layout and look sensitivity, applied once the save has loaded; the
+    // settings screen applies a confirmed change through the same operation.
+    void ApplySavedSettings(DataSaver& saver);
 
 protected:
-    void Awake() override;
+    void OnDataLoaded();
+    void AwakeSingleton() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    bool subscribed_ = false;
 };
 
 }  // namespace game

@@ -125,11 +125,15 @@ void PlayerObject::PrepareForGrabbed(bool flag) {
 void PlayerObject::HandleThrow() {
     if (!collid) return;
     collid->SetEnabled(false);
-    StartCoroutine(ScheduledColliderOn());
+    // A second throw within the second restarts it: the first timer must not turn the
+    // collider on while the second object is still leaving the body.
+    if (colliderOnRoutine_) StopCoroutine(colliderOnRoutine_);
+    colliderOnRoutine_ = StartCoroutine(ScheduledColliderOn());
 }
 
 engine::Routine PlayerObject::ScheduledColliderOn() {
     co_await engine::Wait{1.f};
+    colliderOnRoutine_ = {};
     if (collid) collid->SetEnabled(true);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 #include "game/player/PlayerTool.h"
 
 namespace engine {
@@ -88,6 +89,8 @@ private:
     void HandleHeadBob();
     bool IsPositionAllowed(const engine::Vec3& position) const;
     engine::Routine ScheduledColliderOn();
+
+    engine::RoutineHandle colliderOnRoutine_ = {};
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ void to_json(nlohmann::json& j, const CardboxDatabox& r) {
 }
 void from_json(const nlohmann::json& j, CardboxDatabox& r) {
     r = CardboxDatabox{};
-    record_json::ReadEnum(j, "ProductType", r.ProductType);
+    record_json::ReadEnum(j, "ProductType", r.ProductType, 2);
     record_json::Read(j, "ProductTypeId", r.ProductTypeId);
     record_json::Read(j, "ProductsNumber", r.ProductsNumber);
     record_json::Read(j, "Position", r.Position);

@@ -43,7 +43,7 @@ void to_json(nlohmann::json& j, const CartEntry& r) {
 }
 void from_json(const nlohmann::json& j, CartEntry& r) {
     r = CartEntry{};
-    record_json::ReadEnum(j, "productType", r.productType);
+    record_json::ReadEnum(j, "productType", r.productType, 2);
     record_json::Read(j, "productId", r.productId);
     record_json::Read(j, "remainingOrderTime", r.remainingOrderTime);
     record_json::Read(j, "amount", r.amount);

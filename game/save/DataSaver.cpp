@@ -4,11 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneSystem.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -62,7 +65,7 @@ bool DataSaver::CloudInUse() const {
 void DataSaver::StartLoad() {
     if (engine::Platform::IsNetworkReachable() && useCloudSave) {
         auto& cloud = engine::CloudStore::Instance();
-        syncToken_ = cloud.SynchronizeCompleted.Add([this](bool ok) { OnSynchronizeComplete(ok); });
+        cloud.SynchronizeCompleted.Add(this, [this](bool ok) { OnSynchronizeComplete(ok); });
         syncStartedAt_ = engine::Time::unscaledTime();
         cloud.Synchronize();
         return;
@@ -99,6 +102,10 @@ void DataSaver::LoadData(bool forceNew) {
 
 void DataSaver::LoadLocalSave(bool forceNew) {
     for (int i = 0; i < 4; ++i) saveFilePaths[static_cast<size_t>(i)] = GetPath(i);
+    // A kill in the middle of a write leaves its temporary file behind.
+    if (const int stale = engine::ClearStaleTemporaryFiles(engine::Platform::DataFolder()); stale > 0)
+        Log::Info("DATA SAVER : removed {} unfinished temporary files", stale);
+    saveCounter_ = 0;
     std::error_code ec;
     const bool anyExists = std::any_of(saveFilePaths.begin(), saveFilePaths.end(),
                                        [&](const auto& p) { return std::filesystem::exists(p, ec); });
@@ -106,44 +113,78 @@ void DataSaver::LoadLocalSave(bool forceNew) {
         CreateInitialSave();
         return;
     }
-    loadTryIndex = GetLastSaveIndex();
     invalidPathIndices.clear();
     data.SetFolder(engine::Platform::DataFolder());
-    while (true) {
-        if (TryStartLoadDatabase(loadTryIndex)) return;
-        invalidPathIndices.push_back(loadTryIndex);
-        if (invalidPathIndices.size() >= 4) break;
-        loadTryIndex = loadTryIndex - 1 < 0 ? 3 : loadTryIndex - 1;
+    // Every file is read and the newest complete one wins, whatever the preference index
+    // says: a kill between the index and the file, a failed write or a damaged preferences
+    // file must not send the next launch back to an older save. Newest is the highest save
+    // counter; files from before the counter are ordered by their save time.
+    // Files that tell nothing of their age are taken in the rotation's order, backwards
+    // from the one written last.
+    struct Candidate {
+        int index;
+        int64_t counter;
+        engine::DateTime time;
+        int walk;
+        engine::SaveDocument doc;
+    };
+    const int lastWritten = GetLastSaveIndex();
+    std::vector<Candidate> valid;
+    for (int i = 0; i < 4; ++i) {
+        loadTryIndex = i;
+        engine::SaveDocument doc = data.NewEmpty();
+        if (!TryStartLoadDatabase(i, doc)) {
+            invalidPathIndices.push_back(i);
+            continue;
+        }
+        const int64_t counter = SaveCounterOf(doc);
+        const engine::DateTime time = SaveTimeOf(doc);
+        valid.push_back({i, counter, time, (lastWritten - i + 4) % 4, std::move(doc)});
+    }
+    if (!valid.empty()) {
+        const auto newest = std::max_element(valid.begin(), valid.end(), [](const Candidate& a, const Candidate& b) {
+            if (a.counter != b.counter) return a.counter < b.counter;
+            if (a.time != b.time) return a.time < b.time;
+            return a.walk > b.walk;
+        });
+        for (const Candidate& c : valid) saveCounter_ = std::max(saveCounter_, c.counter);
+        loadTryIndex = newest->index;
+        data = std::move(newest->doc);
+        data.SetFileName(saveNames[static_cast<size_t>(loadTryIndex)]);
+        // The next save goes after the file loaded, over the oldest copy.
+        SetLastSaveIndex(loadTryIndex);
+        Log::Info("DATA SAVER : loaded {}", saveNames[static_cast<size_t>(loadTryIndex)]);
+        return;
     }
     // Every file failed. What a failed try left behind must not compete with the cloud
     // copy, so the document starts empty again.
     data.Clear();
     engine::SaveDocument probe = data.NewEmpty();
-    if (!(CloudInUse() && TryLoadCloudSave(probe))) CreateInitialSave();
+    if (!(CloudInUse() && TryLoadCloudSave(probe))) {
+        MoveDamagedFilesAside();
+        CreateInitialSave();
+    }
 }
 
-bool DataSaver::TryStartLoadDatabase(int index) {
+bool DataSaver::TryStartLoadDatabase(int index, engine::SaveDocument& doc) {
     const auto& path = saveFilePaths[static_cast<size_t>(index)];
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return false;
-    // Each try starts from nothing, so a half-read file leaves no values behind.
-    data.Clear();
     bool valid = false;
-    data.SetLoadedHandler([this, &valid] { valid = HasRequiredDataForValidSave(data); });
+    doc.SetLoadedHandler([this, &valid, &doc] { valid = HasRequiredDataForValidSave(doc); });
     try {
-        data.SetFileName(saveNames[static_cast<size_t>(index)]);
-        if (!data.LoadFile()) valid = false;
+        doc.SetFileName(saveNames[static_cast<size_t>(index)]);
+        if (!doc.LoadFile()) valid = false;
     } catch (const std::exception& e) {
         Log::Error("Exception catch: {}", e.what());
         valid = false;
     }
-    data.SetLoadedHandler(nullptr);
+    doc.SetLoadedHandler(nullptr);
     if (!valid) {
-        data.Clear();
+        doc.Clear();
         Log::Warning("DATA SAVER : passing over {}", saveNames[static_cast<size_t>(index)]);
         return false;
     }
-    Log::Info("DATA SAVER : loaded {}", saveNames[static_cast<size_t>(index)]);
     return true;
 }
 
@@ -152,6 +193,50 @@ bool DataSaver::HasRequiredDataForValidSave(engine::SaveDocument& doc) const {
     return doc.Get<float>(tableName, fieldName, dollarsField) && doc.Get<int>(tableName, fieldName, premiumField) &&
            doc.Get<int>(tableName, fieldName, checkoutsField) && doc.Get<int>(tableName, fieldName, storeLevel) &&
            doc.Get<int>(tableName, fieldName, dayNumberField);
+}
+
+void DataSaver::MoveDamagedFilesAside() {
+    namespace fs = std::filesystem;
+    const fs::path root = engine::Platform::DataFolder() / DamagedFolder;
+    const engine::DateTime now = engine::Clock::Now();
+    std::string stamp = now.ToIso();
+    std::replace(stamp.begin(), stamp.end(), ':', '-');
+    fs::path set = root / stamp;
+    std::error_code ec;
+    for (int n = 2; fs::exists(set, ec); ++n) set = root / (stamp + "_" + std::to_string(n));
+    bool moved = false;
+    for (int i = 0; i < 4; ++i) {
+        const auto& from = saveFilePaths[static_cast<size_t>(i)];
+        if (!fs::exists(from, ec)) continue;
+        if (!moved && !engine::EnsureFolder(set, &ec)) {
+            Log::Error("DATA SAVER : cannot keep the unreadable saves in {}: {}", set.string(), ec.message());
+            return;
+        }
+        fs::rename(from, set / from.filename(), ec);
+        if (ec) Log::Error("DATA SAVER : cannot move {}: {}", from.string(), ec.message());
+        else moved = true;
+    }
+    if (!moved) return;
+    Log::Warning("DATA SAVER : no save could be read; the files were moved to {}", set.string());
+    // Only the newest few sets are kept, so a device that keeps failing does not fill up.
+    std::vector<fs::path> sets;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_directory(ec)) sets.push_back(it->path());
+    std::sort(sets.begin(), sets.end(), [](const fs::path& a, const fs::path& b) {
+        std::error_code e1, e2;
+        return fs::last_write_time(a, e1) > fs::last_write_time(b, e2);
+    });
+    for (size_t i = KeptDamagedSets; i < sets.size(); ++i) fs::remove_all(sets[i], ec);
+}
+
+void DataSaver::HoldToValidRange() {
+    constexpr float maxFloat = std::numeric_limits<float>::max();
+    if (float* v = PlayerValue<float>(dollarsField)) *v = std::isfinite(*v) ? std::clamp(*v, 0.f, maxFloat) : 0.f;
+    if (float* v = PlayerValue<float>(dayTimeField)) *v = std::isfinite(*v) ? std::clamp(*v, 0.f, MaxDayTime) : 0.f;
+    for (const char* name : {premiumField, checkoutsField, storeLevel, dayNumberField, tutorialField,
+                             storeEnlargements, gameRuns, review})
+        if (int* v = PlayerValue<int>(name)) *v = std::max(0, *v);
+    if (SettingsDatabox* st = Settings(); st && !std::isfinite(st->RotationSensitivity)) st->RotationSensitivity = 1.f;
 }
 
 void DataSaver::CreateInitialSave() {
@@ -201,6 +286,12 @@ engine::DateTime DataSaver::SaveTimeOf(engine::SaveDocument& doc) {
     return info ? info->SaveTime : engine::DateTime::Min();
 }
 
+int64_t DataSaver::SaveCounterOf(engine::SaveDocument& doc) {
+    if (!doc.HasValue(tableName, fieldName, "SAVE_INFO")) return 0;
+    const auto* info = doc.Get<SaveInfoDatabox>(tableName, fieldName, "SAVE_INFO");
+    return info ? info->SaveCounter : 0;
+}
+
 engine::SaveDocument& DataSaver::GetLatestSave(engine::SaveDocument& local, engine::SaveDocument& cloud) {
     const engine::DateTime l = SaveTimeOf(local), c = SaveTimeOf(cloud);
     Log::Warning("LOCAL: {} | CLOUD: {}", l.ToIso(), c.ToIso());
@@ -208,6 +299,8 @@ engine::SaveDocument& DataSaver::GetLatestSave(engine::SaveDocument& local, engi
 }
 
 void DataSaver::DataReady() {
+    HoldToValidRange();
+    saveCounter_ = std::max(saveCounter_, SaveCounterOf(data));
     Log::Warning("DATA SAVER OnDatabaseLoaded DataReady");
     dataLoaded = true;
     OnDataLoaded.Raise();
@@ -215,31 +308,71 @@ void DataSaver::DataReady() {
 
 // ---- disk save ---------------------------------------------------------------------------------
 
+namespace {
+// Knows whether a frame of the scene is running, and writes the save asked for during
+// it once the frame's last step has run.
+class PendingSaveFlush : public engine::SceneSystem {
+public:
+    explicit PendingSaveFlush(engine::Scene&) {}
+    int Order() const override { return -1000; }
+    void OnInput(engine::Scene&) override { inFrame_ = true; }
+    void OnAfterLateUpdate(engine::Scene&) override {
+        inFrame_ = false;
+        if (DataSaver* saver = DataSaver::Instance(); saver && saver->HasPendingSave()) saver->FlushPendingSave();
+    }
+    bool InFrame() const { return inFrame_; }
+
+private:
+    bool inFrame_ = false;
+};
+}  // namespace
+
+void DataSaver::AwakeSingleton() {
+    if (engine::Scene* s = scene()) s->System<PendingSaveFlush>();
+}
+
 void DataSaver::SaveData() {
     if (!dataLoaded) return;
+    needSave = false;
+    engine::Scene* s = scene();
+    const PendingSaveFlush* flush = s ? s->FindSystem<PendingSaveFlush>() : nullptr;
+    if (!flush || !flush->InFrame()) {
+        SaveDataNow();
+        return;
+    }
+    savePending_ = true;
+}
+
+void DataSaver::FlushPendingSave() {
+    if (savePending_) SaveDataNow();
+}
+
+void DataSaver::SaveDataNow() {
+    savePending_ = false;
+    if (!dataLoaded) return;
     Log::Warning("DATA SAVER : SAVE DATA");
-    IncrementSaveFileIndex();
+    const int next = GetLastSaveIndex() + 1 < 4 ? GetLastSaveIndex() + 1 : 0;
     data.SetFolder(engine::Platform::DataFolder());
-    data.SetFileName(saveNames[static_cast<size_t>(GetLastSaveIndex())]);
+    data.SetFileName(saveNames[static_cast<size_t>(next)]);
     needSave = false;
     SetSaveInfo(engine::Clock::Now(), engine::CloudStore::Instance().UserId());
     engine::EnsureFolder(engine::Platform::DataFolder());
-    data.SaveFile();
-    HandleCloudSave(data.ToJson());
+    ++diskSaves_;
+    // The index moves only once the file is complete on disk; a failed write leaves it on
+    // the last good file. The load does not rely on it either (it reads the counters).
+    if (data.SaveFile()) SetLastSaveIndex(next);
+    else Log::Error("DATA SAVER : the save was not written; the next save tries again");
+    HandleCloudSave();
 }
 
 void DataSaver::SetSaveInfo(engine::DateTime saveTime, const std::string& userId) {
-    const SaveInfoDatabox info(saveTime, userId);
-    if (!data.Set(tableName, fieldName, "SAVE_INFO", info)) {
-        data.RemoveValue(tableName, fieldName, "SAVE_INFO");  // a value of another kind
-        data.Add(tableName, fieldName, "SAVE_INFO", info);
-    }
+    SetOrAdd(tableName, fieldName, "SAVE_INFO", SaveInfoDatabox(saveTime, userId, ++saveCounter_));
 }
 
-void DataSaver::HandleCloudSave(const std::string& json) {
+void DataSaver::HandleCloudSave() {
     auto& cloud = engine::CloudStore::Instance();
     if (!CloudInUse() || !engine::Platform::IsNetworkReachable() || !cloud.IsAvailable()) return;
-    cloud.SetString(CloudSaveKey, json);
+    cloud.SetString(CloudSaveKey, data.ToJson());
     cloud.Synchronize();
 }
 
@@ -265,7 +398,8 @@ void DataSaver::PerformTimedSave() {
 }
 
 void DataSaver::OnDestroy() {
-    if (syncToken_) engine::CloudStore::Instance().SynchronizeCompleted.Remove(syncToken_);
+    // A scene torn down before its frame ended still gets the save it asked for.
+    FlushPendingSave();
 }
 
 void DataSaver::ClearLocalSave() {
@@ -288,32 +422,45 @@ void DataSaver::ClearCloudSave() {
 float DataSaver::GetDollars() { return PlayerGet<float>(dollarsField); }
 bool DataSaver::HasEnoughMoney(float val) { return val <= GetDollars(); }
 
+namespace {
+// Money stays a finite amount of at least 0; an amount that is not a number changes nothing.
+void AddMoney(float* v, float add) {
+    if (!v || !std::isfinite(add)) return;
+    const float next = *v + add;
+    *v = std::isfinite(next) ? std::max(0.f, next) : std::numeric_limits<float>::max();
+}
+
+// Counts stay within [0, int max]: no wrap to a negative number.
+void AddCount(int* v, int64_t add) {
+    if (!v) return;
+    *v = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(*v) + add, 0, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void DataSaver::IncreaseDollars(float add) {
-    if (float* v = PlayerValue<float>(dollarsField)) *v = std::max(0.f, *v + add);
+    AddMoney(PlayerValue<float>(dollarsField), add);
     SaveData();
 }
 
 void DataSaver::DecreaseDollars(float min) {
-    if (float* v = PlayerValue<float>(dollarsField)) *v = std::max(0.f, *v - min);
+    if (std::isfinite(min)) AddMoney(PlayerValue<float>(dollarsField), -min);
     SaveData();
 }
 
 int DataSaver::GetPremium() { return PlayerGet<int>(premiumField); }
 
 void DataSaver::IncreasePremium(int toadd) {
-    if (int* v = PlayerValue<int>(premiumField)) *v += toadd;
+    AddCount(PlayerValue<int>(premiumField), toadd);
     SaveData();
 }
 
 void DataSaver::DecreasePremium(int tomin) {
-    if (int* v = PlayerValue<int>(premiumField)) *v = std::max(0, *v - tomin);
+    AddCount(PlayerValue<int>(premiumField), -static_cast<int64_t>(tomin));
     SaveData();
 }
 
 namespace {
-void Increment(int* v) {
-    if (v) ++*v;
-}
+void Increment(int* v) { AddCount(v, 1); }
 }  // namespace
 
 int DataSaver::GetCheckouts() { return PlayerGet<int>(checkoutsField); }
@@ -331,11 +478,13 @@ void DataSaver::IncreaseReviewAsks() { Increment(PlayerValue<int>(review)); }
 
 float DataSaver::GetDayTime() { return PlayerGet<float>(dayTimeField); }
 void DataSaver::SetDayTime(float val) {
-    if (float* v = PlayerValue<float>(dayTimeField)) *v = val;
+    // A time that is not a number would keep the clock in one state for ever.
+    if (!std::isfinite(val)) return;
+    if (float* v = PlayerValue<float>(dayTimeField)) *v = std::clamp(val, 0.f, MaxDayTime);
 }
 int DataSaver::GetDayNumber() { return PlayerGet<int>(dayNumberField); }
 void DataSaver::SetDayNumber(int num) {
-    if (int* v = PlayerValue<int>(dayNumberField)) *v = num;
+    if (int* v = PlayerValue<int>(dayNumberField)) *v = std::max(0, num);
 }
 bool DataSaver::GetShopOpen() { return PlayerGet<bool>(shopOpen); }
 void DataSaver::SetShopOpen(bool fl) {
@@ -387,10 +536,13 @@ float DataSaver::GetProductPrice(int productId) {
     if (!map) return 0;
     const auto it = map->find(std::to_string(productId));
     if (it == map->end()) return 0;
-    return ParsePrice(it->second).value_or(0.f);
+    // A negative saved price reads like none, so the product sells at its unit price.
+    return std::max(0.f, ParsePrice(it->second).value_or(0.f));
 }
 
 void DataSaver::SetProductPrice(int productID, float val) {
+    if (!std::isfinite(val)) return;
+    val = std::max(0.f, val);
     if (auto* map = PlayerValue<engine::SaveTextMap>(productPrices)) {
         char buf[64];
         // Shortest text that reads back as the same float, always with a decimal point.
@@ -427,7 +579,9 @@ void DataSaver::SetDoubleJoystick(bool v) { if (auto* s = Settings()) s->DoubleJ
 bool DataSaver::HasLowerResolution() { auto* s = Settings(); return s && s->LowerResolution; }
 void DataSaver::SetLowerResolution(bool v) { if (auto* s = Settings()) s->LowerResolution = v; }
 float DataSaver::GetRotationSensitivity() { auto* s = Settings(); return s ? s->RotationSensitivity : 1.f; }
-void DataSaver::SetRotationSensitivity(float v) { if (auto* s = Settings()) s->RotationSensitivity = v; }
+void DataSaver::SetRotationSensitivity(float v) {
+    if (auto* s = Settings(); s && std::isfinite(v)) s->RotationSensitivity = v;
+}
 
 // ---- records ------------------------------------------------------------------------------------
 
@@ -438,8 +592,7 @@ IncomeBonusDatabox DataSaver::GetIncomeBonusData() {
 }
 
 void DataSaver::SetIncomeBonus(engine::DateTime incomeBonusEndDate, float bonusPercentage) {
-    const IncomeBonusDatabox r(incomeBonusEndDate, bonusPercentage);
-    if (!data.Set(tableName, fieldName, "INCOME_BONUS", r)) data.Add(tableName, fieldName, "INCOME_BONUS", r);
+    SetOrAdd(tableName, fieldName, "INCOME_BONUS", IncomeBonusDatabox(incomeBonusEndDate, bonusPercentage));
     // A premium bonus has already been paid for, and that payment is on disk: the bonus
     // must reach the disk with it, not wait for some later save.
     SaveData();
@@ -452,7 +605,7 @@ QuestDatabox* DataSaver::GetQuestsData() {
 }
 
 void DataSaver::SetQuestsData(const QuestDatabox& questDatabox) {
-    if (!data.Set(tableName, fieldName, "QUESTS", questDatabox)) data.Add(tableName, fieldName, "QUESTS", questDatabox);
+    SetOrAdd(tableName, fieldName, "QUESTS", questDatabox);
 }
 
 // ---- lists --------------------------------------------------------------------------------------
@@ -591,29 +744,44 @@ std::vector<CardboxDatabox> DataSaver::LoadCardboxes() {
     return LoadCounted<CardboxDatabox>(cardboxesTable, cardboxesTable, cardboxNumber, cardboxKEy);
 }
 
-void DataSaver::SaveOrders(const std::vector<CartEntry>& cards, bool force) {
-    data.RemoveEntry(ordersTable, ordersListEntry);
-    const int count = static_cast<int>(cards.size());
-    if (!data.Set(ordersTable, ordersTable, CurrentOrdersNumber, count))
-        data.Add(ordersTable, ordersTable, CurrentOrdersNumber, count);
-    for (int i = 0; i < count; ++i)
-        data.Add(ordersTable, ordersListEntry, orderKey + std::to_string(i), cards[static_cast<size_t>(i)]);
+template <class T>
+void DataSaver::SaveList(const char* table, const char* counter, const char* listEntry, const char* key,
+                         const std::vector<T>& items, bool force) {
+    data.RemoveEntry(table, listEntry);
+    SetOrAdd(table, table, counter, static_cast<int>(items.size()));
+    for (size_t i = 0; i < items.size(); ++i) data.Add(table, listEntry, key + std::to_string(i), items[i]);
     ForceOrMark(force);
 }
 
-std::vector<CartEntry> DataSaver::LoadOrders() {
-    std::vector<CartEntry> out;
-    const int* count = data.Get<int>(ordersTable, ordersTable, CurrentOrdersNumber);
-    if (!count || !data.HasEntry(ordersTable, ordersListEntry)) return out;
+template <class T>
+std::vector<T> DataSaver::LoadList(const char* table, const char* counter, const char* listEntry, const char* key) {
+    std::vector<T> out;
+    const int* count = data.Get<int>(table, table, counter);
+    if (!count || !data.HasEntry(table, listEntry)) return out;
     for (int i = 0; i < *count; ++i) {
-        const std::string name = orderKey + std::to_string(i);
-        if (!data.HasValue(ordersTable, ordersListEntry, name)) continue;
-        const CartEntry* e = data.Get<CartEntry>(ordersTable, ordersListEntry, name);
-        if (!e) continue;
-        CartEntry linked = *e;
-        linked.SetProduct();
-        out.push_back(std::move(linked));
+        const std::string name = key + std::to_string(i);
+        if (!data.HasValue(table, listEntry, name)) continue;
+        if (const T* r = data.Get<T>(table, listEntry, name)) out.push_back(*r);
     }
+    return out;
+}
+
+void DataSaver::SaveOrders(const std::vector<CartEntry>& cards, bool force) {
+    SaveList(ordersTable, CurrentOrdersNumber, ordersListEntry, orderKey, cards, force);
+}
+
+std::vector<CartEntry> DataSaver::LoadOrders() {
+    std::vector<CartEntry> out = LoadList<CartEntry>(ordersTable, CurrentOrdersNumber, ordersListEntry, orderKey);
+    const size_t saved = out.size();
+    for (CartEntry& e : out) e.SetProduct();
+    // An order of a product the catalogue no longer has could never be delivered.
+    std::erase_if(out, [](const CartEntry& e) {
+        if (e.Product()) return false;
+        Log::Error("DATA SAVER : dropping an order of unknown product {} ({})", e.ProductId(),
+                   e.ProductType() == ProductType::Furniture ? "furniture" : "store product");
+        return true;
+    });
+    if (out.size() != saved) SaveOrders(out, true);
     return out;
 }
 
@@ -669,27 +837,13 @@ void DataSaver::RemoveWarehouseProduct(int warehouseProductId, int countToRemove
 }
 
 void DataSaver::SaveActiveStoreServices(const std::vector<ActiveStoreServiceDatabox>& services, bool force) {
-    data.RemoveEntry(storeServicesTable, activeStoreServicesListEntry);
-    const int count = static_cast<int>(services.size());
-    if (!data.Set(storeServicesTable, storeServicesTable, activeStoreServicesNumber, count))
-        data.Add(storeServicesTable, storeServicesTable, activeStoreServicesNumber, count);
-    for (int i = 0; i < count; ++i)
-        data.Add(storeServicesTable, activeStoreServicesListEntry, activeStoreServiceKey + std::to_string(i),
-                 services[static_cast<size_t>(i)]);
-    ForceOrMark(force);
+    SaveList(storeServicesTable, activeStoreServicesNumber, activeStoreServicesListEntry, activeStoreServiceKey,
+             services, force);
 }
 
 std::vector<ActiveStoreServiceDatabox> DataSaver::LoadActiveStoreServices() {
-    std::vector<ActiveStoreServiceDatabox> out;
-    const int* count = data.Get<int>(storeServicesTable, storeServicesTable, activeStoreServicesNumber);
-    if (!count || !data.HasEntry(storeServicesTable, activeStoreServicesListEntry)) return out;
-    for (int i = 0; i < *count; ++i) {
-        const std::string name = activeStoreServiceKey + std::to_string(i);
-        if (!data.HasValue(storeServicesTable, activeStoreServicesListEntry, name)) continue;
-        if (const auto* r = data.Get<ActiveStoreServiceDatabox>(storeServicesTable, activeStoreServicesListEntry, name))
-            out.push_back(*r);
-    }
-    return out;
+    return LoadList<ActiveStoreServiceDatabox>(storeServicesTable, activeStoreServicesNumber,
+                                               activeStoreServicesListEntry, activeStoreServiceKey);
 }
 
 }  // namespace game

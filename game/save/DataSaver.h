@@ -4,6 +4,7 @@
 // content), changed only through the typed operations below, and written back to the
 // next file in rotation, at once or by the timed save.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -104,7 +105,23 @@ public:
     void LoadData(bool forceNew);
     bool IsDataLoaded() const { return dataLoaded; }
     // One disk save to the next file in rotation (ignored until the load has completed).
+    // Every save asked for during a frame is written once, when the frame ends (at once
+    // outside a running scene), so a sale that changes money, checkouts and level writes
+    // the file one time.
     void SaveData();
+    // The disk save at once: for the exit save, whose window gets no further frame.
+    void SaveDataNow();
+    // Writes a save asked for earlier in this frame; the frame's end calls it.
+    void FlushPendingSave();
+    bool HasPendingSave() const { return savePending_; }
+    // Disk saves written by this run, for tests and benchmarks.
+    int DiskSaves() const { return diskSaves_; }
+    // The counter the next disk save will carry.
+    int64_t NextSaveCounter() const { return saveCounter_ + 1; }
+    // The folder inside the data folder where files that could not be read are kept.
+    static constexpr const char* DamagedFolder = "damaged";
+    // How many such sets are kept; older ones are removed.
+    static constexpr int KeptDamagedSets = 3;
     static void ClearLocalSave();
     static void ClearCloudSave();
     bool CheckIfSaveUserIsCorrect(const engine::SaveDocument&) const { return true; }
@@ -189,10 +206,14 @@ public:
     // A list operation's save: at once, or by the timed save.
     void ForceOrMark(bool force);
 
+    // The largest valid time of day: a day is 86400 game seconds.
+    static constexpr float MaxDayTime = 86400.f;
+
     // Parses a saved price: a plain decimal number with a decimal point.
     static std::optional<float> ParsePrice(std::string_view text);
 
 protected:
+    void AwakeSingleton() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -202,16 +223,24 @@ private:
     void IncrementSaveFileIndex();
     std::filesystem::path GetPath(int index) const;
     void LoadLocalSave(bool forceNew);
-    bool TryStartLoadDatabase(int index);
+    // Reads file `index` into `doc`; false when it is missing, unreadable or not a save.
+    bool TryStartLoadDatabase(int index, engine::SaveDocument& doc);
     bool HasRequiredDataForValidSave(engine::SaveDocument& doc) const;
+    // Puts the files that could not be read out of the rotation's way, so the initial
+    // save does not write over them.
+    void MoveDamagedFilesAside();
+    // Loaded values brought back into the range the game works in.
+    void HoldToValidRange();
     void CreateInitialSave();
     bool TryLoadCloudSave(engine::SaveDocument& out);
     bool IsCloudSaveAvaliable() const;
     static engine::DateTime SaveTimeOf(engine::SaveDocument& doc);
+    static int64_t SaveCounterOf(engine::SaveDocument& doc);
     engine::SaveDocument& GetLatestSave(engine::SaveDocument& local, engine::SaveDocument& cloud);
     void DataReady();
     void SetSaveInfo(engine::DateTime saveTime, const std::string& userId);
-    void HandleCloudSave(const std::string& json);
+    // Pushes the document to the cloud copy when that is in use; the text is built only then.
+    void HandleCloudSave();
     void OnSynchronizeComplete(bool success);
     void TimedSave();
     void PerformTimedSave();
@@ -223,6 +252,19 @@ private:
     int& Counter(const char* table, const char* entry, const char* counter);
     template <class T>
     std::vector<T> LoadCounted(const char* table, const char* entry, const char* counter, const char* key);
+    // A list rewritten whole: its count in the table's own entry, its items in `listEntry`.
+    template <class T>
+    void SaveList(const char* table, const char* counter, const char* listEntry, const char* key,
+                  const std::vector<T>& items, bool force);
+    template <class T>
+    std::vector<T> LoadList(const char* table, const char* counter, const char* listEntry, const char* key);
+    // Replaces the value, or adds it when it is missing (or held a value of another kind).
+    template <class T>
+    void SetOrAdd(const char* table, const char* entry, std::string_view name, const T& value) {
+        if (data.Set(table, entry, name, value)) return;
+        data.RemoveValue(table, entry, name);
+        data.Add(table, entry, name, value);
+    }
 
     template <class T>
     T* PlayerValue(const char* name) { return data.Get<T>(tableName, fieldName, name); }
@@ -233,8 +275,10 @@ private:
     }
 
     bool cloudSynchronizationCompleted_ = false;
+    bool savePending_ = false;
+    int diskSaves_ = 0;
+    int64_t saveCounter_ = 0;
     std::string _cloudSaveData;
-    engine::EventToken syncToken_;
     float syncStartedAt_ = -1;
 };
 

@@ -25,12 +25,13 @@ void Read(const nlohmann::json& j, std::string_view name, T& field) {
     }
 }
 
-// Enumerations are saved as their number.
+// Enumerations are saved as their number; a number outside [0, count) is no value of
+// the enumeration and keeps the default.
 template <class E>
-void ReadEnum(const nlohmann::json& j, std::string_view name, E& field) {
+void ReadEnum(const nlohmann::json& j, std::string_view name, E& field, int count) {
     int value = static_cast<int>(field);
     Read(j, name, value);
-    field = static_cast<E>(value);
+    if (value >= 0 && value < count) field = static_cast<E>(value);
 }
 
 }  // namespace game::record_json

@@ -1,6 +1,7 @@
 #pragma once
 // When and for which cloud user the save was last written; written by every disk save,
 // compared when the local and the cloud copy disagree.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,13 @@ struct SaveInfoDatabox {
     static constexpr std::string_view SaveTypeName = "SaveInfoDatabox";
     engine::DateTime SaveTime = engine::DateTime::Min();
     std::string UserId;
+    // Rises by one with every disk save, whatever the device clock says; 0 in files
+    // written before it existed, which are then ordered by SaveTime alone.
+    int64_t SaveCounter = 0;
 
     SaveInfoDatabox() = default;
-    SaveInfoDatabox(engine::DateTime saveTime, std::string userId) : SaveTime(saveTime), UserId(std::move(userId)) {}
+    SaveInfoDatabox(engine::DateTime saveTime, std::string userId, int64_t counter = 0)
+        : SaveTime(saveTime), UserId(std::move(userId)), SaveCounter(counter) {}
 
     bool operator==(const SaveInfoDatabox&) const = default;
 };

@@ -15,7 +15,8 @@ public:
     void SetLowerResolution(bool flag);
 
 protected:
-    void Awake() override { Singleton::Awake(); }
+    // Only the base registration at creation.
+    void AwakeSingleton() override {}
     void Start() override {}
 
 private:

@@ -10,8 +10,7 @@ using engine::Log;
 
 void SoundEngine::Configure(engine::Fields& f) { f("playingSound", playingSound)("playingMusic", playingMusic); }
 
-void SoundEngine::Awake() {
-    Singleton::Awake();
+void SoundEngine::AwakeSingleton() {
     soundBanks.clear();
     soundBanksDict.clear();
     for (SoundBank* bank : gameObject()->GetComponentsInChildren<SoundBank>()) soundBanks.emplace_back(bank);

@@ -54,7 +54,7 @@ public:
     SoundBank* GetBank(ClipType type) const;
 
 protected:
-    void Awake() override;
+    void AwakeSingleton() override;
 };
 
 }  // namespace game

@@ -6,12 +6,12 @@ namespace game {
 
 LocalizedString::LocalizedString(std::string table, std::string key, LocalizedArguments arguments)
     : table_(std::move(table)), key_(std::move(key)), arguments_(std::move(arguments)) {
-    localeToken_ = LocalizationService::SelectedLocaleChanged().Add([this](const std::string&) {
+    locale_ = LocalizationService::SelectedLocaleChanged().Subscribe([this](const std::string&) {
         if (StringChanged) StringChanged.Raise(GetLocalizedString());
     });
 }
 
-LocalizedString::~LocalizedString() { LocalizationService::SelectedLocaleChanged().Remove(localeToken_); }
+LocalizedString::~LocalizedString() = default;
 
 std::string LocalizedString::GetLocalizedString() const {
     return LocalizationService::GetString(table_, key_, arguments_);

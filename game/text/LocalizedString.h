@@ -33,7 +33,7 @@ private:
     std::string table_;
     std::string key_;
     LocalizedArguments arguments_;
-    engine::EventToken localeToken_;
+    engine::Subscription locale_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/interaction/ActionButton.h"
 
 namespace game {
@@ -17,12 +18,18 @@ void ActionsScreen::ShowActions(const std::vector<const ActionData*>* actions) {
         return;
     }
     if (ActionContainer) ActionContainer->SetActive(true);
+    // An action the content does not define would make an empty button that does nothing.
+    std::vector<const ActionData*> shown;
+    for (const ActionData* a : *actions) {
+        if (a) shown.push_back(a);
+        else engine::Log::Warning("ActionsScreen: an action missing from the content is left out of the bar");
+    }
     for (size_t k = 0; k < ActionButtons.size(); ++k) {
         ActionButton* button = ActionButtons[k].get();
         if (!button) continue;
-        if (k < actions->size()) {
+        if (k < shown.size()) {
             button->gameObject()->SetActive(true);
-            button->Init((*actions)[k]);
+            button->Init(shown[k]);
         } else {
             button->gameObject()->SetActive(false);
         }

@@ -39,11 +39,7 @@ void ButtonCall::Configure(engine::Fields& f) {
 
 void ButtonCall::Awake() {
     button_ = GetComponent<engine::ui::Button>();
-    if (button_) token_ = button_->onClick.Add([this] { Invoke(); });
-}
-
-void ButtonCall::OnDestroy() {
-    if (button_) button_->onClick.Remove(token_);
+    if (button_) button_->onClick.Add(this, [this] { Invoke(); });
 }
 
 void ButtonCall::Invoke() {

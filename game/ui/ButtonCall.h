@@ -32,11 +32,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Ref<engine::ui::Button> button_;
-    engine::EventToken token_;
 };
 
 }  // namespace game

@@ -15,20 +15,23 @@ namespace game {
 
 void CalendarView::Configure(engine::Fields& f) { f("dayLabel", dayLabel)("hourLabel", hourLabel); }
 
-void CalendarView::Start() { StartCoroutine(ScheduledInit()); }
+void CalendarView::Start() {
+    // A scene without a day clock (the test room) has no date to show: a weekday over an
+    // empty clock would only mislead.
+    if (!GameTimeManager::Instance()) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    StartCoroutine(ScheduledInit());
+}
 
 engine::Routine CalendarView::ScheduledInit() {
     if (const GameTimeManager* clock = GameTimeManager::Instance()) dayType = clock->CurrentDayType();
-    dayStateToken_ = GameTimeManager::e_OnDayStateChanged.Add([this](DayStateType s) { OnDayStateChanged(s); });
+    GameTimeManager::e_OnDayStateChanged.Add(this, [this](DayStateType s) { OnDayStateChanged(s); });
     co_await engine::WaitUntil{[] { return LocalizationService::IsInitialized(); }};
-    localeToken_ = LocalizationService::SelectedLocaleChanged().Add([this](const std::string&) { WriteDayLabel(); });
+    LocalizationService::SelectedLocaleChanged().Add(this, [this](const std::string&) { WriteDayLabel(); });
     localeSubscribed_ = true;
     WriteDayLabel();
-}
-
-void CalendarView::OnDestroy() {
-    GameTimeManager::e_OnDayStateChanged.Remove(dayStateToken_);
-    LocalizationService::SelectedLocaleChanged().Remove(localeToken_);
 }
 
 void CalendarView::Update() {

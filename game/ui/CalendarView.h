@@ -27,14 +27,11 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine ScheduledInit();
     void OnDayStateChanged(DayStateType state);
     void WriteDayLabel();
-    engine::EventToken dayStateToken_;
-    engine::EventToken localeToken_;
     bool localeSubscribed_ = false;
 };
 

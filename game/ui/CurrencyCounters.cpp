@@ -34,13 +34,11 @@ void CurrencyCounters::Awake() {
 
 void CurrencyCounters::Start() {
     if (AddDollarsValueGroup) AddDollarsValueGroup->alpha = 0.f;
-    enabledToken_ = PlayerManager::IncomeBonusEnabled.Add([this] { OnIncomeBonusEnabled(); });
-    disabledToken_ = PlayerManager::IncomeBonusDisabled.Add([this] { OnIncomeBonusDisabled(); });
+    PlayerManager::IncomeBonusEnabled.Add(this, [this] { OnIncomeBonusEnabled(); });
+    PlayerManager::IncomeBonusDisabled.Add(this, [this] { OnIncomeBonusDisabled(); });
 }
 
 void CurrencyCounters::OnDestroy() {
-    PlayerManager::IncomeBonusEnabled.Remove(enabledToken_);
-    PlayerManager::IncomeBonusDisabled.Remove(disabledToken_);
     hideTweener.Kill();
 }
 

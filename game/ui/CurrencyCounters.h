@@ -45,8 +45,6 @@ protected:
 private:
     void OnIncomeBonusEnabled();
     void OnIncomeBonusDisabled();
-    engine::EventToken enabledToken_;
-    engine::EventToken disabledToken_;
 };
 
 }  // namespace game

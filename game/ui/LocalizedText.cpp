@@ -12,11 +12,9 @@ namespace game {
 void LocalizedText::Configure(engine::Fields& f) { f("key", key)("upperCase", upperCase); }
 
 void LocalizedText::Awake() {
-    localeToken_ = LocalizationService::SelectedLocaleChanged().Add([this](const std::string&) { Refresh(); });
+    LocalizationService::SelectedLocaleChanged().Add(this, [this](const std::string&) { Refresh(); });
     Refresh();
 }
-
-void LocalizedText::OnDestroy() { LocalizationService::SelectedLocaleChanged().Remove(localeToken_); }
 
 void LocalizedText::SetKey(std::string newKey) {
     key = std::move(newKey);

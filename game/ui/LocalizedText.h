@@ -31,10 +31,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    engine::EventToken localeToken_;
 };
 
 }  // namespace game

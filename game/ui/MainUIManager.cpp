@@ -8,7 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
 #include "game/interaction/Interactable.h"
+#include "engine/core/Scene.h"
 #include "game/interaction/InteractionSystem.h"
+#include "game/player/PlayerControllersUI.h"
+#include "game/player/PlayerInputSystem.h"
+#include "game/ui/LocalizedText.h"
 #include "game/text/LocalizationService.h"
 #include "game/ui/ActionsScreen.h"
 #include "game/ui/BaseUIScreen.h"
@@ -17,6 +21,12 @@
 #include "game/ui/MessageScreen.h"
 #include "game/ui/StoreLevelView.h"
 #include "game/ui/TimedMessageScreen.h"
+#include "game/ui/screens/DayEndScreen.h"
+#include "game/ui/screens/DialogScreen.h"
+#include "game/ui/screens/EditPriceScreen.h"
+#include "game/ui/screens/IncomeBonusScreen.h"
+#include "game/ui/screens/SettingsScreen.h"
+#include "game/ui/screens/WarehouseScreen.h"
 
 namespace game {
 
@@ -28,23 +38,37 @@ void MainUIManager::Configure(engine::Fields& f) {
         "DayEndScreen", DayEndScreen)("ClientNeedHelpInfo", ClientNeedHelpInfo)("TimedMessageScreen", TimedMessageScreen)(
         "StoreLevel", StoreLevel)("SettingsScreen", SettingsScreen)("ControlsTutorialScreen", ControlsTutorialScreen)(
         "DialogScreen", DialogScreen)("HoldControl", HoldControl)("ControlsView", ControlsView)(
-        "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen);
+        "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen)(
+        "showInGameAtStart", showInGameAtStart)("OnScreenControls", OnScreenControls);
 }
 
 void MainUIManager::Start() {
-    localeToken_ = LocalizationService::SelectedLocaleChanged().Add([this](const std::string&) {
+    if (!OnScreenControls && scene()) OnScreenControls = scene()->FindObjectOfType<PlayerControllersUI>(true);
+    PlayerInputSystem::e_OnControllerTypeChanged.Add(this, &MainUIManager::OnControllerTypeChanged);
+    if (const PlayerInputSystem* input = PlayerInputSystem::Instance())
+        OnControllerTypeChanged(input->IsAlternativeRotationControllerEnabled);
+    if (showInGameAtStart && !CurrentScreen) ShowInGame();
+    ApplyControlsVisibility();
+    LocalizationService::SelectedLocaleChanged().Add(this, [this](const std::string&) {
         // A language picked in the settings leaves the line's old-language text behind.
         if (SettingsScreen && SettingsScreen->IsVisible() && BottomMessageScreen) BottomMessageScreen->HideInfo();
     });
 }
 
-void MainUIManager::OnDestroy() { LocalizationService::SelectedLocaleChanged().Remove(localeToken_); }
+void MainUIManager::OnControllerTypeChanged(bool alternative) {
+    // The controls introduction describes the layout the player has.
+    if (!ControlsTutorialScreen) return;
+    if (engine::Transform* body = ControlsTutorialScreen->transform()->Find("Body"))
+        if (auto* text = body->gameObject()->GetComponent<LocalizedText>())
+            text->SetKey(alternative ? "UI_CONTROLS_TEXT" : "UI_CONTROLS_TEXT_TWO_STICKS");
+}
 
 // The only writer of CurrentScreen. Switching to the current screen hides and shows it again.
 void MainUIManager::ShowScreenOverlap(BaseUIScreen* screen) {
     if (CurrentScreen) CurrentScreen->Hide();
     CurrentScreen = screen;
     if (screen) screen->Show();
+    ApplyControlsVisibility();
 }
 
 std::string MainUIManager::CurrentScreenName() const {
@@ -57,7 +81,16 @@ void MainUIManager::ShowInGame() { ShowScreenOverlap(ActionsScreen.get()); }
 
 void MainUIManager::ShowComputerScreen() { ShowScreenOverlap(ShopScreen.get()); }
 
-void MainUIManager::ShowPriceChange(const ProductData*) { ShowScreenOverlap(PriceScreen.get()); }
+template <class Item>
+void MainUIManager::ShowPriceEditor(const Item* item) {
+    if (PriceScreen) PriceScreen->Init(item);
+    ShowScreenOverlap(PriceScreen.get());
+}
+
+void MainUIManager::ShowPriceChange(const ProductData* item) { ShowPriceEditor(item); }
+void MainUIManager::ShowPriceChange(const WashingData* item) { ShowPriceEditor(item); }
+void MainUIManager::ShowPriceChange(const GymMachineData* item) { ShowPriceEditor(item); }
+void MainUIManager::ShowPriceChange(const FuelType* item) { ShowPriceEditor(item); }
 
 void MainUIManager::ShowDayEnd() {
     PlayNotification();
@@ -92,11 +125,27 @@ void MainUIManager::ShowWarehouse() {
 }
 
 void MainUIManager::ShowControls() {
-    if (ControlsView) ControlsView->Show();
+    controlsWanted_ = true;
+    ApplyControlsVisibility();
 }
 
 void MainUIManager::HideControls() {
-    if (ControlsView) ControlsView->Hide();
+    controlsWanted_ = false;
+    ApplyControlsVisibility();
+}
+
+bool MainUIManager::AreControlsShown() const {
+    return controlsWanted_ && CurrentScreen && CurrentScreen.get() == ActionsScreen.get();
+}
+
+void MainUIManager::ApplyControlsVisibility() {
+    const bool shown = AreControlsShown();
+    if (ControlsView) {
+        if (shown) ControlsView->Show();
+        else ControlsView->Hide();
+    }
+    // Hiding the groups also ends a drag that was under way on them.
+    if (OnScreenControls) OnScreenControls->OnPlayerObjectStateChanged(shown);
 }
 
 // ---- message line ------------------------------------------------------------------------------
@@ -170,9 +219,18 @@ void MainUIManager::ShowDeliveryReady() {
 
 // ---- tutorial panel and help banner ------------------------------------------------------------
 
-void MainUIManager::ShowTutorialMessage(const std::string&, const std::string&) {
-    // The panel's title and text join with the tutorial panels; until then it only opens.
-    if (TutorialScreen) TutorialScreen->Show();
+void MainUIManager::ShowTutorialMessage(const std::string& title, const std::string& lab) {
+    if (!TutorialScreen) return;
+    // The texts arrive localized: the panel's own key must not write over them.
+    const auto write = [this](const char* child, const std::string& text) {
+        engine::Transform* t = TutorialScreen->transform()->Find(child);
+        if (!t) return;
+        if (auto* key = t->gameObject()->GetComponent<LocalizedText>()) key->SetEnabled(false);
+        if (auto* label = t->gameObject()->GetComponent<engine::ui::Text>()) label->SetText(text);
+    };
+    write("Title", title);
+    write("Body", lab);
+    TutorialScreen->Show();
 }
 
 void MainUIManager::HideTutorial() {

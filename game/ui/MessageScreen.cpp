@@ -17,11 +17,7 @@ void MessageScreen::Configure(engine::Fields& f) {
 void MessageScreen::Awake() {
     BaseUIScreen::Awake();
     if (ExtraInteractionHint) secondHintButton_ = ExtraInteractionHint->GetComponent<engine::ui::Button>();
-    if (secondHintButton_) secondHintToken_ = secondHintButton_->onClick.Add([this] { OnSecondHintClick(); });
-}
-
-void MessageScreen::OnDestroy() {
-    if (secondHintButton_) secondHintButton_->onClick.Remove(secondHintToken_);
+    if (secondHintButton_) secondHintButton_->onClick.Add(this, [this] { OnSecondHintClick(); });
 }
 
 void MessageScreen::ShiftMessageLeft(bool left) {
@@ -42,7 +38,15 @@ void MessageScreen::SetSecondLineActive(bool active) {
     if (ExtraInteractionHint) ExtraInteractionHint->SetActive(active);
 }
 
+void MessageScreen::CancelPendingHide() {
+    // Each message replaces the one before, and with it the hiding that one had asked for.
+    shouldHide = false;
+    if (hideRoutine_) StopCoroutine(hideRoutine_);
+    hideRoutine_ = {};
+}
+
 void MessageScreen::ShowInteractionPossible(const std::string& label, const std::string& extraLabel, bool left) {
+    CancelPendingHide();
     ShiftMessageLeft(left);
     SetMainLine(label, infoColor);
     if (!extraLabel.empty()) {
@@ -57,12 +61,13 @@ void MessageScreen::ShowInteractionPossible(const std::string& label, const std:
 }
 
 void MessageScreen::ShowError(const std::string& label, bool left, float seconds) {
+    CancelPendingHide();
     SetSecondLineActive(false);
     ShiftMessageLeft(left);
     SetMainLine(label, errorCOlor);
     if (seconds > 0) {
         shouldHide = true;
-        StartCoroutine(ScheduledHide(seconds));
+        hideRoutine_ = StartCoroutine(ScheduledHide(seconds));
     } else {
         shouldHide = false;
     }
@@ -71,6 +76,7 @@ void MessageScreen::ShowError(const std::string& label, bool left, float seconds
 engine::Routine MessageScreen::ScheduledHide(float seconds) {
     SetSecondLineActive(false);
     co_await engine::Wait{seconds};
+    hideRoutine_ = {};
     if (shouldHide && InteractionHint) InteractionHint->SetActive(false);
 }
 

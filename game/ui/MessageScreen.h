@@ -44,14 +44,14 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine ScheduledHide(float seconds);
     void SetMainLine(const std::string& label, const engine::Color& color);
     void SetSecondLineActive(bool active);
-    engine::EventToken secondHintToken_;
     engine::Ref<engine::ui::Button> secondHintButton_;
+    void CancelPendingHide();
+    engine::RoutineHandle hideRoutine_ = {};
 };
 
 }  // namespace game

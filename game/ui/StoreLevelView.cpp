@@ -12,10 +12,8 @@ namespace game {
 void StoreLevelView::Configure(engine::Fields& f) { f("label", label)("progress", progress); }
 
 void StoreLevelView::Start() {
-    localeToken_ = LocalizationService::SelectedLocaleChanged().Add([this](const std::string&) { WriteLabel(); });
+    LocalizationService::SelectedLocaleChanged().Add(this, [this](const std::string&) { WriteLabel(); });
 }
-
-void StoreLevelView::OnDestroy() { LocalizationService::SelectedLocaleChanged().Remove(localeToken_); }
 
 void StoreLevelView::UpdateValue(int level, float value) {
     lastLevel = level;

@@ -26,11 +26,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void WriteLabel();
-    engine::EventToken localeToken_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/AdsNetworks/AdsShowBehaviourFactory.h"
 #include "kit/Utils/Logger.h"
 
 namespace pivra::AdsNetworks {
@@ -40,6 +41,8 @@ void AdsNetworksSystem::GroupNetworks(const std::vector<AdsNetworkInfo>& network
             AdsNetworksGroup created;
             created.TypeId = network.TypeId;
             created.TypeName = network.TypeName;
+            // Read at this moment: every group gets the strategy the metadata names now.
+            created._showBehaviour = AdsShowBehaviourFactory::Create();
             _groups.push_back(std::move(created));
             group = std::prev(_groups.end());
         }

@@ -63,7 +63,7 @@ std::vector<RecordCase> AllRecords() {
     shelf.AddProduct(7, 12, 0);
     shelf.AddProduct(9, 4, 2);
     return {
-        Case("SaveInfoDatabox", SaveInfoDatabox(when, "user-7"), SaveInfoDatabox()),
+        Case("SaveInfoDatabox", SaveInfoDatabox(when, "user-7", 41), SaveInfoDatabox()),
         Case("SettingsDatabox", SettingsDatabox{true, true, true, true, 2.5f}, SettingsDatabox()),
         Case("IncomeBonusDatabox", IncomeBonusDatabox(when, 25.f), IncomeBonusDatabox()),
         Case("QuestDatabox", QuestDatabox("sell-10", 4, "open-store"), QuestDatabox()),

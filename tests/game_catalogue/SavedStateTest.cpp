@@ -13,21 +13,18 @@
 #include "game/catalogue/ProductLicenseData.h"
 #include "game/catalogue/SectionData.h"
 #include "game/save/DataSaver.h"
-#include "support/TempFolder.h"
+#include "support/GameSceneTest.h"
 
 using namespace game;
 
 namespace {
-class WithSave : public ::testing::Test {
+class WithSave : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Platform::Reset();
-        engine::Platform::SetDataFolder(folder.path());
+        GameSceneTest::SetUp();
         engine::Platform::SetLocale("en_US");
         engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
-        engine::Preferences::Instance().DeleteAll();
-        saver = scene.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+        saver = scene->CreateGameObject("DataSaver")->AddComponent<DataSaver>();
         saver->e_OnCloudSaveInitialized.Add([this](bool) { saver->LoadData(false); });
         saver->StartLoad();
         ASSERT_TRUE(saver->IsDataLoaded());
@@ -36,16 +33,14 @@ protected:
     // The same save as the next start finds it.
     float PriceAfterRestart(int productId) {
         engine::Scene next;
-        scene.Destroy(saver->gameObject());
-        scene.Tick(0.f);
+        scene->Destroy(saver->gameObject());
+        scene->Tick(0.f);
         auto* again = next.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
         again->e_OnCloudSaveInitialized.Add([again](bool) { again->LoadData(false); });
         again->StartLoad();
         return again->GetProductPrice(productId);
     }
 
-    testing_support::TempFolder folder;
-    engine::Scene scene;
     DataSaver* saver = nullptr;
 };
 }  // namespace

@@ -23,8 +23,8 @@
 #include "engine/ui/Text.h"
 #include "game/consent/GDPRMain.h"
 #include "game/consent/GDPRUI.h"
-#include "support/FreshGame.h"
-#include "support/TempFolder.h"
+#include "support/GameManagers.h"
+#include "support/GameSceneTest.h"
 
 using Corvane::GDPR::GDPRMain;
 using Corvane::GDPR::GDPRUI;
@@ -32,32 +32,27 @@ using Corvane::GDPR::GDPRUI;
 namespace {
 
 // The shipped consent object, with the settings a test gives its consent component.
-class ConsentFlow : public ::testing::Test {
+class ConsentFlow : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        testing_support::StartFreshGame(folder_.path());
+        GameSceneTest::SetUp();
         engine::Platform::SetLocale("en_DE");
         GDPRMain::AssumeConsentWhenUnanswered = false;
         GDPRMain::_onFilledConsentsAction = [this] { ++callbacks_; };
     }
     void TearDown() override {
         GDPRMain::_onFilledConsentsAction = nullptr;
-        engine::Log::SetConsole(true);
+        GameSceneTest::TearDown();
     }
 
     void Build(const nlohmann::json& settings = nlohmann::json::object()) {
         nlohmann::json main = settings;
         main["type"] = "GDPRMain";
-        scene_.Load({{"objects", {{{"name", "GDPR"}, {"template", "_Prefabs/UI/GDPR"}, {"components", {main}}}}}});
-        scene_.Tick(1.f / 60);
+        scene->Load({{"objects", {{{"name", "GDPR"}, {"template", "_Prefabs/UI/GDPR"}, {"components", {main}}}}}});
+        scene->Tick(1.f / 60);
     }
 
-    static void Store(int analytics, int ads, int age) {
-        auto& p = engine::Preferences::Instance();
-        if (analytics >= 0) p.SetInt(GDPRMain::AnalyticsConsentKey, analytics);
-        if (ads >= 0) p.SetInt(GDPRMain::AdvertisementConsentKey, ads);
-        if (age >= 0) p.SetInt(GDPRMain::AppropriateAgeKey, age);
-    }
+    static void Store(int analytics, int ads, int age) { testing_support::StoreConsent(analytics, ads, age); }
     static std::string Stored() {
         auto& p = engine::Preferences::Instance();
         std::string s;
@@ -66,12 +61,12 @@ protected:
         return s;
     }
 
-    GDPRUI* Ui() { return scene_.Find("GDPR")->GetComponent<GDPRUI>(); }
-    GDPRMain* Main() { return scene_.Find("GDPR")->GetComponent<GDPRMain>(); }
+    GDPRUI* Ui() { return scene->Find("GDPR")->GetComponent<GDPRUI>(); }
+    GDPRMain* Main() { return scene->Find("GDPR")->GetComponent<GDPRMain>(); }
     std::string Panel() { return Ui()->ShownPanelName(); }
     // Presses a button of the panels as a player does; false when it is not there to press.
     bool Press(const std::string& path) {
-        engine::GameObject* go = scene_.Find("/GDPR/Canvas/" + path);
+        engine::GameObject* go = scene->Find("/GDPR/Canvas/" + path);
         auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
         return button && button->Press();
     }
@@ -79,8 +74,6 @@ protected:
     bool AnalyticsLooksOn() { return Ui()->_analyticsToggleGroups[0]->activeSelf() && !Ui()->_analyticsToggleGroups[1]->activeSelf(); }
     void ChooseAge(float age) { Ui()->controls.ageSlider->SetValue(age); }
 
-    testing_support::TempFolder folder_;
-    engine::Scene scene_;
     int callbacks_ = 0;
 };
 
@@ -108,7 +101,7 @@ TEST_F(ConsentFlow, AnyMissingAnswerOpensThePanelsAndWaits) {
         Build();
         EXPECT_EQ(Panel(), "Gdpr1Panel") << analytics << ads << age;
         EXPECT_EQ(callbacks_, 0);
-        for (int i = 0; i < 10; ++i) scene_.Tick(1.f / 60);
+        for (int i = 0; i < 10; ++i) scene->Tick(1.f / 60);
         EXPECT_EQ(callbacks_, 0);
     }
 }
@@ -145,7 +138,7 @@ TEST_F(ConsentFlow, ManageDataStoresTheToggledChoicesAndTheEnterKeyAccepts) {
     EXPECT_EQ(Panel(), "Gdpr1Panel");
     ASSERT_TRUE(Press("Gdpr1Panel/ManageDataButton"));
     EXPECT_EQ(Ui()->FocusedButton(), Ui()->controls.acceptChoices.get());
-    auto& input = scene_.System<engine::input::InputSystem>();
+    auto& input = scene->System<engine::input::InputSystem>();
     input.Dispatch({engine::input::InputEventType::KeyDown, 0, {}, "enter"});
     EXPECT_EQ(Stored(), "011");
     EXPECT_EQ(callbacks_, 1);
@@ -175,7 +168,7 @@ TEST_F(ConsentFlow, PanelChoiceByAgeControlTargetAgeAndCountry) {
     components[1]["AgeControl"] = true;
     components[1]["TargetAge"] = 15;
     engine::Platform::SetLocale("en_GB");
-    scene_.Load({{"objects", {object}}});
+    scene->Load({{"objects", {object}}});
     EXPECT_EQ(Panel(), "Gdpr1Panel");
 }
 
@@ -266,7 +259,7 @@ TEST_F(ConsentFlow, PartnerRowsAreBuiltOnceWithTheirPolicyLinks) {
 
 TEST_F(ConsentFlow, PolicyLinksGoToTheUrlOpener) {
     Build();
-    engine::net::UrlOpener::SetOpener((folder_.path() / "no-such-opener").string());
+    engine::net::UrlOpener::SetOpener((folder.path() / "no-such-opener").string());
     engine::LogCapture log;
     EXPECT_TRUE(Press("Gdpr1Panel/PrivacyPolicy"));
     EXPECT_TRUE(Press("Gdpr1Panel/TermsOfService"));

@@ -13,13 +13,10 @@ namespace {
 class TestManager : public Singleton<TestManager> {
     ENGINE_COMPONENT(TestManager)
 public:
-    int created = 0;
+    static inline int created = 0;
 
 protected:
-    void Awake() override {
-        Singleton::Awake();
-        ++created;
-    }
+    void AwakeSingleton() override { ++created; }
 };
 class Marker : public engine::Component {
     ENGINE_COMPONENT(Marker)
@@ -30,11 +27,14 @@ public:
 
 TEST(Singletons, SecondInstanceRemovesItsOwnObject) {
     engine::Scene scene;
+    TestManager::created = 0;
     auto* first = scene.CreateGameObject("One")->AddComponent<TestManager>();
     auto* secondObject = scene.CreateGameObject("Two");
     secondObject->AddComponent<TestManager>();
     engine::Ref<engine::GameObject> second(secondObject);
     EXPECT_EQ(TestManager::Instance(), first);
+    // Only the manager that stays did its creation work.
+    EXPECT_EQ(TestManager::created, 1);
     scene.Tick(0.016f);
     EXPECT_FALSE(second);
     EXPECT_EQ(TestManager::Instance(), first);
@@ -79,6 +79,12 @@ TEST(Extensions, LoopedIndexAndShuffle) {
     EXPECT_EQ(MyExtensions::IndexAtLooped(five, -1), 5);
     EXPECT_EQ(MyExtensions::IndexAtLooped(five, 5), 1);
     EXPECT_EQ(MyExtensions::IndexAtLooped(five, 12), 3);
+    // Empty inputs give the default instead of reading past the end.
+    const std::vector<int> none;
+    EXPECT_EQ(MyExtensions::IndexAtLooped(none, 3), 0);
+    EXPECT_EQ(MyExtensions::PickUpRandom(none), 0);
+    EXPECT_EQ(Utils::NormalizeValue(5.f, 2.f, 2.f), 0.f);
+    EXPECT_FLOAT_EQ(Utils::NormalizeValue(5.f, 10.f, 0.f), 0.5f);
     std::vector<int> empty;
     Utils::ShuffleList(empty);
     EXPECT_TRUE(empty.empty());

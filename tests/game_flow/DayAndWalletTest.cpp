@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/InputQueue.h"
+#include "engine/ui/InputField.h"
+
 #include <string>
 #include <vector>
 
@@ -24,51 +27,38 @@
 #include "game/ui/MainUIManager.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/StoreLevelView.h"
-#include "support/FreshGame.h"
-#include "support/TempFolder.h"
+#include "support/GameManagers.h"
+#include "support/GameSceneTest.h"
+#include "support/NoticeRecorder.h"
 
 using namespace game;
 
 namespace {
 
-class DayAndWallet : public ::testing::Test {
+class DayAndWallet : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        testing_support::StartFreshGame(folder_.path());
-        auto& p = engine::Preferences::Instance();
-        for (const char* k : {Corvane::GDPR::GDPRMain::AnalyticsConsentKey, Corvane::GDPR::GDPRMain::AdvertisementConsentKey,
-                              Corvane::GDPR::GDPRMain::AppropriateAgeKey})
-            p.SetInt(k, 1);
+        GameSceneTest::SetUp();
+        testing_support::StoreConsent(1, 1, 1);
         std::vector<std::string> problems;
         gameData_.Load(nlohmann::json{{"_dayStartTime", 28800}, {"_dayEndTime", 72000}}, problems);
     }
-    void TearDown() override {
-        engine::Log::SetConsole(true);
-        engine::Clock::Set(nullptr);
-    }
 
     void Build(float multiplier = 60.f, std::vector<int> levels = {5, 15, 30}) {
-        scene_.Load(nlohmann::json::parse(R"({"objects": [
-            {"name": "GDPR", "components": [{"type": "GDPRMain"}]},
-            {"name": "DataSaver", "components": [{"type": "DataSaver"}]},
-            {"name": "Clock", "components": [{"type": "GameTimeManager"}]},
-            {"name": "Player", "components": [{"type": "PlayerManager"}]},
-            {"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]},
-            {"name": "UI", "template": "_Prefabs/UI/MainUI"}]})"));
+        scene->Load(testing_support::ManagersScene(
+            {"GDPRMain", "DataSaver", "GameTimeManager", "PlayerManager", "GameManager"}));
         GameManager::Instance()->_gameData = &gameData_;
         GameManager::Instance()->checkoutsForLevel = std::move(levels);
         GameTimeManager::Instance()->_timeMultiplier = multiplier;
-        scene_.Tick(1.f / 60);
+        Frame();
     }
-    MainUIManager* Ui() { return scene_.Find("UI")->GetComponent<MainUIManager>(); }
+    MainUIManager* Ui() { return scene->Find("UI")->GetComponent<MainUIManager>(); }
     // What the player sees: the end-of-day button, the level bar's number and fill.
     bool EndDayButtonShown() { return Ui()->ActionsScreen->EndDayAction->activeSelf(); }
     int ShownLevel() { return std::stoi(Ui()->StoreLevel->label->text()); }
     float ShownLevelProgress() { return Ui()->StoreLevel->progress->Value(); }
 
-    testing_support::TempFolder folder_;
     GameDataSO gameData_;
-    engine::Scene scene_;
 };
 
 }  // namespace
@@ -79,31 +69,28 @@ TEST_F(DayAndWallet, ADayRunsToNightAndTheButtonStartsTheNext) {
     ASSERT_EQ(clock->CurrentDayState(), DayStateType::Day);
     EXPECT_FLOAT_EQ(clock->CurrentTime(), 28800.f + 3600.f / 60);
     const uint32_t day = clock->CurrentDayNumber();
-    int halves = 0, nights = 0;
-    auto h = GameTimeManager::DayInHalf.Add([&] { ++halves; });
-    auto n = GameTimeManager::e_OnDayStateChanged.Add([&](DayStateType s) { nights += s == DayStateType::Night; });
+    testing_support::NoticeRecorder halves(GameTimeManager::DayInHalf);
+    testing_support::NoticeRecorder states(GameTimeManager::e_OnDayStateChanged);
     engine::LogCapture log;
-    for (int i = 0; i < 13 * 60; ++i) scene_.Tick(1.f / 60);
-    EXPECT_EQ(halves, 1);
-    EXPECT_EQ(nights, 1);
+    for (int i = 0; i < 13 * 60; ++i) scene->Tick(1.f / 60);
+    EXPECT_EQ(halves.count(), 1);
+    EXPECT_EQ(states.values(), std::vector<DayStateType>{DayStateType::Night});
     EXPECT_EQ(clock->CurrentDayState(), DayStateType::Night);
     EXPECT_FLOAT_EQ(clock->CurrentTime(), 72000.f);
     EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 1);  // the forced save of the evening
     EXPECT_TRUE(EndDayButtonShown());
-    for (int i = 0; i < 60; ++i) scene_.Tick(1.f / 60);  // night: nothing moves
+    for (int i = 0; i < 60; ++i) scene->Tick(1.f / 60);  // night: nothing moves
     EXPECT_FLOAT_EQ(clock->CurrentTime(), 72000.f);
 
     GameManager::Instance()->EndDay();
     EXPECT_EQ(Ui()->CurrentScreenName(), "DayEndScreen");
     EXPECT_FALSE(EndDayButtonShown());
-    for (int i = 0; i < 20; ++i) scene_.Tick(1.f / 60);
+    for (int i = 0; i < 20; ++i) scene->Tick(1.f / 60);
     EXPECT_EQ(clock->CurrentDayNumber(), day + 1);
     EXPECT_EQ(static_cast<int>(clock->CurrentDayType()), static_cast<int>((day + 1) % 7));
     EXPECT_EQ(clock->CurrentDayState(), DayStateType::Day);
     EXPECT_EQ(Ui()->CurrentScreenName(), "ActionsScreen");
     EXPECT_EQ(DataSaver::Instance()->GetDayNumber(), static_cast<int>(day + 1));
-    GameTimeManager::DayInHalf.Remove(h);
-    GameTimeManager::e_OnDayStateChanged.Remove(n);
 }
 
 TEST_F(DayAndWallet, SundayIsFollowedByMonday) {
@@ -112,7 +99,7 @@ TEST_F(DayAndWallet, SundayIsFollowedByMonday) {
     DataSaver::Instance()->SetDayTime(72000.f);
     DataSaver::Instance()->SaveData();
     engine::Scene second;
-    scene_.Clear();
+    scene->Clear();
     Build();
     auto* clock = GameTimeManager::Instance();
     EXPECT_EQ(clock->CurrentDayState(), DayStateType::Night);  // saved at the end time
@@ -129,36 +116,30 @@ TEST_F(DayAndWallet, SaleBookingWithIncomeBonusAndLevelUp) {
     auto* saver = DataSaver::Instance();
     const float start = saver->GetDollars();
     PlayerManager::Instance()->EnableIncomeBonus(600, 10.f);
-    int earned = 0, sold = 0, done = 0, levels = 0;
-    float earnedValue = 0;
-    auto t1 = gm->OnMoneyEarn.Add([&](float v) { ++earned; earnedValue = v; });
-    auto t2 = gm->OnProductsSell.Add([&](int) { ++sold; });
-    auto t3 = gm->OnCheckoutDone.Add([&] { ++done; });
-    auto t4 = GameManager::StoreLevelChanged.Add([&] { ++levels; });
+    testing_support::NoticeRecorder earned(gm->OnMoneyEarn);
+    testing_support::NoticeRecorder sold(gm->OnProductsSell);
+    testing_support::NoticeRecorder done(gm->OnCheckoutDone);
+    testing_support::NoticeRecorder levels(GameManager::StoreLevelChanged);
     // Bill 20, one dollar too much change given, +10 %: 19 * 1.1 booked, 20 reported.
     gm->OnCheckoutCompleted(20.f, 19.f, 3, nullptr);
     EXPECT_NEAR(saver->GetDollars(), start + 20.9f, 1e-3);
-    EXPECT_FLOAT_EQ(earnedValue, 20.f);
+    EXPECT_FLOAT_EQ(earned.last(), 20.f);
     EXPECT_EQ(saver->GetCheckouts(), 1);
     gm->OnCheckoutCompleted(0.f, 0.f, 0, nullptr);  // a sale with no units
-    EXPECT_EQ(sold, 1);
-    EXPECT_EQ(earned, 2);
+    EXPECT_EQ(sold.count(), 1);
+    EXPECT_EQ(earned.count(), 2);
     // Level 0 at 2 of 5 checkouts: the bar shows level 1 at 0.4.
     EXPECT_EQ(ShownLevel(), 1);
     EXPECT_FLOAT_EQ(ShownLevelProgress(), 0.4f);
     for (int i = 0; i < 3; ++i) gm->OnCheckoutCompleted(1.f, 1.f, 1, nullptr);
-    EXPECT_EQ(levels, 1);
+    EXPECT_EQ(levels.count(), 1);
     EXPECT_EQ(saver->GetStoreLevel(), 1);
     EXPECT_EQ(ShownLevel(), 1);  // the finished level with a full bar
     EXPECT_FLOAT_EQ(ShownLevelProgress(), 1.f);
-    for (int i = 0; i < 20; ++i) scene_.Tick(1.f / 60);
+    for (int i = 0; i < 20; ++i) scene->Tick(1.f / 60);
     EXPECT_EQ(ShownLevel(), 2);  // 0.3 s later the next level, empty
     EXPECT_FLOAT_EQ(ShownLevelProgress(), 0.f);
-    EXPECT_EQ(done, 5);
-    gm->OnMoneyEarn.Remove(t1);
-    gm->OnProductsSell.Remove(t2);
-    gm->OnCheckoutDone.Remove(t3);
-    GameManager::StoreLevelChanged.Remove(t4);
+    EXPECT_EQ(done.count(), 5);
 }
 
 TEST_F(DayAndWallet, LevelThresholdsExtrapolateAndMoneyRules) {
@@ -187,22 +168,19 @@ TEST_F(DayAndWallet, IncomeBonusEndsOnceAndReachesDiskAtOnce) {
     auto now = engine::DateTime::FromParts(2026, 3, 1, 9, 0, 0);
     engine::Clock::Set([&now] { return now; });
     Build();
-    int enabled = 0, disabled = 0;
-    auto e = PlayerManager::IncomeBonusEnabled.Add([&] { ++enabled; });
-    auto d = PlayerManager::IncomeBonusDisabled.Add([&] { ++disabled; });
+    testing_support::NoticeRecorder enabled(PlayerManager::IncomeBonusEnabled);
+    testing_support::NoticeRecorder disabled(PlayerManager::IncomeBonusDisabled);
     engine::LogCapture log;
     PlayerManager::Instance()->EnableIncomeBonus(600, 5.f);
     EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 1);
-    EXPECT_EQ(enabled, 1);
+    EXPECT_EQ(enabled.count(), 1);
     EXPECT_FLOAT_EQ(PlayerManager::Instance()->GetIncomeBonusMultiplier(), 0.05f);
-    scene_.Tick(1.f / 60);
+    scene->Tick(1.f / 60);
     now = now.AddSeconds(601);
-    scene_.Tick(1.f / 60);
-    scene_.Tick(1.f / 60);
-    EXPECT_EQ(disabled, 1);
+    scene->Tick(1.f / 60);
+    scene->Tick(1.f / 60);
+    EXPECT_EQ(disabled.count(), 1);
     EXPECT_FLOAT_EQ(PlayerManager::Instance()->GetIncomeBonusPercentage(), 0.f);
-    PlayerManager::IncomeBonusEnabled.Remove(e);
-    PlayerManager::IncomeBonusDisabled.Remove(d);
 }
 
 TEST_F(DayAndWallet, NumberKeysSetTheTimeScale) {
@@ -210,10 +188,21 @@ TEST_F(DayAndWallet, NumberKeysSetTheTimeScale) {
     const std::pair<const char*, float> keys[] = {{"3", 3.f}, {"0", 10.f}, {"1", 1.f}};
     for (auto [key, scale] : keys) {
         engine::input::InputDevices::SetKey(key, true);
-        scene_.Tick(1.f / 60);
+        scene->Tick(1.f / 60);
         engine::input::InputDevices::SetKey(key, false);
-        scene_.Tick(1.f / 60);
+        scene->Tick(1.f / 60);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), scale) << key;
     }
+    // A digit typed into a field (an amount, a price) goes to the field alone.
+    auto* field = scene->CreateGameObject("Amount")->AddComponent<engine::ui::InputField>();
+    scene->Tick(1.f / 60);
+    field->ActivateInputField();
+    ASSERT_TRUE(field->isFocused());
+    engine::input::InputQueue::Key("5", true);
+    scene->Tick(1.f / 60);
+    engine::input::InputQueue::Key("5", false);
+    scene->Tick(1.f / 60);
+    EXPECT_EQ(field->text(), "5");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
     engine::Time::SetTimeScale(1.f);
 }

@@ -1,27 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/RunGame.h"
 #include "support/TempFolder.h"
 
-namespace {
-// Runs the game program and returns its exit status and everything it printed.
-std::pair<int, std::string> RunGame(const std::string& args) {
-    const std::string command = std::string(STOREGAME_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    return {WEXITSTATUS(status), out};
-}
-}  // namespace
+using testing_support::RunGame;
 
 TEST(HeadlessRun, FirstRunCreatesTheSaveAndTheSecondLoadsIt) {
     testing_support::TempFolder data;
@@ -31,10 +16,17 @@ TEST(HeadlessRun, FirstRunCreatesTheSaveAndTheSecondLoadsIt) {
     EXPECT_NE(first.find("DATA SAVER CreateInitialSave"), std::string::npos);
     EXPECT_NE(first.find("frames 600"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(data.path() / "save"));
-    const auto [status2, second] = RunGame(common);
+    // The end of the run wrote the exit save, so the next run goes on from that time of day.
+    EXPECT_NE(first.find("Saving state on exit"), std::string::npos) << first;
+    const auto timeOf = [](const std::string& out) {
+        const auto at = out.rfind("\ntime ");
+        return at == std::string::npos ? -1.f : std::stof(out.substr(at + 6));
+    };
+    const auto [status2, second] = RunGame("--headless --frames 1 --consent --data-dir " + data.path().string());
     ASSERT_EQ(status2, 0) << second;
-    EXPECT_NE(second.find("DATA SAVER : loaded save"), std::string::npos) << second;
+    EXPECT_NE(second.find("DATA SAVER : loaded save_1"), std::string::npos) << second;
     EXPECT_EQ(second.find("CreateInitialSave"), std::string::npos);
+    EXPECT_NEAR(timeOf(second), timeOf(first), 10.f) << first << second;
 }
 
 TEST(HeadlessRun, UnknownOptionIsAnError) {

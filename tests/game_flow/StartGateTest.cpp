@@ -21,8 +21,8 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
-#include "support/FreshGame.h"
-#include "support/TempFolder.h"
+#include "support/GameManagers.h"
+#include "support/GameSceneTest.h"
 
 namespace fs = std::filesystem;
 using Corvane::GDPR::GDPRMain;
@@ -30,29 +30,17 @@ using namespace game;
 
 namespace {
 
-class StartGate : public ::testing::Test {
+class StartGate : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        testing_support::StartFreshGame(folder_.path());
+        GameSceneTest::SetUp();
         GDPRMain::AssumeConsentWhenUnanswered = false;
-    }
-    void TearDown() override {
-        engine::Log::SetConsole(true);
-        engine::Clock::Set(nullptr);
     }
 
     // The consent object first or last: which of consent and load comes first.
     void Build(bool consentFirst) {
-        const auto gdpr = nlohmann::json::parse(R"({"name": "GDPR", "components": [{"type": "GDPRMain"}]})");
-        auto scene = nlohmann::json::parse(R"({"objects": [
-            {"name": "DataSaver", "components": [{"type": "DataSaver"}]},
-            {"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]},
-            {"name": "TutorialManager", "components": [{"type": "TutorialManager"}]},
-            {"name": "UI", "template": "_Prefabs/UI/MainUI"}]})");
-        auto& objects = scene["objects"];
-        if (consentFirst) objects.insert(objects.begin(), gdpr);
-        else objects.push_back(gdpr);
-        scene_.Load(scene);
+        scene->Load(consentFirst ? testing_support::ManagersScene({"GDPRMain", "DataSaver", "GameManager", "TutorialManager"})
+                                 : testing_support::ManagersScene({"DataSaver", "GameManager", "TutorialManager", "GDPRMain"}));
     }
 
     void GiveLaterRunSave() {
@@ -63,17 +51,10 @@ protected:
         saver->IncreaseGameRuns();
     }
 
-    void StoreConsent() {
-        auto& p = engine::Preferences::Instance();
-        p.SetInt(GDPRMain::AnalyticsConsentKey, 1);
-        p.SetInt(GDPRMain::AdvertisementConsentKey, 0);
-        p.SetInt(GDPRMain::AppropriateAgeKey, 1);
-    }
+    static void StoreConsent() { testing_support::StoreConsent(1, 0, 1); }
 
-    MainUIManager* Ui() { return scene_.Find("UI")->GetComponent<MainUIManager>(); }
+    MainUIManager* Ui() { return scene->Find("UI")->GetComponent<MainUIManager>(); }
 
-    testing_support::TempFolder folder_;
-    engine::Scene scene_;
 };
 
 }  // namespace
@@ -83,26 +64,26 @@ TEST_F(StartGate, ConsentKnownFirstStartsAfterInitialisationAndResumesTutorial) 
     StoreConsent();
     int initialized = 0;
     bool startedBeforeInit = false;
-    auto t = GameManager::Initialized.Add([&] {
+    auto t = GameManager::Initialized.Subscribe([&] {
         ++initialized;
         startedBeforeInit = !GameManager::Instance()->ShouldStart;
     });
     Build(true);
-    scene_.Tick(1.f / 60);
-    GameManager::Initialized.Remove(t);
+    scene->Tick(1.f / 60);
+    t.Reset();
     EXPECT_EQ(initialized, 1);
     EXPECT_FALSE(startedBeforeInit);
     EXPECT_FALSE(GameManager::Instance()->ShouldStart);
     EXPECT_EQ(Ui()->CurrentScreenName(), "ActionsScreen");
     EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 2);
     EXPECT_EQ(TutorialManager::Instance()->TimesShown(), 0);
-    for (int i = 0; i < 40; ++i) scene_.Tick(1.f / 60);  // 0.5 s later
+    for (int i = 0; i < 40; ++i) scene->Tick(1.f / 60);  // 0.5 s later
     EXPECT_EQ(TutorialManager::Instance()->TimesShown(), 1);
 }
 
 TEST_F(StartGate, FirstLaunchShowsWelcomeWhenConsentIsSubmittedAndStartsOnce) {
     Build(false);
-    scene_.Tick(1.f / 60);
+    scene->Tick(1.f / 60);
     EXPECT_TRUE(DataSaver::Instance()->IsDataLoaded());
     EXPECT_TRUE(GameManager::Instance()->ShouldStart);  // consent screens still up
     EXPECT_EQ(Ui()->CurrentScreenName(), "");
@@ -120,13 +101,65 @@ TEST_F(StartGate, FirstLaunchShowsWelcomeWhenConsentIsSubmittedAndStartsOnce) {
     EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 1);
 }
 
-TEST_F(StartGate, SaveLoadedFirstThenStoredConsentStartsInsideConsentHandler) {
+TEST_F(StartGate, InTheGameScenesOrderPlayStartsOnlyAfterTheInitialisation) {
+    // The game scene puts the consent object after the managers: the load comes first,
+    // the stored consent next, and the initialisation waits for the text tables.
     GiveLaterRunSave();
     StoreConsent();
-    Build(false);  // the game manager starts (and loads) before the consent object starts
-    scene_.Tick(1.f / 60);
+    int runsAtInitialized = -1;
+    auto t = GameManager::Initialized.Subscribe([&] { runsAtInitialized = DataSaver::Instance()->GetGameRuns(); });
+    Build(false);
+    for (int i = 0; i < 3 && GameManager::Instance()->ShouldStart; ++i) scene->Tick(1.f / 60);
+    t.Reset();
     EXPECT_FALSE(GameManager::Instance()->ShouldStart);
+    EXPECT_EQ(runsAtInitialized, 1);  // play had not started when Initialized came
     EXPECT_EQ(DataSaver::Instance()->GetGameRuns(), 2);
+}
+
+TEST_F(StartGate, ASecondGameManagerLeavesTheConsentCallbackToTheFirst) {
+    GiveLaterRunSave();
+    Build(false);
+    scene->Tick(1.f / 60);
+    GameManager* first = GameManager::Instance();
+    scene->CreateGameObject("Second")->AddComponent<GameManager>();
+    EXPECT_EQ(GameManager::Instance(), first);
+    scene->Tick(1.f / 60);
+    StoreConsent();
+    GDPRMain::HandleConsents(true, false, true);
+    EXPECT_TRUE(first->GDPRCompleted);
+    EXPECT_FALSE(first->ShouldStart);
+}
+
+TEST_F(StartGate, TheExitSaveWaitsForTheInitialisationAndQuittingWritesIt) {
+    GiveLaterRunSave();
+    StoreConsent();
+    const auto t0 = engine::DateTime::FromParts(2026, 3, 1, 9, 0, 0);
+    auto now = t0;
+    engine::Clock::Set([&now] { return now; });
+    Build(true);
+    // The save is loaded before the game manager has run its initialisation order.
+    auto* saver = DataSaver::Instance();
+    saver->LoadData(false);
+    saver->SaveExitTime();
+    const auto before = saver->data.ToJson();
+    auto* gm = GameManager::Instance();
+    engine::LogCapture log;
+    gm->OnApplicationQuit();
+    EXPECT_EQ(log.Count("Saving state on exit"), 0);  // it would write an empty store
+    // A focus gain now leaves the close time alone: no order could take the time away.
+    now = t0.AddSeconds(60);
+    scene->SendApplicationFocus(true);
+    EXPECT_EQ(saver->data.ToJson(), before);
+    for (int i = 0; i < 5 && !gm->IsInitialized(); ++i) scene->Tick(1.f / 60);
+    ASSERT_TRUE(gm->IsInitialized());
+    now = t0.AddSeconds(600);
+    gm->OnApplicationQuit();
+    EXPECT_EQ(log.Count("Saving state on exit"), 1);
+    // On disk at once, with the close time of the quit.
+    engine::Scene next;
+    auto* reread = next.CreateGameObject("D")->AddComponent<DataSaver>();
+    reread->LoadData(false);
+    EXPECT_EQ(reread->GetLastCloseTime(), now);
 }
 
 TEST_F(StartGate, OfflineCatchUpOnlyCountsTimeAwayOfTwoSecondsOrMore) {
@@ -136,16 +169,16 @@ TEST_F(StartGate, OfflineCatchUpOnlyCountsTimeAwayOfTwoSecondsOrMore) {
     auto now = t0;
     engine::Clock::Set([&now] { return now; });
     Build(true);
-    scene_.Tick(1.f / 60);
+    scene->Tick(1.f / 60);
     auto* saver = DataSaver::Instance();
     saver->SaveExitTime();
     engine::LogCapture log;
     now = t0.AddSeconds(1.5);
-    scene_.SendApplicationFocus(true);
+    scene->SendApplicationFocus(true);
     EXPECT_EQ(log.Count("Time lasted in seconds"), 0);
     EXPECT_EQ(saver->GetLastCloseTime(), t0);
     now = t0.AddSeconds(3 * 3600 + 1);
-    scene_.SendApplicationFocus(true);
+    scene->SendApplicationFocus(true);
     EXPECT_TRUE(log.Contains("Time lasted in seconds: 10801"));
     EXPECT_EQ(saver->GetLastCloseTime(), now);
 }
@@ -154,37 +187,37 @@ TEST_F(StartGate, FocusLossSavesOnlyAfterFiveSecondsAndWhenNotBlocked) {
     GiveLaterRunSave();
     StoreConsent();
     Build(true);
-    scene_.Tick(1.f / 60);
+    scene->Tick(1.f / 60);
     engine::LogCapture log;
-    scene_.SendApplicationFocus(false);
+    scene->SendApplicationFocus(false);
     EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 0);
-    for (int i = 0; i < 6; ++i) scene_.Tick(1.f);
+    for (int i = 0; i < 6; ++i) scene->Tick(1.f);
     GameManager::Instance()->BlockSavingOnLostFocus = true;
-    scene_.SendApplicationFocus(false);
+    scene->SendApplicationFocus(false);
     EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 0);
     GameManager::Instance()->BlockSavingOnLostFocus = false;
-    scene_.SendApplicationFocus(false);
+    scene->SendApplicationFocus(false);
     EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 1);
 }
 
 TEST_F(StartGate, DelayedActionsFollowScaledTimeAndFrames) {
     Build(true);
-    scene_.Tick(1.f / 60);
+    scene->Tick(1.f / 60);
     auto* gm = GameManager::Instance();
     int ran = 0;
     gm->DelayedFrameAction(0, [&] { ++ran; });
     EXPECT_EQ(ran, 1);
     engine::Time::SetTimeScale(2.f);
     gm->DelayedAction(0.5f, [&] { ++ran; });
-    for (int i = 0; i < 14; ++i) scene_.Tick(1.f / 60);  // 0.233 s real = 0.467 s game
+    for (int i = 0; i < 14; ++i) scene->Tick(1.f / 60);  // 0.233 s real = 0.467 s game
     EXPECT_EQ(ran, 1);
-    for (int i = 0; i < 2; ++i) scene_.Tick(1.f / 60);
+    for (int i = 0; i < 2; ++i) scene->Tick(1.f / 60);
     EXPECT_EQ(ran, 2);
     gm->DelayedFrameAction(2, [&] { ++ran; });
-    scene_.Tick(1.f / 60);
+    scene->Tick(1.f / 60);
     EXPECT_EQ(ran, 2);
-    scene_.Tick(1.f / 60);
-    scene_.Tick(1.f / 60);
+    scene->Tick(1.f / 60);
+    scene->Tick(1.f / 60);
     EXPECT_EQ(ran, 3);
 }
 
@@ -207,8 +240,8 @@ TEST_F(StartGate, FieldOfViewFollowsTheScreenShape) {
 
 TEST_F(StartGate, ConsentSubmittedAfterTheManagerIsGoneReachesNothing) {
     Build(false);
-    scene_.Tick(1.f / 60);
-    scene_.Clear();
+    scene->Tick(1.f / 60);
+    scene->Clear();
     EXPECT_EQ(GameManager::Instance(), nullptr);
     GDPRMain::HandleConsents(true, true, true);  // must not call into the destroyed manager
     EXPECT_TRUE(GDPRMain::AllConsentsStored());

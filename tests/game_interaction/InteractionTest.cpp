@@ -13,6 +13,7 @@
 #include "game/interaction/ActionButton.h"
 #include "game/interaction/IOpenable.h"
 #include "game/interaction/Interactable.h"
+#include "support/NoticeRecorder.h"
 
 using namespace game;
 using engine::Vec2;
@@ -31,6 +32,15 @@ public:
     bool SupportsLongClick() override { return true; }
     void HandleLongClick() override { ++longClicks; }
     void LongClickEndBeforeFire(float) override { ++earlyEnds; }
+};
+
+// A piece of furniture as the long press starts moving it.
+class MovablePiece : public GrabbedObject {
+    ENGINE_COMPONENT(MovablePiece)
+public:
+    bool IsFurniture() const override { return true; }
+    void OnInteractionAction(InteractionSystem*) override { ++moves; }
+    int moves = 0;
 };
 
 // Counts what the outline and the press hand to an object.
@@ -114,15 +124,14 @@ TEST_F(TestRoom, ABoxBehindADefaultLayerColliderIsNotFocused) {
 
 TEST_F(TestRoom, ATappedBoxFollowsTheHandsAndAThrowGivesItAVelocity) {
     GrabbedObject* box = Box("BoxOnStand");
-    int grabbedNotices = 0, releasedNotices = 0;
-    Interaction()->OnObjectGrabbed.Add([&](GrabbedObject* g) { grabbedNotices += g == box; });
-    Interaction()->OnGrabbedThrowed.Add([&](GrabbedObject* g) { releasedNotices += g == box; });
+    testing_support::NoticeRecorder grabbed(Interaction()->OnObjectGrabbed);
+    testing_support::NoticeRecorder released(Interaction()->OnGrabbedThrowed);
     // A tap elsewhere (the camera ray misses the box) does nothing.
     Tap(Vec2(100, 650));
     EXPECT_FALSE(box->grabbed);
     Tap(kCentre);
     ASSERT_EQ(Interaction()->CurrentGrabbedObject.get(), box);
-    EXPECT_EQ(grabbedNotices, 1);
+    EXPECT_EQ(grabbed.values(), std::vector<GrabbedObject*>{box});
     EXPECT_TRUE(box->grabbed);
     EXPECT_FALSE(box->CanInteract);
     EXPECT_FALSE(box->GetComponent<engine::BoxCollider>()->enabled());
@@ -142,15 +151,14 @@ TEST_F(TestRoom, ATappedBoxFollowsTheHandsAndAThrowGivesItAVelocity) {
     ASSERT_EQ(box->GetAvailableActions(Interaction()).size(), 1u);
 
     // The bar's first button carries the throw.
-    auto* throwButton = Find("Canvas/ActionsBar/Action0")->GetComponent<ActionButton>();
+    auto* throwButton = Find("UI/Canvas/ActionsScreen/ActionContainer/ActionButton0")->GetComponent<ActionButton>();
     ASSERT_NE(throwButton->CurrentAction(), nullptr);
     EXPECT_EQ(throwButton->CurrentAction()->actionType, ActionType::THROW);
     EXPECT_EQ(throwButton->Label(), "Throw");
-    std::vector<ActionType> done;
-    Interaction()->OnActionDone.Add([&](ActionType t) { done.push_back(t); });
+    testing_support::NoticeRecorder done(Interaction()->OnActionDone);
     EXPECT_TRUE(throwButton->GetComponent<engine::ui::Button>()->Press());
     EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), nullptr);
-    EXPECT_EQ(releasedNotices, 1);
+    EXPECT_EQ(released.values(), std::vector<GrabbedObject*>{box});
     EXPECT_EQ(box->transform()->parent(), nullptr);
     EXPECT_EQ(box->gameObject()->layer(), 6);
     EXPECT_FALSE(Player()->collid->enabled());
@@ -164,7 +172,7 @@ TEST_F(TestRoom, ATappedBoxFollowsTheHandsAndAThrowGivesItAVelocity) {
     EXPECT_TRUE(box->CanInteract);
     // A second throw finds nothing carried and only raises the notice.
     Interaction()->PerformAction(ActionType::THROW);
-    EXPECT_EQ(done, (std::vector<ActionType>{ActionType::THROW, ActionType::THROW}));
+    EXPECT_EQ(done.values(), (std::vector<ActionType>{ActionType::THROW, ActionType::THROW}));
     Frames(60);
     EXPECT_TRUE(Player()->collid->enabled());
 }
@@ -173,10 +181,9 @@ TEST_F(TestRoom, PlaceWithoutAShelfOnlyRaisesTheNotice) {
     Tap(kCentre);
     GrabbedObject* box = Box("BoxOnStand");
     ASSERT_TRUE(box->grabbed);
-    int done = 0;
-    Interaction()->OnActionDone.Add([&](ActionType t) { done += t == ActionType::PLACE; });
+    testing_support::NoticeRecorder done(Interaction()->OnActionDone);
     Interaction()->PerformAction(ActionType::PLACE);
-    EXPECT_EQ(done, 1);
+    EXPECT_EQ(done.values(), std::vector<ActionType>{ActionType::PLACE});
     EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), box);
     // LEAVE while carrying goes to the carried object, not to a checkout.
     Interaction()->PerformAction(ActionType::LEAVE);
@@ -249,18 +256,20 @@ TEST_F(TestRoom, ATouchOnTheInterfaceDoesNotTap) {
     // The actions bar's buttons sit on an ordinary interface layer; the control areas
     // on layer 13 let taps through.
     GrabbedObject* box = Box("BoxOnStand");
-    engine::GameObject* button = Find("Canvas/ActionsBar/Action0");
-    ASSERT_EQ(button, nullptr);  // hidden while nothing is carried
+    engine::GameObject* button = UI()->ActionsScreen->ActionButtons[0]->gameObject();
+    EXPECT_FALSE(button->activeInHierarchy());  // hidden while nothing is carried
     engine::input::InputQueue::FingerDown(0, kCentre);
     Frames(1);
     EXPECT_FALSE(Utils::IsInputOverUI());
     engine::input::InputQueue::FingerUp(0, kCentre);
     Frames(1);
     EXPECT_TRUE(box->grabbed);
-    engine::input::InputQueue::FingerDown(0, Vec2(1153, 59));
+    ASSERT_TRUE(button->activeInHierarchy());
+    const Vec2 onButton = ButtonCentre(button);
+    engine::input::InputQueue::FingerDown(0, onButton);
     Frames(1);
     EXPECT_TRUE(Utils::IsInputOverUI());
-    engine::input::InputQueue::FingerUp(0, Vec2(1153, 59));
+    engine::input::InputQueue::FingerUp(0, onButton);
     Frames(1);
 }
 
@@ -318,12 +327,11 @@ TEST_F(TestRoom, EveryCarryStepPlaysItsPlayerSound) {
     Interaction()->PerformAction(ActionType::THROW);
 
     auto* piece = scene->CreateGameObject("Piece")->AddComponent<PlaceablePiece>();
-    int released = 0;
-    Interaction()->OnGrabbedThrowed.Add([&](GrabbedObject* g) { released += g == piece; });
+    testing_support::NoticeRecorder released(Interaction()->OnGrabbedThrowed);
     Interaction()->GrabObject(piece, false, false);
     Interaction()->PerformAction(ActionType::PLACE);
     EXPECT_EQ(piece->placed, 1);
-    EXPECT_EQ(released, 1);
+    EXPECT_EQ(released.values(), std::vector<GrabbedObject*>{piece});
     EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), nullptr);
     EXPECT_EQ(lastClip(), "Sounds/Player/Drop");
 }
@@ -385,7 +393,7 @@ TEST_F(TestRoom, AResponseOnReleaseFiresOnlyForAShortStillPress) {
     auto* bell = go->AddComponent<Probe>();
     bell->interactionOnMouseUp = true;
     int done = 0;
-    bell->OnInteractionDone.Add([&] { ++done; });
+    auto counting = bell->OnInteractionDone.Subscribe([&] { ++done; });
     auto press = [&](int heldFrames, Vec2 moveBy) {
         Frames(2);
         ASSERT_EQ(Interaction()->toInteract.get(), bell);
@@ -443,4 +451,121 @@ TEST_F(TestRoom, APostedMessageOutlastsMissesForFiveSecondsUnlessTheRayHitsMeanw
     UI()->ShowInteractionInfo("Doors open", "", false);
     Frames(1);
     EXPECT_EQ(InfoText(), "");
+}
+
+TEST_F(TestRoom, ATouchFingerNumberedFromOneTapsAndASecondFingerOnTheStickChangesNothing) {
+    GrabbedObject* box = Box("BoxOnStand");
+    ASSERT_EQ(Interaction()->toInteract.get(), box);
+    // The tap finger comes down first; a second finger lands on the move stick during the
+    // tap and moves there: the tap ray still goes through the first finger.
+    engine::input::InputQueue::FingerDown(1, kCentre);
+    engine::input::InputQueue::FingerDown(2, Vec2(200, 150));
+    Frames(1);
+    engine::input::InputQueue::FingerMove(2, Vec2(260, 220));
+    Frames(1);
+    EXPECT_TRUE(box->grabbed);
+    engine::input::InputQueue::FingerUp(1, kCentre);
+    engine::input::InputQueue::FingerUp(2, Vec2(260, 220));
+    Frames(1);
+    Interaction()->PerformAction(ActionType::THROW);
+    Frames(90);
+
+    // A long press by finger 1 is not cancelled by the stick finger's travel.
+    Interaction()->ClearToInteract();
+    engine::GameObject* go = scene->CreateGameObject("Crate");
+    go->SetLayer(6);
+    go->transform()->SetPosition(Vec3(0, 1.6f, 0));
+    go->transform()->SetLocalScale(Vec3(0.3f));
+    go->AddComponent<engine::BoxCollider>();
+    auto* target = go->AddComponent<HoldTarget>();
+    for (int i = 0; i < 10 && Interaction()->toInteract.get() != target; ++i) Frames(1);
+    ASSERT_EQ(Interaction()->toInteract.get(), target);
+    engine::input::InputQueue::FingerDown(1, kCentre);
+    Frames(1);
+    engine::input::InputQueue::FingerDown(2, Vec2(200, 150));
+    for (int i = 0; i < 100; ++i) {
+        engine::input::InputQueue::FingerMove(2, Vec2(200.f + static_cast<float>(i) * 3.f, 150));
+        Frames(1);
+    }
+    EXPECT_EQ(target->earlyEnds, 0);
+    EXPECT_EQ(target->longClicks, 1);
+    engine::input::InputQueue::FingerUp(2, Vec2(500, 150));
+    engine::input::InputQueue::FingerUp(1, kCentre);
+    Frames(1);
+}
+
+TEST_F(TestRoom, EndingACarryWithoutAThrowRestoresEverythingTheCarryChanged) {
+    for (bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "LeaveGrabbed" : "ResetGrabbed");
+        GrabbedObject* box = Box(leave ? "BoxOnStandLeft" : "BoxOnStand");
+        const int layerBefore = box->gameObject()->layer();
+        box->Grab(true);
+        Frames(1);
+        ASSERT_EQ(Interaction()->CurrentGrabbedObject.get(), box);
+        ASSERT_TRUE(UI()->ActionsScreen->ActionButtons[0]->gameObject()->activeInHierarchy());
+        ASSERT_FLOAT_EQ(Player()->_controller->radius, 0.4f);
+        if (leave) Interaction()->LeaveGrabbed(box);
+        else Interaction()->ResetGrabbed();
+        EXPECT_EQ(Interaction()->CurrentGrabbedObject.get(), nullptr);
+        EXPECT_FALSE(UI()->ActionsScreen->ActionButtons[0]->gameObject()->activeInHierarchy());  // no Throw left
+        EXPECT_EQ(box->gameObject()->layer(), layerBefore);
+        EXPECT_TRUE(Interaction()->grabbedObjectChangedLayer.empty());
+        EXPECT_FLOAT_EQ(Player()->_controller->radius, 0.25f);
+        if (!leave) box->ThrowAway(Vec3(0));
+        Frames(5);
+    }
+}
+
+TEST_F(TestRoom, CarryingPastAnotherObjectBuildsTheBarOnceAndALongPressDropsItsOutline) {
+    Tap(kCentre);
+    ASSERT_TRUE(Box("BoxOnStand")->grabbed);
+    Frames(20);
+    engine::LogCapture log;
+    // The aim rests on the other box on the stand's left, which cannot be taken now.
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(-1, 0));
+    Frames(12);
+    engine::input::InputDevices::SetGamepad("leftStick", Vec2(0));
+    Frames(30);
+    EXPECT_LE(log.Count("Showing action info"), 1);
+
+    // A piece moved by a long press leaves the focus, and with it its outline.
+    Interaction()->PerformAction(ActionType::THROW);
+    Frames(90);
+    Interaction()->ClearToInteract();
+    engine::GameObject* go = scene->CreateGameObject("Piece");
+    go->SetLayer(6);
+    go->AddComponent<engine::BoxCollider>();
+    auto* piece = go->AddComponent<MovablePiece>();
+    Interaction()->toInteract = piece;
+    piece->ShowOutline(true);
+    Interaction()->HandleLongClicked(piece);
+    EXPECT_EQ(piece->moves, 1);
+    EXPECT_EQ(Interaction()->toInteract.get(), nullptr);
+    EXPECT_FALSE(piece->ReadyForInteraction);
+}
+
+TEST_F(TestRoom, TheBarLeavesOutMissingActionsAndAButtonActsOnTheActionOfItsPress) {
+    ActionsScreen* bar = UI()->ActionsScreen.get();
+    const ActionData* open = Interaction()->GetAction(ActionType::THROW);
+    engine::LogCapture log;
+    const std::vector<const ActionData*> withGap{nullptr, open};
+    bar->ShowActions(&withGap);
+    EXPECT_TRUE(log.Contains("missing from the content"));
+    EXPECT_TRUE(bar->ActionButtons[0]->gameObject()->activeInHierarchy());
+    EXPECT_EQ(bar->ActionButtons[0]->CurrentAction(), open);
+    EXPECT_FALSE(bar->ActionButtons[1]->gameObject()->activeInHierarchy());
+
+    // The press lands on THROW; before its click the bar is filled anew with another action.
+    const ActionData other(ActionType::OPEN, "Open");
+    testing_support::NoticeRecorder done(Interaction()->OnActionDone);
+    const Vec2 at = ButtonCentre(bar->ActionButtons[0]->gameObject());
+    engine::input::InputQueue::FingerDown(1, at);
+    Frames(1);
+    const std::vector<const ActionData*> changed{&other};
+    bar->ShowActions(&changed);
+    engine::input::InputQueue::FingerUp(1, at);
+    Frames(20);
+    done.Stop();
+    EXPECT_EQ(done.values(), std::vector<ActionType>{ActionType::THROW});
+    bar->ShowActions(nullptr);
 }

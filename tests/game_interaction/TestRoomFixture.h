@@ -26,20 +26,24 @@
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationService.h"
 #include "game/text/StringTable.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
 #include "game/ui/HoldControl.h"
+#include "game/ui/ActionsScreen.h"
 #include "game/ui/MainUIManager.h"
 #include "game/ui/MessageScreen.h"
 #include "game/ui/ProgressBar.h"
-#include "support/TempFolder.h"
+#include "support/GameManagers.h"
+#include "support/GameSceneTest.h"
 
-class TestRoom : public ::testing::Test {
+class TestRoom : public testing_support::GameSceneTest {
 protected:
     static constexpr float kDt = 1.f / 60.f;
 
+    TestRoom() : GameSceneTest(1280, 720) {}
     void SetUp() override {
-        engine::Platform::SetDataFolder(folder.path());
+        GameSceneTest::SetUp();
         game::LocalePreference::Clear();
         // The game's own string table, whatever an earlier test put in its place.
         const auto text = engine::Resources::LoadText(game::LocalizationService::TableResource);
@@ -48,20 +52,16 @@ protected:
         ASSERT_TRUE(table);
         game::LocalizationService::UseTable(std::move(*table), game::LocalizationManager::LocalizationTable);
         game::LocalizationService::SetSelectedLocale("en");
-        engine::Time::Reset();
-        engine::input::InputDevices::Reset();
-        engine::input::InputQueue::Clear();
-        engine::Screen::SetSize(1280, 720);
-        scene = std::make_unique<engine::Scene>();
         ASSERT_TRUE(scene->LoadFromResource("Scenes/TestRoom"));
         // No save is loaded in the test room, so nothing lifts the cover by itself.
         if (UI() && UI()->BlackFade) UI()->BlackFade->Hide(true);
         Frames(2);
+        // The fresh save picks the one-stick layout; the tests look with the look stick
+        // unless they choose otherwise.
+        Input()->ChangeControllerType(false);
     }
     void TearDown() override {
-        scene.reset();
-        engine::input::InputDevices::Reset();
-        engine::input::InputQueue::Clear();
+        GameSceneTest::TearDown();
         game::LocalePreference::Clear();
     }
 
@@ -75,6 +75,18 @@ protected:
         engine::input::InputQueue::FingerUp(0, p);
         Frames(1);
     }
+    // The same with a touch finger, numbered from 1 as a touch screen numbers them.
+    void TouchTap(engine::Vec2 p, int finger = 1) {
+        engine::input::InputQueue::FingerDown(finger, p);
+        Frames(1);
+        engine::input::InputQueue::FingerUp(finger, p);
+        Frames(1);
+    }
+    // The middle of an interface element on the screen, where a finger presses it.
+    static engine::Vec2 ButtonCentre(engine::GameObject* go) {
+        const auto r = go->GetComponent<engine::ui::RectTransform>()->GetScreenRect();
+        return r.center();
+    }
     void HoldKey(const char* key, int frames) {
         engine::input::InputQueue::Key(key, true);
         Frames(frames);
@@ -85,12 +97,9 @@ protected:
     // The test room has no sound; this puts the game scene's sound engine, with its
     // banks, into it and records what plays from now on.
     void AddGameSound() {
-        const nlohmann::json* game = engine::Resources::LoadJson("Scenes/Game");
-        ASSERT_TRUE(game);
-        for (const auto& root : (*game)["objects"])
-            if (root.value("name", "") == "Managers")
-                for (const auto& child : root["children"])
-                    if (child.value("name", "") == "SoundEngine") scene->InstantiateJson(child);
+        const nlohmann::json sound = testing_support::GameSceneSoundEngine();
+        ASSERT_FALSE(sound.is_null());
+        scene->InstantiateJson(sound);
         ASSERT_NE(game::SoundEngine::Instance(), nullptr);
         recorder = &engine::Audio::UseRecorder();
         recorder->ClearRecord();
@@ -122,7 +131,5 @@ protected:
 
     static constexpr engine::Vec2 kCentre{640, 360};
 
-    testing_support::TempFolder folder;
     engine::RecordingAudioDevice* recorder = nullptr;
-    std::unique_ptr<engine::Scene> scene;
 };

@@ -11,6 +11,7 @@
 #include "game/player/OnScreenAllowedArea.h"
 #include "game/player/OnScreenDragArea.h"
 #include "game_interaction/TestRoomFixture.h"
+#include "support/NoticeRecorder.h"
 
 using namespace game;
 using engine::Vec2;
@@ -131,12 +132,11 @@ TEST_F(TestRoom, AFingerOnTheMoveJoystickWalksThePlayer) {
 }
 
 TEST_F(TestRoom, TheAlternativeLayoutReadsTheDragAreaAndAFrameWithoutDragReadsZero) {
-    int notices = 0;
-    const auto token = PlayerInputSystem::e_OnControllerTypeChanged.Add([&](bool) { ++notices; });
+    testing_support::NoticeRecorder notices(PlayerInputSystem::e_OnControllerTypeChanged);
     Input()->ChangeControllerType(true);
     Input()->ChangeControllerType(true);  // the notice comes even without a change
-    PlayerInputSystem::e_OnControllerTypeChanged.Remove(token);
-    EXPECT_EQ(notices, 2);
+    notices.Stop();
+    EXPECT_EQ(notices.count(), 2);
     EXPECT_TRUE(Find("Canvas/OnScreenControls/Alternative") != nullptr);
     EXPECT_EQ(Find("Canvas/OnScreenControls/Standard"), nullptr);
 
@@ -177,15 +177,14 @@ TEST_F(TestRoom, RotationAreaScalesDragsByTheScreenHeight) {
     auto* area = scene->Find("Canvas")->transform()->Find("OnScreenControls/Alternative/RotationArea")
                      ->gameObject()->GetComponent<ControllerRotationAreaUI>();
     ASSERT_NE(area, nullptr);
-    Vec2 got{0};
-    const auto token = ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Add([&](Vec2 v) { got = v; });
+    testing_support::NoticeRecorder drags(ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag);
     engine::ui::PointerEventData e;
     e.delta = Vec2(72, -36);
     area->RectHeight = 720;
     area->OnDrag(e);
-    EXPECT_NEAR(got.x, 30.f, 1e-4f);
-    EXPECT_NEAR(got.y, -15.f, 1e-4f);
-    ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Remove(token);
+    ASSERT_EQ(drags.count(), 1);
+    EXPECT_NEAR(drags.last().x, 30.f, 1e-4f);
+    EXPECT_NEAR(drags.last().y, -15.f, 1e-4f);
 }
 
 TEST(OnScreenAllowedAreas, TheMiddleLineBelongsToNoSide) {
@@ -227,7 +226,7 @@ TEST_F(TestRoom, DragAreaSendsTheRawDeltaForOneFrameAndIgnoresASecondFinger) {
     Frames(1);
 }
 
-TEST_F(TestRoom, ThrowSwitchesTheBodysColliderOffForOneSecondFromTheFirstThrow) {
+TEST_F(TestRoom, ThrowSwitchesTheBodysColliderOffForOneSecondFromTheLastThrow) {
     engine::Collider* collider = Player()->collid.get();
     ASSERT_NE(collider, nullptr);
     Player()->HandleThrow();
@@ -235,7 +234,10 @@ TEST_F(TestRoom, ThrowSwitchesTheBodysColliderOffForOneSecondFromTheFirstThrow) 
     Player()->HandleThrow();
     EXPECT_FALSE(collider->enabled());
     Frames(31);
-    EXPECT_TRUE(collider->enabled());  // the first throw's timer
+    // The first throw's timer is gone: the second object is still leaving the body.
+    EXPECT_FALSE(collider->enabled());
+    Frames(31);
+    EXPECT_TRUE(collider->enabled());
 }
 
 TEST_F(TestRoom, MoveToTakesTheLongerOfTravelAndTurn) {

@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -18,8 +20,9 @@
 #include "engine/time/Time.h"
 #include "game/save/DataSaver.h"
 #include "game/save/SaveInfoDatabox.h"
-#include "support/FreshGame.h"
+#include "support/GameSceneTest.h"
 #include "support/TempFolder.h"
+#include "support/NoticeRecorder.h"
 
 namespace fs = std::filesystem;
 using game::DataSaver;
@@ -30,7 +33,7 @@ using testing_support::TempFolder;
 
 // A valid save whose money tells which file it came from.
 void WriteSave(const fs::path& folder, const std::string& name, float dollars,
-               engine::DateTime saveTime = engine::DateTime::Min()) {
+               engine::DateTime saveTime = engine::DateTime::Min(), int64_t counter = 0) {
     engine::SaveDocument doc;
     doc.SetFolder(folder);
     doc.SetFileName(name);
@@ -40,7 +43,7 @@ void WriteSave(const fs::path& folder, const std::string& name, float dollars,
     doc.Add("PlayerData", "Player", "StoreLevel", 0);
     doc.Add("PlayerData", "Player", "DayNumber", 1);
     if (saveTime != engine::DateTime::Min())
-        doc.Add("PlayerData", "Player", "SAVE_INFO", game::SaveInfoDatabox(saveTime, ""));
+        doc.Add("PlayerData", "Player", "SAVE_INFO", game::SaveInfoDatabox(saveTime, "", counter));
     ASSERT_TRUE(doc.SaveFile());
 }
 
@@ -48,17 +51,30 @@ void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-class DataSaverTest : public ::testing::Test {
+// Changes money, checkouts and level in one frame, as one sale does.
+class Seller : public engine::Component {
+    ENGINE_COMPONENT(Seller)
+public:
+    DataSaver* saver = nullptr;
+    void Update() override {
+        if (!saver) return;
+        saver->IncreaseDollars(10.f);
+        saver->IncreaseCheckouts();
+        saver->IncreaseStoreLevel();
+        saver = nullptr;
+    }
+};
+
+class DataSaverTest : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        testing_support::StartFreshGame(folder.path());
+        GameSceneTest::SetUp();
         engine::Platform::SetInternetReachability(engine::NetworkReachability::NotReachable);
         engine::Log::SetConsole(std::getenv("VERBOSE") != nullptr);
     }
-    void TearDown() override { engine::Log::SetConsole(true); }
 
     DataSaver* MakeSaver(bool cloud = false) {
-        auto* saver = scene.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+        auto* saver = scene->CreateGameObject("DataSaver")->AddComponent<DataSaver>();
         saver->useCloudSave = cloud;
         return saver;
     }
@@ -67,20 +83,16 @@ protected:
         saver->e_OnCloudSaveInitialized.Add([saver](bool) { saver->LoadData(false); });
         saver->StartLoad();
     }
-
-    TempFolder folder;
-    engine::Scene scene;
 };
 
 }  // namespace
 
 TEST_F(DataSaverTest, FirstLaunchOfflineWritesInitialSaveAndRotatesFromIt) {
     auto* saver = MakeSaver();
-    int loaded = 0;
-    auto token = DataSaver::OnDataLoaded.Add([&] { ++loaded; });
+    testing_support::NoticeRecorder loaded(DataSaver::OnDataLoaded);
     Load(saver);
-    DataSaver::OnDataLoaded.Remove(token);
-    EXPECT_EQ(loaded, 1);
+    loaded.Stop();
+    EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(saver->IsDataLoaded());
     EXPECT_TRUE(fs::exists(folder.path() / "save"));
     EXPECT_EQ(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey, -1), 0);
@@ -91,13 +103,14 @@ TEST_F(DataSaverTest, FirstLaunchOfflineWritesInitialSaveAndRotatesFromIt) {
     EXPECT_EQ(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey, -1), 1);
 }
 
-TEST_F(DataSaverTest, FallbackWalksOlderFilesInOrder) {
+TEST_F(DataSaverTest, FallbackPassesOverUnreadableFiles) {
     struct Case {
         int lastIndex;
         std::array<bool, 4> valid;  // by file index
         int expectedLoaded;
     };
-    // From 2 the walk is 2, 1, 0, 3; from 0 it is 0, 3, 2, 1.
+    // Files that say nothing of their age are taken in the rotation's order from the last
+    // written: from 2 the walk is 2, 1, 0, 3; from 0 it is 0, 3, 2, 1.
     const Case cases[] = {
         {2, {true, true, false, true}, 1}, {2, {true, false, false, true}, 0}, {2, {false, false, false, true}, 3},
         {0, {false, true, true, true}, 3}, {0, {false, true, true, false}, 2}, {0, {false, true, false, false}, 1},
@@ -116,9 +129,140 @@ TEST_F(DataSaverTest, FallbackWalksOlderFilesInOrder) {
         auto* saver = s.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
         saver->LoadData(false);
         EXPECT_FLOAT_EQ(saver->GetDollars(), 100.f + c.expectedLoaded) << "from " << c.lastIndex;
-        // Loading never moves the rotation: the next save still follows the last written.
-        EXPECT_EQ(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey), c.lastIndex);
+        // The next save goes after the file loaded, so it replaces the oldest copy.
+        EXPECT_EQ(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey), c.expectedLoaded);
     }
+}
+
+TEST_F(DataSaverTest, TheNewestFileLoadsWhateverTheIndexAndTheClockSay) {
+    const auto t0 = engine::DateTime::FromParts(2026, 10, 25, 2, 30, 0);
+    struct Case {
+        const char* why;
+        int lastIndex;
+        std::array<int64_t, 4> counters;          // 0: written before the counter existed
+        std::array<double, 4> secondsAfterT0;
+        int expectedLoaded;
+    };
+    const Case cases[] = {
+        // The index was moved but the kill came before its file was written.
+        {"index ahead of the files", 3, {5, 6, 7, 4}, {0, 10, 20, -30}, 2},
+        // A file written after the index: the kill came before the index moved.
+        {"file ahead of the index", 1, {5, 6, 7, 4}, {0, 10, 20, -30}, 2},
+        // Summer time ended between two saves: the newer save carries an earlier time.
+        {"the clock went back", 0, {8, 9, 10, 11}, {0, 10, 20, -3600}, 3},
+        // Saves from before the counter are ordered by their time.
+        {"older files by time", 0, {0, 0, 0, 0}, {5, 40, 30, 10}, 1},
+        // Any file with a counter is newer than every file without one.
+        {"counter beats time", 0, {0, 1, 0, 0}, {500, 10, 400, 300}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder f;
+        engine::Platform::SetDataFolder(f.path());
+        engine::Preferences::Instance().SetInt(DataSaver::LastSaveIndexKey, c.lastIndex);
+        for (int i = 0; i < 4; ++i)
+            WriteSave(f.path(), DataSaver::saveNames[static_cast<size_t>(i)], 100.f + i,
+                      t0.AddSeconds(c.secondsAfterT0[static_cast<size_t>(i)]), c.counters[static_cast<size_t>(i)]);
+        engine::Scene s;
+        auto* saver = s.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+        saver->LoadData(false);
+        EXPECT_FLOAT_EQ(saver->GetDollars(), 100.f + c.expectedLoaded);
+        // The next save carries a higher counter than any file on disk and replaces the
+        // oldest copy, the one after the file loaded.
+        EXPECT_GT(saver->NextSaveCounter(), *std::max_element(c.counters.begin(), c.counters.end()));
+        saver->SaveData();
+        const auto next = DataSaver::saveNames[static_cast<size_t>((c.expectedLoaded + 1) % 4)];
+        engine::SaveDocument written;
+        written.SetFolder(f.path());
+        written.SetFileName(next);
+        ASSERT_TRUE(written.LoadFile());
+        EXPECT_FLOAT_EQ(*written.Get<float>("PlayerData", "Player", "Dollars"), 100.f + c.expectedLoaded);
+    }
+}
+
+TEST_F(DataSaverTest, WhenNoFileReadsTheyAreMovedAsideBeforeTheInitialSave) {
+    std::vector<fs::path> sets;
+    for (int launch = 0; launch < 5; ++launch) {
+        for (int i = 0; i < 4; ++i)
+            WriteText(folder.path() / DataSaver::saveNames[static_cast<size_t>(i)], "{ damaged " + std::to_string(launch));
+        engine::Log::SetConsole(false);
+        engine::LogCapture log;
+        engine::Scene s;
+        auto* saver = s.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+        saver->LoadData(false);
+        ASSERT_TRUE(saver->IsDataLoaded());
+        EXPECT_TRUE(log.Contains("the files were moved to"));
+        // The initial save is in "save"; the damaged copies are kept whole elsewhere.
+        EXPECT_EQ(saver->GetDayNumber(), 1);
+        for (int i = 1; i < 4; ++i) EXPECT_FALSE(fs::exists(folder.path() / DataSaver::saveNames[static_cast<size_t>(i)]));
+        engine::Clock::Set(nullptr);
+    }
+    for (const auto& e : fs::directory_iterator(folder.path() / DataSaver::DamagedFolder)) sets.push_back(e.path());
+    // Only the newest few sets are kept, each with the four files as they were.
+    ASSERT_EQ(sets.size(), static_cast<size_t>(DataSaver::KeptDamagedSets));
+    for (const auto& set : sets) EXPECT_TRUE(fs::exists(set / "save_3"));
+}
+
+TEST_F(DataSaverTest, LoadedValuesAreHeldToTheirRange) {
+    WriteText(folder.path() / "save",
+              R"({"tables": {"PlayerData": {"Player": {"Dollars": {"float": -5}, "Premium": {"int": -3},)"
+              R"( "Checkouts": {"int": -1}, "StoreLevel": {"int": 2147483647}, "DayNumber": {"int": -2},)"
+              R"( "DayTime": {"float": 1e30}, "ProductPrices": {"map": {"7": "-2.5"}}}}}})");
+    auto* saver = MakeSaver();
+    saver->LoadData(false);
+    EXPECT_EQ(saver->GetDollars(), 0.f);
+    EXPECT_EQ(saver->GetPremium(), 0);
+    EXPECT_EQ(saver->GetCheckouts(), 0);
+    EXPECT_EQ(saver->GetDayNumber(), 0);
+    EXPECT_EQ(saver->GetDayTime(), DataSaver::MaxDayTime);
+    EXPECT_EQ(saver->GetProductPrice(7), 0.f);  // reads like no price: the unit price applies
+    // Changes keep them in range too.
+    saver->IncreasePremium(-10);
+    EXPECT_EQ(saver->GetPremium(), 0);
+    saver->IncreasePremium(std::numeric_limits<int>::max());
+    saver->IncreasePremium(5);
+    EXPECT_EQ(saver->GetPremium(), std::numeric_limits<int>::max());
+    saver->IncreaseStoreLevel();
+    EXPECT_EQ(saver->GetStoreLevel(), std::numeric_limits<int>::max());
+    saver->IncreaseDollars(std::numeric_limits<float>::quiet_NaN());
+    saver->SetDayTime(std::numeric_limits<float>::quiet_NaN());
+    saver->SetProductPrice(7, -1.f);
+    EXPECT_EQ(saver->GetDollars(), 0.f);
+    EXPECT_EQ(saver->GetDayTime(), DataSaver::MaxDayTime);
+    EXPECT_EQ(saver->GetProductPrice(7), 0.f);
+}
+
+TEST_F(DataSaverTest, AFileWithAValueThatIsNoNumberIsPassedOver) {
+    WriteSave(folder.path(), "save", 42.f);
+    for (const char* bad : {R"("NaN")", R"("Infinity")", "1e39"}) {
+        SCOPED_TRACE(bad);
+        WriteText(folder.path() / "save_1",
+                  std::string(R"({"tables": {"PlayerData": {"Player": {"Dollars": {"float": )") + bad +
+                      R"(}, "Premium": {"int": 0}, "Checkouts": {"int": 0}, "StoreLevel": {"int": 0}, "DayNumber": {"int": 0}}}}})");
+        engine::Preferences::Instance().SetInt(DataSaver::LastSaveIndexKey, 1);
+        engine::Scene s;
+        auto* saver = s.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+        saver->LoadData(false);
+        EXPECT_FLOAT_EQ(saver->GetDollars(), 42.f);
+    }
+}
+
+TEST_F(DataSaverTest, SavesAskedForInOneFrameAreWrittenOnceAtItsEnd) {
+    auto* saver = MakeSaver();
+    saver->LoadData(false);
+    const int before = saver->DiskSaves();
+    scene->CreateGameObject("Seller")->AddComponent<Seller>()->saver = saver;
+    scene->Tick(1.f / 60);
+    EXPECT_EQ(saver->DiskSaves(), before + 1);
+    EXPECT_FALSE(saver->HasPendingSave());
+    engine::SaveDocument written;
+    written.SetFolder(folder.path());
+    written.SetFileName(DataSaver::saveNames[static_cast<size_t>(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey))]);
+    ASSERT_TRUE(written.LoadFile());
+    EXPECT_EQ(*written.Get<int>("PlayerData", "Player", "Checkouts"), 1);
+    // Outside a frame (a test, a focus notice) a save is written at once.
+    saver->IncreaseCheckouts();
+    EXPECT_EQ(saver->DiskSaves(), before + 2);
 }
 
 TEST_F(DataSaverTest, MissingValueIsAddedAndMissingEntryFailsTheFile) {
@@ -193,7 +337,7 @@ TEST_F(DataSaverTest, UnansweredCloudSynchronisationIsBounded) {
     auto* saver = MakeSaver(true);
     saver->cloudSyncTimeout = 1.f;
     Load(saver);
-    for (int i = 0; i < 50; ++i) scene.Tick(0.05f);
+    for (int i = 0; i < 50; ++i) scene->Tick(0.05f);
     EXPECT_TRUE(saver->IsDataLoaded());
     cloud.SetBehaviour(engine::CloudStore::Behaviour::Normal);
     cloud.SetFolder({});
@@ -203,13 +347,13 @@ TEST_F(DataSaverTest, DirtyMarksAreBatchedByTheTimedSave) {
     auto* saver = MakeSaver();
     Load(saver);
     engine::LogCapture log;
-    scene.Tick(0.5f);
+    scene->Tick(0.5f);
     for (int i = 0; i < 20; ++i) {
         saver->needSave = true;
-        scene.Tick(1.f);  // 20.5 s of play
+        scene->Tick(1.f);  // 20.5 s of play
     }
     EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 0);
-    for (int i = 0; i < 10; ++i) scene.Tick(1.f);  // past 30 s
+    for (int i = 0; i < 10; ++i) scene->Tick(1.f);  // past 30 s
     EXPECT_EQ(log.Count("DATA SAVER : SAVE DATA"), 1);
     // A forced save writes at once but does not restart the 30 s.
     saver->IncreaseCheckouts();
@@ -270,10 +414,25 @@ TEST_F(DataSaverTest, KilledWhileSavingNeverLeavesTheGameUnableToLoad) {
         int status = 0;
         ::waitpid(child, &status, 0);
         engine::Preferences::Instance().Reload();
+        // Each save adds a dollar, so the newest complete file on disk holds the most.
+        float newest = -1;
+        for (const auto& name : DataSaver::saveNames) {
+            engine::SaveDocument doc;
+            doc.SetFolder(f.path());
+            doc.SetFileName(name);
+            if (!fs::exists(f.path() / name) || !doc.LoadFile()) continue;
+            if (const float* d = doc.Get<float>("PlayerData", "Player", "Dollars")) newest = std::max(newest, *d);
+        }
         engine::Scene s;
         auto* saver = s.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
         saver->LoadData(false);
         ASSERT_TRUE(saver->IsDataLoaded()) << "round " << round;
         ASSERT_TRUE(saver->data.HasEntry("PlayerData", "Player")) << "round " << round;
+        if (newest >= 0) {
+            ASSERT_EQ(saver->GetDollars(), newest) << "round " << round;
+        }
+        // The unfinished temporary file of the killed write is gone.
+        for (const auto& e : fs::directory_iterator(f.path()))
+            ASSERT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << e.path();
     }
 }

@@ -26,23 +26,14 @@
 #include "game/sound/QualityManager.h"
 #include "game/sound/SoundEngine.h"
 #include "support/TempFolder.h"
+#include "support/NoticeRecorder.h"
+#include "support/GameManagers.h"
 
 using namespace game;
 using engine::AudioChannel;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The sound engine with its banks exactly as the game scene holds it.
-nlohmann::json GameSceneSoundEngine() {
-    const nlohmann::json* scene = engine::Resources::LoadJson("Scenes/Game");
-    if (!scene) return {};
-    for (const auto& root : (*scene)["objects"])
-        if (root.value("name", "") == "Managers")
-            for (const auto& child : root["children"])
-                if (child.value("name", "") == "SoundEngine") return child;
-    return {};
-}
 
 nlohmann::json Bank(const std::string& name, const std::string& kind, std::vector<std::string> clips,
                     bool random = false) {
@@ -63,7 +54,7 @@ protected:
     void TearDown() override { engine::Log::SetConsole(true); }
 
     SoundEngine* LoadGameSound() {
-        const nlohmann::json engineObject = GameSceneSoundEngine();
+        const nlohmann::json engineObject = testing_support::GameSceneSoundEngine();
         EXPECT_FALSE(engineObject.is_null()) << "the game scene holds no SoundEngine";
         scene.Load({{"objects", {engineObject}}});
         return SoundEngine::Instance();
@@ -319,7 +310,7 @@ TEST_F(SoundTest, SequentialPlayGoesThroughEveryClipBeforeAnyRepeats) {
 }
 
 TEST_F(SoundTest, ASecondSoundEngineRemovesItself) {
-    nlohmann::json first = GameSceneSoundEngine();
+    nlohmann::json first = testing_support::GameSceneSoundEngine();
     nlohmann::json second = first;
     second["name"] = "SoundEngine2";
     scene.Load({{"objects", {first, second}}});
@@ -334,7 +325,7 @@ TEST_F(SoundTest, ASecondSoundEngineRemovesItself) {
 }
 
 TEST_F(SoundTest, TheGameStartsItsMusicOnLoadAndClicksOnTheWelcome) {
-    nlohmann::json engineObject = GameSceneSoundEngine();
+    nlohmann::json engineObject = testing_support::GameSceneSoundEngine();
     scene.Load({{"objects", {engineObject, {{"name", "GameManager"}, {"components", {{{"type", "GameManager"}}}}}}}});
     GameManager* gm = GameManager::Instance();
     ASSERT_NE(gm, nullptr);
@@ -362,17 +353,16 @@ TEST(QualitySwitch, LowerResolutionTakesTheLowestLevelAndOffTheDefaultOne) {
     ASSERT_NE(quality, nullptr);
     EXPECT_EQ(quality->DefaultQualityIndex, 1);
     engine::Platform::SetQualityLevel(2);  // the engine may start on any level
-    std::vector<int> changes;
-    auto token = engine::Platform::QualityLevelChanged().Add([&](int level) { changes.push_back(level); });
+    testing_support::NoticeRecorder changes(engine::Platform::QualityLevelChanged());
     engine::LogCapture log;
     quality->SetLowerResolution(true);
     EXPECT_EQ(engine::Platform::QualityLevel(), 0);
     quality->SetLowerResolution(false);
     EXPECT_EQ(engine::Platform::QualityLevel(), 1);  // the default, not the level it started on
-    EXPECT_EQ(changes, (std::vector<int>{0, 1}));
+    EXPECT_EQ(changes.values(), (std::vector<int>{0, 1}));
     EXPECT_EQ(log.Count("Setting lower resolution True"), 1);
     EXPECT_EQ(log.Count("Setting lower resolution False"), 1);
-    engine::Platform::QualityLevelChanged().Remove(token);
+    changes.Stop();
     engine::Platform::Reset();
     engine::Log::SetConsole(true);
 }

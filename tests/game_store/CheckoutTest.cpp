@@ -31,7 +31,7 @@ namespace {
 class CheckoutSale : public StoreFixture {
 protected:
     void SetUp() override {
-        testing_support::StartFreshGame(folder.path());
+        GameSceneTest::SetUp();
         Build([](nlohmann::json& j) {
             for (const char* o : {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
                                   R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",

@@ -10,6 +10,7 @@
 #include "game/store/shelves/Shelf.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/store/orders/ProductManager.h"
+#include "support/NoticeRecorder.h"
 
 using namespace game;
 
@@ -122,13 +123,12 @@ TEST_F(LightsAndLabels, LabelsAnswerTapsOnlyWhileTheHandsAreEmpty) {
 TEST_F(LightsAndLabels, AnOverridingLabelNeverOpensTheEditorButStillReportsTheTap) {
     auto* label = Env()->CreatePrice();
     ASSERT_NE(label, nullptr);
-    int overridden = 0, reported = 0;
+    int overridden = 0;
     label->OverridenOnInteractionAction = [&] { ++overridden; };
-    const auto token = PriceLabel::OnInteraction.Add([&] { ++reported; });
+    testing_support::NoticeRecorder reported(PriceLabel::OnInteraction);
     static_cast<Interactable*>(label)->OnInteraction(Interaction());
-    PriceLabel::OnInteraction.Remove(token);
     EXPECT_EQ(overridden, 1);
-    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(reported.count(), 1);
 }
 
 }  // namespace

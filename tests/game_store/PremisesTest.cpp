@@ -15,6 +15,7 @@
 #include "game/store/shelves/Shelf.h"
 #include "game/store/shelves/ShelvesList.h"
 #include "game/store/shelves/ShopProduct.h"
+#include "support/NoticeRecorder.h"
 
 using namespace game;
 
@@ -94,12 +95,11 @@ TEST_F(Premises, TheWallStandsOneStepOutForEverySectionBoughtUpToTheLast) {
 TEST_F(Premises, ABoughtSectionMovesTheWallAtOnceAndTheWalkwayFourSecondsLater) {
     Shop()->UpdateNavmesh();
     EXPECT_NE(PathBehindTheWall(), engine::NavMeshPathStatus::PathComplete);
-    int announced = 0;
-    const auto token = Shop()->OnNewSectionBought.Add([&] { ++announced; });
+    testing_support::NoticeRecorder announced(Shop()->OnNewSectionBought);
     SetSections(1);
     Shop()->UpdateSize(false, true);
-    Shop()->OnNewSectionBought.Remove(token);
-    EXPECT_EQ(announced, 1);
+    announced.Stop();
+    EXPECT_EQ(announced.count(), 1);
     EXPECT_FLOAT_EQ(WallZ(), -3);
     engine::GameObject* copy = scene->Find("MovableWall (copy)");
     ASSERT_NE(copy, nullptr);
@@ -206,9 +206,8 @@ TEST_F(Premises, TheSignOpensAndClosesOnTapsAndASaveMadeOpenLoadsOpen) {
     WithSign();
     EXPECT_FALSE(Sign()->shopOpen);
     EXPECT_FALSE(Allowed());
-    int opened = 0, closed = 0;
-    Sign()->OnOpen.Add([&] { ++opened; });
-    Sign()->OnClose.Add([&] { ++closed; });
+    testing_support::NoticeRecorder opened(Sign()->OnOpen);
+    testing_support::NoticeRecorder closed(Sign()->OnClose);
     engine::LogCapture log;
     Sign()->OnInteraction(Interaction());
     Seconds(0.4f);
@@ -219,8 +218,8 @@ TEST_F(Premises, TheSignOpensAndClosesOnTapsAndASaveMadeOpenLoadsOpen) {
     Seconds(0.4f);
     EXPECT_FALSE(Allowed());
     EXPECT_FLOAT_EQ(OpenFaceWidth(), 0.f);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(log.Count("Open interaction"), 2);
 
     Sign()->OnInteraction(Interaction());

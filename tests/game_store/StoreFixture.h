@@ -25,20 +25,15 @@
 #include "game/store/premises/ObjectSpawner.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
-#include "support/FreshGame.h"
-#include "support/TempFolder.h"
+#include "support/GameSceneTest.h"
 
-class StoreFixture : public ::testing::Test {
+class StoreFixture : public testing_support::GameSceneTest {
 protected:
     static constexpr float kDt = 1.f / 60.f;
 
     void SetUp() override {
-        testing_support::StartFreshGame(folder.path());
+        GameSceneTest::SetUp();
         Build();
-    }
-    void TearDown() override {
-        scene.reset();
-        engine::Log::SetConsole(true);
     }
 
     // The scene's objects; a test may add its own before the build.
@@ -112,7 +107,4 @@ protected:
         if (cup) Shop()->AddNewFurnitureIfNeeded(cup);
         return cup;
     }
-
-    testing_support::TempFolder folder;
-    std::unique_ptr<engine::Scene> scene;
 };

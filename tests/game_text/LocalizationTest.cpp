@@ -13,6 +13,7 @@
 #include "game/text/LocalizedString.h"
 #include "game/text/RtlChangePreserveNumbers.h"
 #include "game/text/StringTable.h"
+#include "support/NoticeRecorder.h"
 
 using namespace game;
 
@@ -103,12 +104,9 @@ TEST_F(Localization, FormattingEdges) {
 }
 
 TEST_F(Localization, LocaleChangeIsAnnouncedAndStored) {
-    std::vector<std::string> announced;
-    const auto token = LocalizationService::SelectedLocaleChanged().Add(
-        [&](const std::string& locale) { announced.push_back(locale); });
+    testing_support::NoticeRecorder announced(LocalizationService::SelectedLocaleChanged());
     LocalizedString label(LocalizationManager::LocalizationTable, "UI_PLAIN");
-    std::vector<std::string> redrawn;
-    label.StringChanged.Add([&](const std::string& text) { redrawn.push_back(text); });
+    testing_support::NoticeRecorder redrawn(label.StringChanged);
 
     EXPECT_EQ(LocalizationService::SelectedLocale(), "en");
     EXPECT_EQ(LocalizationService::AvailableLocales(), (std::vector<std::string>{"en", "fr", "ar"}));
@@ -117,10 +115,10 @@ TEST_F(Localization, LocaleChangeIsAnnouncedAndStored) {
     EXPECT_TRUE(LocalizationService::SetSelectedLocale("fr"));  // no change, no notice
     EXPECT_FALSE(LocalizationService::SetSelectedLocale("de"));
     EXPECT_EQ(LocalizationService::SelectedLocale(), "fr");
-    EXPECT_EQ(announced, (std::vector<std::string>{"fr"}));
-    EXPECT_EQ(redrawn, (std::vector<std::string>{"Simple"}));
+    EXPECT_EQ(announced.values(), (std::vector<std::string>{"fr"}));
+    EXPECT_EQ(redrawn.values(), (std::vector<std::string>{"Simple"}));
     EXPECT_EQ(LocalePreference::Load(), "fr");
-    LocalizationService::SelectedLocaleChanged().Remove(token);
+    announced.Stop();
 
     // The stored choice wins when the table is read again (next start).
     LocalizationService::UseTable(Parse(kTable), LocalizationManager::LocalizationTable);

@@ -9,16 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/input/InputDevices.h"
 #include "engine/input/InputQueue.h"
-#include "engine/core/Screen.h"
-#include "engine/time/Time.h"
-#include "engine/ui/PointerSystem.h"
 #include "engine/ui/ScrollList.h"
 #include "game/ui/AnimatedButton.h"
+#include "support/GameSceneTest.h"
 
 using namespace game;
 
@@ -44,33 +39,19 @@ const char* kList = R"({
   ]
 })";
 
-class AnimatedButtons : public ::testing::Test {
+class AnimatedButtons : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        engine::Log::SetConsole(false);
-        engine::Time::Reset();
-        engine::input::InputDevices::Reset();
-        engine::input::InputQueue::Clear();
-        engine::Screen::SetSize(1920, 1080);
-        scene_ = std::make_unique<engine::Scene>();
-        engine::GameObject* root = scene_->InstantiateJson(nlohmann::json::parse(kList));
+        GameSceneTest::SetUp();
+        engine::GameObject* root = Build(kList);
         list_ = root->transform()->Find("List")->gameObject()->GetComponent<engine::ui::ScrollList>();
         row0_ = root->transform()->Find("List/Content/Row0")->gameObject()->GetComponent<AnimatedButton>();
         ASSERT_TRUE(list_ && row0_);
         row0_->onClick.Add([this] { ++clicks_; });
         Frame();
     }
-    void TearDown() override {
-        scene_.reset();
-        engine::input::InputQueue::Clear();
-        engine::Log::SetConsole(true);
-    }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) scene_->Tick(1.f / 60);
-    }
-    engine::ui::PointerSystem& Pointer() { return scene_->System<engine::ui::PointerSystem>(); }
+    engine::ui::PointerSystem& Pointer() { return pointer(); }
 
-    std::unique_ptr<engine::Scene> scene_;
     engine::ui::ScrollList* list_ = nullptr;
     AnimatedButton* row0_ = nullptr;
     int clicks_ = 0;

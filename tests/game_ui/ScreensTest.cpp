@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
+#include "game/catalogue/Catalogue.h"
 #include "game/catalogue/GameDataSO.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
@@ -41,7 +42,10 @@
 #include "game/ui/MessageScreen.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/TimedMessageScreen.h"
-#include "support/TempFolder.h"
+#include "game/ui/screens/EditPriceScreen.h"
+#include "game/ui/screens/SettingsScreen.h"
+#include "support/GameSceneTest.h"
+#include "support/GameManagers.h"
 
 using namespace game;
 
@@ -56,44 +60,21 @@ public:
     void OnInteractionAction(InteractionSystem*) override {}
 };
 
-// The sound engine with its banks exactly as the game scene holds it.
-nlohmann::json GameSceneSoundEngine() {
-    const nlohmann::json* scene = engine::Resources::LoadJson("Scenes/Game");
-    if (!scene) return {};
-    for (const auto& root : (*scene)["objects"])
-        if (root.value("name", "") == "Managers")
-            for (const auto& child : root["children"])
-                if (child.value("name", "") == "SoundEngine") return child;
-    return {};
-}
-
-class Screens : public ::testing::Test {
+class Screens : public testing_support::GameSceneTest {
 protected:
+    Screens() : GameSceneTest(1080, 1920) {}
     void SetUp() override {
-        engine::Log::SetConsole(false);
-        engine::Time::Reset();
-        engine::Platform::Reset();
-        engine::Platform::SetDataFolder(folder_.path());
-        engine::Screen::SetSize(1080, 1920);
+        GameSceneTest::SetUp();
         LocalizationService::Initialize();
         LocalizationService::SetSelectedLocale("en");
-        scene_.Load(nlohmann::json::parse(R"({"objects": [{"name": "UI", "template": "_Prefabs/UI/MainUI"}]})"));
-        ui_ = scene_.Find("UI")->GetComponent<MainUIManager>();
+        scene->Load(nlohmann::json::parse(R"({"objects": [{"name": "UI", "template": "_Prefabs/UI/MainUI"}]})"));
+        ui_ = scene->Find("UI")->GetComponent<MainUIManager>();
         Frame();
-    }
-    void TearDown() override {
-        engine::Clock::Set(nullptr);
-        engine::Log::SetConsole(true);
-    }
-    void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) scene_.Tick(1.f / 60);
     }
     MessageScreen& Line() { return *ui_->BottomMessageScreen; }
     bool MainLineShown() { return Line().InteractionHint->activeInHierarchy(); }
     bool SecondLineShown() { return Line().ExtraInteractionHint->activeInHierarchy(); }
 
-    testing_support::TempFolder folder_;
-    engine::Scene scene_;
     MainUIManager* ui_ = nullptr;
 };
 
@@ -113,7 +94,7 @@ TEST_F(Screens, EveryFieldOfTheTemplateIsSet) {
     EXPECT_EQ(ui_->CurrentScreenName(), "");
     // Fixed labels come from the string table, once their object shows.
     ui_->ShowEndDayButton(true);
-    auto* endDay = scene_.Find("UI/Canvas/ActionsScreen")->transform()->Find("EndDayButton/Label");
+    auto* endDay = scene->Find("UI/Canvas/ActionsScreen")->transform()->Find("EndDayButton/Label");
     ASSERT_TRUE(endDay);
     EXPECT_EQ(endDay->gameObject()->GetComponent<engine::ui::Text>()->text(), "End day");
 }
@@ -172,6 +153,24 @@ TEST_F(Screens, ErrorsHideAfterTheirTimeOrStayUntilReplaced) {
     EXPECT_EQ(Line().ActionName->color, engine::Color(1, 1, 1, 1));
     EXPECT_FLOAT_EQ(Line().InteractionHint->GetComponent<engine::ui::RectTransform>()->anchoredPosition.x, 0.f);
     ui_->HideInteractionInfo();
+    EXPECT_FALSE(MainLineShown());
+}
+
+TEST_F(Screens, EachMessageCancelsTheHidingOfTheOneBefore) {
+    // An info text posted after a timed error stays.
+    ui_->ShowErrorMessage("Not enough money", false, 1.f);
+    Frame(30);
+    ui_->ShowInteractionInfo("Open the box", "", false);
+    Frame(60);
+    EXPECT_TRUE(MainLineShown());
+    EXPECT_EQ(Line().ActionName->text(), "Open the box");
+    // A second timed error gets its own full time, not the rest of the first one's.
+    ui_->ShowErrorMessage("Wrong change", false, 1.f);
+    Frame(30);
+    ui_->ShowErrorMessage("Too much change", false, 1.f);
+    Frame(45);  // 1.25 s after the first error, 0.75 s after the second
+    EXPECT_TRUE(MainLineShown());
+    Frame(20);
     EXPECT_FALSE(MainLineShown());
 }
 
@@ -290,25 +289,25 @@ protected:
 };
 
 TEST_F(CalendarScreens, ClockAndWeekdayFollowTheGameTime) {
-    auto* saver = scene_.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
-    auto* gm = scene_.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    auto* saver = scene->CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+    auto* gm = scene->CreateGameObject("GameManager")->AddComponent<GameManager>();
     gm->_gameData = &gameData_;
-    auto* clock = scene_.CreateGameObject("Clock")->AddComponent<GameTimeManager>();
+    auto* clock = scene->CreateGameObject("Clock")->AddComponent<GameTimeManager>();
     clock->_timeMultiplier = 1.f;
     saver->LoadData(false);
     saver->SetDayNumber(2);
     saver->SetDayTime(46800.f);
     saver->SaveData();
-    scene_.Clear();
-    scene_.Load(nlohmann::json::parse(R"({"objects": [
+    scene->Clear();
+    scene->Load(nlohmann::json::parse(R"({"objects": [
         {"name": "DataSaver", "components": [{"type": "DataSaver"}]},
         {"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]},
         {"name": "Clock", "components": [{"type": "GameTimeManager", "_timeMultiplier": 1}]},
         {"name": "UI", "template": "_Prefabs/UI/MainUI"}]})"));
     GameManager::Instance()->_gameData = &gameData_;
     GameTimeManager::Instance()->_timeMultiplier = 0.f;  // the clock stands still
-    ui_ = scene_.Find("UI")->GetComponent<MainUIManager>();
-    auto* calendar = scene_.Find("UI/Canvas/HUD/Calendar")->GetComponent<CalendarView>();
+    ui_ = scene->Find("UI")->GetComponent<MainUIManager>();
+    auto* calendar = scene->Find("UI/Canvas/HUD/Calendar")->GetComponent<CalendarView>();
     Frame(3);
     ASSERT_TRUE(DataSaver::Instance()->IsDataLoaded());
     EXPECT_EQ(calendar->hourLabel->text(), "01:00 PM");
@@ -327,7 +326,7 @@ TEST_F(Screens, UpdateAvailableActionsShowsWhatTheObjectOffersNow) {
     std::vector<ActionData> data(2);
     data[0].actionName = "UI_START";
     data[1].actionName = "UI_CLOSE";
-    auto* box = scene_.CreateGameObject("Box")->AddComponent<OfferingBox>();
+    auto* box = scene->CreateGameObject("Box")->AddComponent<OfferingBox>();
     box->offered = {&data[0], &data[1]};
     ActionsScreen& screen = *ui_->ActionsScreen;
     ui_->UpdateAvailableActions(box);
@@ -345,9 +344,9 @@ TEST_F(Screens, UpdateAvailableActionsShowsWhatTheObjectOffersNow) {
 
 TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNothing) {
     engine::RecordingAudioDevice& rec = engine::Audio::UseRecorder();
-    const nlohmann::json sound = GameSceneSoundEngine();
+    const nlohmann::json sound = testing_support::GameSceneSoundEngine();
     ASSERT_FALSE(sound.is_null());
-    scene_.InstantiateJson(sound);
+    scene->InstantiateJson(sound);
     ASSERT_TRUE(SoundEngine::Instance());
     const auto played = [&rec] {
         std::vector<std::string> clips;
@@ -364,7 +363,7 @@ TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNot
     EXPECT_EQ(played(), notification);
     ui_->ShowInGame();
     ui_->ShowComputerScreen();
-    ui_->ShowPriceChange(nullptr);
+    ui_->ShowPriceChange(static_cast<const ProductData*>(nullptr));
     ui_->ShowSettings();
     ui_->ShowGiveChange();
     ui_->ShowTerminal();
@@ -376,8 +375,8 @@ TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNot
 TEST_F(Screens, TheIncomeBonusLineCountsDownFromItsNoticeToTheDisabledNotice) {
     engine::DateTime now = engine::Clock::Now();
     engine::Clock::Set([&now] { return now; });
-    auto* saver = scene_.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
-    auto* player = scene_.CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
+    auto* saver = scene->CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+    auto* player = scene->CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
     Frame();
     saver->LoadData(false);
     engine::ui::Text& line = *ui_->CurrencyCounters->ExtraDollarsIncome;
@@ -415,4 +414,19 @@ TEST_F(Screens, TheHelpBannerRestartsItsThreeSecondsOnEachCall) {
     EXPECT_TRUE(banner.IsVisible());
     Frame(40);  // past 3 s after the second call
     EXPECT_FALSE(banner.IsVisible() || banner.IsShowing());
+}
+
+TEST_F(Screens, TheTutorialPanelShowsTheGivenTitleAndTextAndThePriceEditorKeepsItsProduct) {
+    ui_->ShowTutorialMessage("Shelves", "Put the units on the shelf.");
+    EXPECT_TRUE(ui_->TutorialScreen->IsVisible());
+    const auto text = [this](const char* child) {
+        return ui_->TutorialScreen->transform()->Find(child)->gameObject()->GetComponent<engine::ui::Text>()->text();
+    };
+    EXPECT_EQ(text("Title"), "Shelves");
+    EXPECT_EQ(text("Body"), "Put the units on the shelf.");
+    ASSERT_FALSE(Catalogue::Main().Products().empty());
+    const ProductData* product = Catalogue::Main().Products().front();
+    ui_->ShowPriceChange(product);
+    EXPECT_EQ(ui_->PriceScreen->editedProduct, product);
+    EXPECT_EQ(ui_->CurrentScreenName(), "PriceScreen");
 }

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "InputTestFixture.h"
+#include "engine/platform/Resources.h"
+#include "support/GameSceneTest.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputScript.h"
+
+using InputTest = testing_support::GameSceneTest;
 
 using namespace engine;
 using namespace engine::input;
@@ -80,9 +83,10 @@ TEST_F(InputActions, SticksAreBoundTheOtherWayRound) {
 
 TEST_F(InputActions, PhasesFollowTheValue) {
     std::vector<std::string> log;
-    move->started.Add([&](const CallbackContext&) { log.push_back("started"); });
-    move->performed.Add([&](const CallbackContext& c) { log.push_back("performed " + std::to_string(c.ReadValue<Vec2>().y)); });
-    move->cancelled.Add([&](const CallbackContext&) { log.push_back("cancelled"); });
+    auto started = move->started.Subscribe([&](const CallbackContext&) { log.push_back("started"); });
+    auto performed = move->performed.Subscribe(
+        [&](const CallbackContext& c) { log.push_back("performed " + std::to_string(c.ReadValue<Vec2>().y)); });
+    auto cancelled = move->cancelled.Subscribe([&](const CallbackContext&) { log.push_back("cancelled"); });
     Keys({"w"});
     Frame();  // no change: nothing
     Keys({"w", "d"});
@@ -122,9 +126,9 @@ TEST_F(InputTest, ScriptPlaysEventsOnTheirFrames) {
         "{\"frame\": 3, \"event\": \"up\", \"finger\": 0, \"x\": 30, \"y\": 25}\n");
     ASSERT_TRUE(script);
     std::vector<std::string> log;
-    input().onFingerDown.Add([&](const Finger& f) { log.push_back("down " + std::to_string(Time::frameCount()) + " " + std::to_string(static_cast<int>(f.screenPosition.x))); });
-    input().onFingerMove.Add([&](const Finger& f) { log.push_back("move " + std::to_string(static_cast<int>(f.delta.x))); });
-    input().onFingerUp.Add([&](const Finger&) { log.push_back("up " + std::to_string(Time::frameCount())); });
+    auto down = input().onFingerDown.Subscribe([&](const Finger& f) { log.push_back("down " + std::to_string(Time::frameCount()) + " " + std::to_string(static_cast<int>(f.screenPosition.x))); });
+    auto moved = input().onFingerMove.Subscribe([&](const Finger& f) { log.push_back("move " + std::to_string(static_cast<int>(f.delta.x))); });
+    auto up = input().onFingerUp.Subscribe([&](const Finger&) { log.push_back("up " + std::to_string(Time::frameCount())); });
     input().SetScript(std::move(*script));
     Frame();
     EXPECT_TRUE(log.empty());
@@ -159,9 +163,17 @@ TEST_F(InputTest, FingersKeepTheirOwnIdsAndMovesWithoutDownAreDropped) {
     EXPECT_EQ(input().FindFinger(0)->screenPosition, Vec2(100, 100));
     EXPECT_EQ(input().FindFinger(1)->delta, Vec2(20, 10));
     EXPECT_FALSE(input().FindFinger(3));
-    EXPECT_EQ(input().pointerPosition(), Vec2(520, 110));
+    // The pointer is the first finger down: the second one moving does not move it.
+    EXPECT_EQ(input().primaryFinger(), 0);
+    EXPECT_EQ(input().pointerPosition(), Vec2(100, 100));
     InputQueue::FingerUp(0, {100, 100});
     Frame();
     ASSERT_EQ(input().activeFingers().size(), 1u);
     EXPECT_EQ(input().activeFingers()[0].index, 1);
+    // With the first finger up no finger is primary until the next one comes down.
+    EXPECT_EQ(input().primaryFinger(), -1);
+    InputQueue::FingerDown(4, {300, 300});
+    Frame();
+    EXPECT_EQ(input().primaryFinger(), 4);
+    EXPECT_EQ(input().pointerPosition(), Vec2(300, 300));
 }

@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
-#include "InputTestFixture.h"
+#include "support/GameSceneTest.h"
 #include "engine/input/OnScreenDrag.h"
 #include "engine/input/OnScreenStick.h"
 #include "engine/ui/PointerSystem.h"
+
+using InputTest = testing_support::GameSceneTest;
 
 using namespace engine;
 using namespace engine::input;

@@ -84,7 +84,8 @@ TEST_F(KitUtils, ANativeButtonAnswerServesItsSubscribersOnce) {
     ASSERT_NE(NativeMessages::Messages::Receiver(), nullptr);
     EXPECT_TRUE(NativeMessages::Messages::Receiver()->gameObject()->IsPersistent());
     std::vector<int> pressed;
-    NativeMessages::NativeMessagesEvents::OnDialogPopUpButtonPressed.Add([&](int i) { pressed.push_back(i); });
+    auto noting = NativeMessages::NativeMessagesEvents::OnDialogPopUpButtonPressed.Subscribe(
+        [&](int i) { pressed.push_back(i); });
     // The native side finds the receiver by the object's name.
     EXPECT_EQ(engine::sdk::NativeDialogAnswer::Send(scene, "NativeMessages", "x"), 1);
     EXPECT_TRUE(pressed.empty());

@@ -30,13 +30,13 @@ protected:
     // Starts the kit as the game does and waits for its one report.
     std::optional<bool> Start(bool debugMode = false, const std::string& key = kAppKey) {
         std::optional<bool> result;
-        const auto token = Pivra::OnInitializationCompleted.Add([&](bool success) {
+        auto token = Pivra::OnInitializationCompleted.Subscribe([&](bool success) {
             result = success;
             reportedAtLine = static_cast<int>(log.Lines().size());
         });
         Pivra::Initialize(key, debugMode);
         FramesUntil([&] { return result.has_value(); });
-        Pivra::OnInitializationCompleted.Remove(token);
+        token.Reset();
         return result;
     }
 
@@ -75,16 +75,16 @@ TEST_F(PivraStartup, WithoutAConfigurationTheAdsStartOnTheirDefaultsAndTheReport
 TEST_F(PivraStartup, AParsedConfigurationBuildsTheKitReportsInOrderAndBecomesTheBackup) {
     ServeConfig(kGoodConfig);
     std::vector<std::string> order;
-    const auto content = Pivra::OnContentDownloaded.Add([&] { order.push_back("content"); });
-    const auto promo = Pivra::OnCrossPromoReady.Add([&] { order.push_back("crosspromo"); });
-    const auto done = Pivra::OnInitializationCompleted.Add([&](bool) {
+    auto content = Pivra::OnContentDownloaded.Subscribe([&] { order.push_back("content"); });
+    auto promo = Pivra::OnCrossPromoReady.Subscribe([&] { order.push_back("crosspromo"); });
+    auto done = Pivra::OnInitializationCompleted.Subscribe([&](bool) {
         order.push_back(Pivra::Initialized() ? "completed, initialized" : "completed");
     });
     const auto ready = log.Lines().size();
     const auto result = Start();
-    Pivra::OnContentDownloaded.Remove(content);
-    Pivra::OnCrossPromoReady.Remove(promo);
-    Pivra::OnInitializationCompleted.Remove(done);
+    content.Reset();
+    promo.Reset();
+    done.Reset();
 
     ASSERT_EQ(result, true);
     EXPECT_TRUE(Pivra::Initialized());
@@ -126,14 +126,14 @@ TEST_F(PivraStartup, ContentToFetchReportsAfterTheStartUpAndFeedsTheCrossPromoti
                   {"name": "crosspromostatic_game", "type": "image", "file": "img/game frame.bin", "filets": "1"}]})");
     server.Serve("/img/game frame.bin", {200, "not really a picture", 100});
     std::vector<std::string> order;
-    const auto content = Pivra::OnContentDownloaded.Add([&] { order.push_back("content"); });
-    const auto promo = Pivra::OnCrossPromoReady.Add([&] { order.push_back("crosspromo"); });
-    const auto done = Pivra::OnInitializationCompleted.Add([&](bool) { order.push_back("completed"); });
+    auto content = Pivra::OnContentDownloaded.Subscribe([&] { order.push_back("content"); });
+    auto promo = Pivra::OnCrossPromoReady.Subscribe([&] { order.push_back("crosspromo"); });
+    auto done = Pivra::OnInitializationCompleted.Subscribe([&](bool) { order.push_back("completed"); });
     Pivra::Initialize(kAppKey, false);
     FramesUntil([&] { return order.size() == 3; });
-    Pivra::OnContentDownloaded.Remove(content);
-    Pivra::OnCrossPromoReady.Remove(promo);
-    Pivra::OnInitializationCompleted.Remove(done);
+    content.Reset();
+    promo.Reset();
+    done.Reset();
 
     EXPECT_EQ(order, (std::vector<std::string>{"completed", "content", "crosspromo"}));
     EXPECT_EQ(server.Hits("/img/game frame.bin"), 1);
@@ -266,12 +266,12 @@ TEST_F(PivraStartup, TheApplicationKeyNeverReachesTheLog) {
 TEST_F(PivraStartup, ASecondInitializeNeitherDownloadsNorReportsAgain) {
     ServeConfig(kGoodConfig);
     int reports = 0;
-    const auto token = Pivra::OnInitializationCompleted.Add([&](bool) { ++reports; });
+    auto token = Pivra::OnInitializationCompleted.Subscribe([&](bool) { ++reports; });
     Pivra::Initialize(kAppKey, false);
     Pivra::Initialize(kAppKey, false);
     FramesUntil([&] { return reports > 0; });
     for (int i = 0; i < 30; ++i) scene.Tick(1.f / 60);
-    Pivra::OnInitializationCompleted.Remove(token);
+    token.Reset();
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(server.Hits(std::string("/") + kAppKey + "/config.json"), 1);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -121,6 +122,51 @@ TEST_F(PhysicsTest, RayFollowsMovedAndSkipsDestroyedObjects) {
     const int before = world().ObjectCount();
     Frames(1);
     EXPECT_EQ(world().ObjectCount(), before - 1);
+}
+
+TEST_F(PhysicsTest, QueriesSeeEveryChangeDeepInAHierarchy) {
+    // A unit on a shelf's level, two transforms below the shelf; a ray down the z axis.
+    const auto shelfAt = [&](const char* name, float x) {
+        GameObject* shelf = scene.CreateGameObject(name);
+        shelf->transform()->SetPosition({x, 0, 4});
+        GameObject* level = scene.CreateGameObject("Level", shelf->transform());
+        level->transform()->SetLocalPosition({0, 1, 0});
+        return shelf;
+    };
+    GameObject* shelf = shelfAt("Shelf", 0);
+    GameObject* other = shelfAt("Other", 10);
+    GameObject* level = shelf->transform()->GetChild(0)->gameObject();
+    GameObject* unit = scene.CreateGameObject("Unit", level->transform());
+    unit->transform()->SetLocalPosition({0, -1, 0});
+    auto* box = unit->AddComponent<BoxCollider>();
+    const auto hits = [&](float x = 0) {
+        RaycastHit hit;
+        return Physics::Raycast({x, 0, 0}, {0, 0, 1}, hit, 10.f, Layers::All, QueryTriggerInteraction::Ignore) &&
+               hit.gameObject == unit;
+    };
+    ASSERT_TRUE(hits());
+
+    shelf->transform()->SetPosition({3, 0, 4});  // the grandparent moves
+    EXPECT_FALSE(hits());
+    EXPECT_TRUE(hits(3));
+    shelf->transform()->SetPosition({5, 0, 4});  // twice, and a parent below it too
+    level->transform()->SetLocalPosition({1, 1, 0});
+    EXPECT_TRUE(hits(6));
+    unit->transform()->SetParent(other->transform()->GetChild(0), false);  // another shelf
+    EXPECT_TRUE(hits(10));
+
+    // Changes no transform tells of, with nothing moving.
+    box->isTrigger = true;
+    EXPECT_FALSE(hits(10));
+    box->isTrigger = false;
+    EXPECT_TRUE(hits(10));
+    box->size = Vec3(0.2f);
+    EXPECT_FALSE(hits(10.3f));
+    box->size = Vec3(1);
+    EXPECT_TRUE(hits(10.3f));
+    unit->SetLayer(2);  // "Ignore Raycast"
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({10, 0, 0}, {0, 0, 1}, hit));
 }
 
 TEST_F(PhysicsTest, BoxCastStopsAtTheWall) {
@@ -405,6 +451,13 @@ TEST_F(PhysicsTest, BodyCarriesChildCollidersAndThrownBoxHitsIt) {
     EXPECT_EQ(hit.gameObject, unit);
     EXPECT_EQ(hit.rigidbody, rb);
 
+    // Moved by hand right after a step that wrote its pose: the next query sees it there.
+    crate->transform()->SetPosition({4, 0.25f, 0});
+    EXPECT_FALSE(Physics::Raycast({0, 3, 0}, {0, -1, 0}, hit, 10.f, Layers::Bit(0), QueryTriggerInteraction::Ignore) &&
+                 hit.rigidbody == rb);
+    ASSERT_TRUE(Physics::Raycast({4, 3, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.rigidbody, rb);
+
     // Picked up: kinematic follows the transform; dropped: falls again.
     rb->SetIsKinematic(true);
     crate->transform()->SetPosition({0, 3, 0});
@@ -430,3 +483,57 @@ TEST_F(PhysicsTest, DebugDrawHandsShapesToTheLineList) {
 }  // namespace
 
 ENGINE_REGISTER_COMPONENT(Recorder)
+
+namespace {
+// Asks the physics of "its" scene during its frame, the way game code does: without naming it.
+class Asker : public Component {
+    ENGINE_COMPONENT(Asker)
+public:
+    std::string seen, seenInOwn;
+
+protected:
+    void Update() override {
+        RaycastHit hit;
+        seen = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit) ? hit.gameObject->name() : "";
+        seenInOwn = Physics::Raycast(scene(), {0, 0, 0}, {0, 0, 1}, hit) ? hit.gameObject->name() : "";
+    }
+};
+
+void WallIn(Scene& scene, const char* name) {
+    GameObject* go = scene.CreateGameObject(name);
+    go->transform()->SetPosition({0, 0, 3});
+    go->AddComponent<BoxCollider>();
+}
+}  // namespace
+
+TEST(PhysicsScenes, AQueryFromAComponentReachesItsOwnScene) {
+    Time::Reset();
+    Scene first;
+    WallIn(first, "FirstWall");
+    auto* asker = first.CreateGameObject("Asker")->AddComponent<Asker>();
+    {
+        Scene second;  // newer: current outside any frame
+        WallIn(second, "SecondWall");
+        auto* other = second.CreateGameObject("Asker")->AddComponent<Asker>();
+        first.Tick(kFrame);
+        EXPECT_EQ(asker->seen, "FirstWall");
+        EXPECT_EQ(asker->seenInOwn, "FirstWall");
+        second.Tick(kFrame);
+        EXPECT_EQ(other->seen, "SecondWall");
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(&first, {0, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.gameObject->name(), "FirstWall");
+    }
+    // The second gone, the first is current again.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject->name(), "FirstWall");
+}
+
+TEST(PhysicsScenes, AQueryWithNoSceneSaysSo) {
+    LogCapture log;
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_TRUE(Physics::OverlapSphere(nullptr, {0, 0, 0}, 1.f).empty());
+    EXPECT_EQ(log.Count("Physics: no scene to query"), 2);
+}

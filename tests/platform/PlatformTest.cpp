@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 #include "support/TempFolder.h"
+#include "support/NoticeRecorder.h"
 
 using namespace engine;
 using testing_support::TempFolder;
@@ -111,15 +112,13 @@ TEST_F(PlatformTest, QualityLevelIsClampedAndAnnouncesChanges) {
     Platform::Reset();
     Platform::SetQualityNames({"Low", "Default", "High"});
     Platform::SetQualityLevel(1);
-    std::vector<int> seen;
-    const auto token = Platform::QualityLevelChanged().Add([&](int level) { seen.push_back(level); });
+    testing_support::NoticeRecorder seen(Platform::QualityLevelChanged());
     Platform::SetQualityLevel(0);
     Platform::SetQualityLevel(0);  // no change, no notice
     Platform::SetQualityLevel(9);
     Platform::SetQualityLevel(-3);
-    EXPECT_EQ(seen, (std::vector<int>{0, 2, 0}));
+    EXPECT_EQ(seen.values(), (std::vector<int>{0, 2, 0}));
     EXPECT_EQ(Platform::QualityNames().at(Platform::QualityLevel()), "Low");
-    Platform::QualityLevelChanged().Remove(token);
 }
 
 TEST_F(PlatformTest, FocusReachesActiveComponentsOfTheCurrentScene) {

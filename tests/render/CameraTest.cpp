@@ -91,4 +91,10 @@ TEST(CameraMain, TaggedEnabledCameraWinsElseFirstEnabled) {
     EXPECT_EQ(Camera::main(), first);
     first->gameObject()->SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
+    // Enabled again, a camera keeps its place in creation order.
+    Camera* later = scene.CreateGameObject("C")->AddComponent<Camera>();
+    first->gameObject()->SetActive(true);
+    EXPECT_EQ(Camera::main(), first);
+    EXPECT_EQ(Camera::main(&scene), first);
+    EXPECT_NE(later, first);
 }

@@ -3,6 +3,7 @@
 
 #include "SdkFixture.h"
 #include "engine/core/Log.h"
+#include "engine/sdk/EventLog.h"
 #include "engine/sdk/LocalAnalytics.h"
 #include "engine/sdk/LocalAttribution.h"
 #include "engine/sdk/LocalReviewService.h"
@@ -132,3 +133,39 @@ TEST_F(EventSinksTest, WithoutADataFolderNothingIsWrittenAndOneWarningSaid) {
 }
 
 }  // namespace
+
+// Months of play append to the logs on every launch; together they stay within their bound.
+TEST_F(EventSinksTest, EventLogAndGameLogStayWithinTheirBoundOverALongRun) {
+    namespace fs = std::filesystem;
+    const auto total = [](const fs::path& folder, const std::string& prefix) {
+        uintmax_t bytes = 0;
+        int files = 0;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) {
+                bytes += e.file_size();
+                ++files;
+            }
+        return std::pair{bytes, files};
+    };
+    const size_t savedMax = engine::sdk::EventLog::MaxBytes;
+    engine::sdk::EventLog::MaxBytes = 4096;
+    engine::sdk::EventLog log("events.jsonl");
+    for (int i = 0; i < 2000; ++i) ASSERT_TRUE(log.Write("design", {{"n", i}, {"name", "TUTORIAL_3"}}));
+    engine::sdk::EventLog::MaxBytes = savedMax;
+    const auto [eventBytes, eventFiles] = total(folder.path() / "data", "events.jsonl");
+    EXPECT_EQ(eventFiles, 1 + engine::sdk::EventLog::KeptOldFiles);
+    EXPECT_LE(eventBytes, 4096u * (1 + engine::sdk::EventLog::KeptOldFiles) + 200);
+    // The newest lines are the ones kept.
+    EXPECT_NE(Lines("events.jsonl").back().dump().find("1999"), std::string::npos);
+
+    const fs::path gameLog = folder.path() / "storegame.log";
+    engine::Log::SetConsole(false);
+    engine::Log::SetLogFile(gameLog.string(), 8192, 2);
+    for (int i = 0; i < 3000; ++i) engine::Log::Info("a line of a long day of play {}", i);
+    engine::Log::SetLogFile("");
+    engine::Log::SetConsole(true);
+    // "storegame.log", then "storegame.1.log" and "storegame.2.log".
+    const auto [logBytes, logFiles] = total(folder.path(), "storegame.");
+    EXPECT_EQ(logFiles, 3);
+    EXPECT_LE(logBytes, 8192u * 3);
+}

@@ -109,4 +109,20 @@ TEST_F(MediationAdsTest, BannerStateFollowsTheCalls) {
     EXPECT_EQ(EventNames("ads_mediation.jsonl"), expected);
 }
 
+TEST_F(MediationAdsTest, ConsentIsKeptAndAccountIdsAreWrittenMasked) {
+    EXPECT_FALSE(ads->HasUserConsent().has_value());
+    ads->SetHasUserConsent(false);
+    EXPECT_EQ(ads->HasUserConsent(), false);
+    ads->InitializeSdk();
+    Frames(1);
+    ads->LoadInterstitial("0123456789abcdef");
+    RunFor(1.f);
+    const auto lines = Lines("ads_mediation.jsonl");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["event"], "SetHasUserConsent");
+    EXPECT_EQ(lines[0]["fields"]["consent"], false);
+    for (const auto& line : lines) EXPECT_EQ(line.dump().find("0123456789abcdef"), std::string::npos) << line.dump();
+    EXPECT_EQ(lines.back()["fields"]["unit"], "****cdef");
+}
+
 }  // namespace

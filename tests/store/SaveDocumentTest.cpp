@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/JsonTypes.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -125,8 +127,6 @@ TEST(SaveDocument, EveryKindSurvivesATextRoundTripAndKeepsItsKind) {
     doc.Add(T, E, "Premium", 3);
     doc.Add(T, E, "Dollars", 100.f);  // a whole float must come back a float
     doc.Add(T, E, "Tenth", 0.1f);
-    doc.Add(T, E, "Broken", std::numeric_limits<float>::quiet_NaN());
-    doc.Add(T, E, "Huge", -std::numeric_limits<float>::infinity());
     doc.Add(T, E, "Min", std::numeric_limits<int>::min());
     doc.Add(T, E, "ShopOpened", true);
     doc.Add(T, E, "LastCloseTime", "638000000000000000");
@@ -146,8 +146,8 @@ TEST(SaveDocument, EveryKindSurvivesATextRoundTripAndKeepsItsKind) {
     EXPECT_EQ(*copy.Get<float>(T, E, "Dollars"), 100.f);
     EXPECT_EQ(copy.Get<int>(T, E, "Dollars"), nullptr);
     EXPECT_EQ(*copy.Get<float>(T, E, "Tenth"), 0.1f);
-    EXPECT_TRUE(std::isnan(*copy.Get<float>(T, E, "Broken")));
-    EXPECT_EQ(*copy.Get<float>(T, E, "Huge"), -std::numeric_limits<float>::infinity());
+    // The shortest text that reads back as the same float, not the double's long form.
+    EXPECT_NE(doc.ToJson().find("{\"float\":0.1}"), std::string::npos) << doc.ToJson();
     EXPECT_EQ(*copy.Get<int>(T, E, "Min"), std::numeric_limits<int>::min());
     EXPECT_EQ(*copy.Get<bool>(T, E, "ShopOpened"), true);
     EXPECT_EQ(copy.Get<int>(T, E, "ShopOpened"), nullptr);
@@ -165,6 +165,39 @@ TEST(SaveDocument, EveryKindSurvivesATextRoundTripAndKeepsItsKind) {
     ASSERT_NE(copy.Get<SettingsBox>(T, E, "Settings"), nullptr);
     EXPECT_TRUE(copy.Get<SettingsBox>(T, E, "Settings")->MusicOff);
     EXPECT_EQ(copy.Get<QuestBox>(T, E, "QUESTS")->RotationSensitivity, 3.f);
+}
+
+TEST(SaveDocument, FloatsThatAreNoNumberOrOutOfRangeAreNeitherWrittenNorRead) {
+    // Written: a value that is not a finite number goes down as 0, so the file stays readable.
+    SaveDocument doc;
+    doc.Add(T, E, "Broken", std::numeric_limits<float>::quiet_NaN());
+    doc.Add(T, E, "Huge", -std::numeric_limits<float>::infinity());
+    SaveDocument copy;
+    ASSERT_TRUE(copy.FromJson(doc.ToJson()));
+    EXPECT_EQ(*copy.Get<float>(T, E, "Broken"), 0.f);
+    EXPECT_EQ(*copy.Get<float>(T, E, "Huge"), 0.f);
+    // Read: such a text is no save document, so the loader passes over the file.
+    for (const char* value : {R"("NaN")", R"("Infinity")", R"("-Infinity")", "1e39", "-1e39"}) {
+        SCOPED_TRACE(value);
+        const std::string text = std::string(R"({"tables": {"P": {"E": {"Dollars": {"float": )") + value + "}}}}}";
+        SaveDocument bad;
+        EXPECT_FALSE(bad.FromJson(text));
+    }
+    // Records too: their floats come back with their shortest text.
+    SaveDocument rec;
+    rec.Add(T, E, "Settings", SettingsBox{true, 0.3f});
+    EXPECT_NE(rec.ToJson().find("0.3"), std::string::npos);
+    EXPECT_EQ(rec.ToJson().find("0.30000001"), std::string::npos) << rec.ToJson();
+}
+
+TEST(SaveDocument, ADocumentNestedDeeperThanASaveIsRefusedWithoutOverflowingTheStack) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    SaveDocument doc;
+    doc.Add(T, E, "Premium", 3);
+    EXPECT_FALSE(doc.FromJson(R"({"tables": {"P": {"E": {"x": {"record": "R", "data": )" + deep + "}}}}}"));
+    EXPECT_EQ(*doc.Get<int>(T, E, "Premium"), 3);  // unchanged
+    EXPECT_FALSE(engine::JsonDepthWithin(deep, 64));
+    EXPECT_TRUE(engine::JsonDepthWithin(R"({"a": "[[[[[[[[[[", "b": [1, [2]]})", 3));
 }
 
 TEST(SaveDocument, ChangesThroughAGotPointerAreInTheDocument) {

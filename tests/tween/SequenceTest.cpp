@@ -187,3 +187,16 @@ TEST_F(SequenceFixture, PartsAreRefusedOnceTheSequenceOrTheTweenHasStarted) {
     EXPECT_EQ(capture.Count("only before it starts"), 1);
     EXPECT_TRUE(running.IsActive());
 }
+
+TEST_F(SequenceFixture, ASequenceMadeWhileAnotherSceneIsNewerPlaysInItsScene) {
+    auto newer = std::make_unique<Scene>();
+    tween::NewSequence(&scene).AppendCallback(Note("own"));
+    tween::NewSequence().AppendCallback(Note("current"));  // outside a frame: the newer scene's
+    Frames(1, 0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"own@0.100000"}));
+    newer.reset();
+    LogCapture capture;
+    Scene* none = nullptr;
+    tween::NewSequence(none).AppendCallback(Note("nowhere"));
+    EXPECT_TRUE(capture.Contains("No scene to play a tween in"));
+}

@@ -1,6 +1,6 @@
 #include <imgui.h>
 
-#include "UITestFixture.h"
+#include "support/GameSceneTest.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +9,8 @@
 #include "engine/ui/TextShaper.h"
 #include "engine/ui/UIDraw.h"
 #include "engine/ui/View.h"
+
+using UITest = testing_support::GameSceneTest;
 
 using namespace engine;
 using namespace engine::ui;
@@ -22,7 +24,7 @@ TEST_F(UITest, DemoPanelTemplateBuildsAWorkingPanel) {
     auto* arabic = Get<Text>("DemoPanel/Panel/ArabicText");
     ASSERT_TRUE(button && slider && arabic);
     int clicks = 0;
-    button->onClick.Add([&] { ++clicks; });
+    auto counting = button->onClick.Subscribe([&] { ++clicks; });
     // The button sits 40 + 20 from the left and 40 + 100 from the top of a 1920x1080 screen.
     EXPECT_TRUE(pointer().Click({60 + 120, 1080 - 140 - 40}));
     EXPECT_EQ(clicks, 1);

@@ -1,4 +1,4 @@
-#include "UITestFixture.h"
+#include "support/GameSceneTest.h"
 #include "engine/input/InputQueue.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/View.h"
+
+using UITest = testing_support::GameSceneTest;
 
 using namespace engine;
 using namespace engine::ui;
@@ -109,12 +111,13 @@ TEST_F(Pointer, DragThatStartsOnAButtonInAScrollListScrollsAndDoesNotClick) {
     Transform* content = root->transform()->Find("List/Content");
     std::vector<Button*> rows;
     int rowClicks = 0;
+    std::vector<Subscription> counting;
     for (int i = 0; i < 5; ++i) {
         GameObject* row = scene->CreateGameObject("Row" + std::to_string(i), content);
         row->AddComponent<RectTransform>()->sizeDelta = {0, 100};
         row->AddComponent<Image>();
         rows.push_back(row->AddComponent<Button>());
-        rows.back()->onClick.Add([&] { ++rowClicks; });
+        counting.push_back(rows.back()->onClick.Subscribe([&] { ++rowClicks; }));
     }
     Frame();
     EXPECT_EQ(list->contentSize().y, 500.f);  // grew with its rows
@@ -132,4 +135,25 @@ TEST_F(Pointer, DragThatStartsOnAButtonInAScrollListScrollsAndDoesNotClick) {
     EXPECT_EQ(pointer().RaycastAll({200, 50})[0].gameObject, rows[4]->gameObject());
     list->SetVerticalNormalizedPosition(0);
     EXPECT_FLOAT_EQ(list->scrollOffset().y, 200.f);  // the end: 500 - 300
+}
+
+TEST_F(UITest, CanvasesOfOneSortOrderStackInCreationOrder) {
+    // Two full-screen canvases of sort order 0: the one made later is on top.
+    const auto layer = [&](const char* name) {
+        auto j = nlohmann::json::parse(R"({"components": [{"type": "Canvas", "referenceResolution": [1920, 1080]}],
+            "children": [{"name": "Cover", "components": [{"type": "RectTransform", "stretch": true},
+                                                         {"type": "Image"}]}]})");
+        j["name"] = name;
+        return scene->InstantiateJson(j);
+    };
+    GameObject* below = layer("Below");
+    layer("Above");
+    Frame();
+    const auto top = [&] { return pointer().RaycastAll({500, 500}).front().gameObject->transform()->parent()->gameObject()->name(); };
+    EXPECT_EQ(top(), "Above");
+    below->SetActive(false);
+    below->SetActive(true);  // back in its place, not on top
+    EXPECT_EQ(top(), "Above");
+    EXPECT_EQ(pointer().RootCanvases().size(), 2u);
+    EXPECT_EQ(pointer().RootCanvases().front()->gameObject(), below);
 }

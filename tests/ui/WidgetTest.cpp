@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "UITestFixture.h"
+#include "support/GameSceneTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -12,6 +12,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/View.h"
+
+using UITest = testing_support::GameSceneTest;
 
 using namespace engine;
 using namespace engine::ui;
@@ -56,7 +58,7 @@ TEST_F(UITest, ToggleGroupKeepsOneToggleOn) {
     b->graphic = scene->Find("Canvas/B/Check");
     EXPECT_TRUE(c->isOn());
     int changes = 0;
-    a->onValueChanged.Add([&](bool) { ++changes; });
+    auto counting = a->onValueChanged.Subscribe([&](bool) { ++changes; });
     a->SetIsOn(true);
     EXPECT_TRUE(a->isOn());
     EXPECT_FALSE(c->isOn());
@@ -92,7 +94,7 @@ TEST_F(UITest, TabsShowThePageOfTheSelectedTab) {
     EXPECT_EQ(tabs->currentTab(), 1);
     EXPECT_FALSE(scene->Find("Tabs")->transform()->Find("P0")->gameObject()->activeSelf());
     int changed = -1;
-    tabs->onTabChanged.Add([&](int i) { changed = i; });
+    auto noting = tabs->onTabChanged.Subscribe([&](int i) { changed = i; });
     Get<Toggle>("Tabs/T0")->Press();
     EXPECT_EQ(changed, 0);
     EXPECT_TRUE(scene->Find("Tabs")->transform()->Find("P0")->gameObject()->activeSelf());
@@ -113,7 +115,7 @@ TEST_F(UITest, SliderClampsAndSnapsToWholeNumbers) {
     auto* slider = Get<Slider>("Canvas/Slider");
     EXPECT_EQ(slider->value(), 10.f);  // the content's value was past the end
     std::vector<float> seen;
-    slider->onValueChanged.Add([&](float v) { seen.push_back(v); });
+    auto noting = slider->onValueChanged.Subscribe([&](float v) { seen.push_back(v); });
     const struct { float in, out; } cases[] = {{3.4f, 3}, {3.6f, 4}, {-2, 0}, {11, 10}, {NAN, 10}, {7.5f, 8}};
     for (const auto& c : cases) {
         slider->SetValue(c.in);
@@ -141,8 +143,8 @@ TEST_F(UITest, ViewHideAnimationEndsHidden) {
     Frame();
     EXPECT_TRUE(view->IsHidden());
     int shown = 0, hidden = 0;
-    view->onShown.Add([&] { ++shown; });
-    view->onHidden.Add([&] { ++hidden; });
+    auto countShown = view->onShown.Subscribe([&] { ++shown; });
+    auto countHidden = view->onHidden.Subscribe([&] { ++hidden; });
     view->Show();
     EXPECT_TRUE(view->IsShowing());
     Frame(6);
@@ -245,7 +247,7 @@ TEST_F(UITest, NumberFieldTakesOnlyANumber) {
     EXPECT_EQ(field->text(), "1.7");
     EXPECT_EQ(Get<Text>("Canvas/Field/Text")->text(), "1.7");
     std::string ended;
-    field->onEndEdit.Add([&](const std::string& s) { ended = s; });
+    auto noting = field->onEndEdit.Subscribe([&](const std::string& s) { ended = s; });
     input::InputQueue::FingerDown(0, {10, 10});  // a press elsewhere ends the edit
     Frame();
     EXPECT_FALSE(field->isFocused());

@@ -9,9 +9,7 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(game::FurnitureManager)
 
-void FurnitureManager::Awake() {
-    Singleton::Awake();
-    if (Instance() != this) return;
+void FurnitureManager::AwakeSingleton() {
     const Catalogue& catalogue = Catalogue::Main();
     if (AllFurnitureData.empty()) AllFurnitureData = catalogue.Furniture();
     if (AllDecorationData.empty()) AllDecorationData = catalogue.Decorations();

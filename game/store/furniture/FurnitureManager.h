@@ -24,7 +24,7 @@ public:
     void SpawnFurnitureObjects();
 
 protected:
-    void Awake() override;
+    void AwakeSingleton() override;
 };
 
 }  // namespace game

@@ -12,9 +12,7 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(game::ProductManager)
 
-void ProductManager::Awake() {
-    Singleton::Awake();
-    if (Instance() != this) return;
+void ProductManager::AwakeSingleton() {
     const Catalogue& catalogue = Catalogue::Main();
     for (const ProductData* pd : catalogue.Products()) productMap[pd->ProductId()] = pd;
     for (const ProductData* pd : catalogue.VehicleProducts()) productMap[pd->ProductId()] = pd;

@@ -21,7 +21,7 @@ public:
     ShopProduct* SpawnProduct(const ProductData* baseProduct);
 
 protected:
-    void Awake() override;
+    void AwakeSingleton() override;
 };
 
 }  // namespace game

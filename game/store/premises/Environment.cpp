@@ -89,15 +89,6 @@ void Environment::Start() {
     }
 }
 
-void Environment::OnDestroy() {
-    if (GameTimeManager* clock = GameTimeManager::Instance()) clock->OnDayTimeChanged.RemoveAll(this);
-    if (FurnitureManager* furniture = FurnitureManager::Instance()) furniture->OnNewFurniturePlaced.RemoveAll(this);
-    if (InteractionSystem* system = InteractionSystem::Instance()) {
-        system->OnObjectGrabbed.RemoveAll(this);
-        system->OnGrabbedThrowed.RemoveAll(this);
-    }
-}
-
 // ---- templates ----------------------------------------------------------------------------------
 
 engine::GameObject* Environment::Copy(const engine::Prefab& objectTemplate) {

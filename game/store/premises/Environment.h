@@ -108,7 +108,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     CardboxGeneral* InitSpawned(engine::GameObject* copy, const engine::Prefab& cardboxTemplate,

@@ -60,8 +60,6 @@ void Store::Awake() {
     DataSaver::OnDataLoaded.Add(this, &Store::OnDataLoaded);
 }
 
-void Store::OnDestroy() { DataSaver::OnDataLoaded.Remove(this, &Store::OnDataLoaded); }
-
 void Store::OnDataLoaded() {
     if (loaded) return;
     loaded = true;
