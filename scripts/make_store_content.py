@@ -199,8 +199,7 @@ def payment(name, kind, model_children, collider):
     return {
         "name": name, "layer": 6,
         "components": [{"type": "BoxCollider", "size": collider},
-                       {"type": "PaymentObject", "PaymentType": kind, "needOutline": True,
-                        "ToOutline": "Model", "CanInteract": False}],
+                       {"type": "PaymentObject", "PaymentType": kind, "CanInteract": False}],
         "children": [{"name": "Model", "layer": 6,
                       "components": [{"type": "Outline", "enabled": False, "color": [1, 0.84, 0, 1], "width": 5}],
                       "children": model_children}],
