@@ -4,10 +4,10 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/catalogue/FurnitureData.h"
 #include "game/catalogue/ProductData.h"
 #include "game/flow/GameManager.h"
@@ -15,9 +15,11 @@
 #include "game/sound/SoundEngine.h"
 #include "game/store/cooking/CookingMachine.h"
 #include "game/store/furniture/FurnitureManager.h"
+#include "game/store/premises/Environment.h"
+#include "game/store/shelves/Cupboard.h"
+#include "game/store/shelves/Shelf.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/shelves/PickupProductsFromShelfAddon.h"
-#include "game/store/shelves/Shelf.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/text/LocalizationManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -158,42 +160,6 @@ float Cardbox::PlaceJumpHeight(float boxHeight, float shelfJumpHeight) {
     return std::max(0.f, (1.2f - boxHeight) * 0.5f) + shelfJumpHeight;
 }
 
-void Cardbox::PlaceItem(Shelf* shelf) {
-    ShopProduct* unit = FirstUnit();
-    if (!unit || !shelf) return;
-    engine::GameObject* spot = shelf->GetNextSpot(unit->GetProductData());
-    if (!spot || !shelf->CanAddProduct(unit)) return;
-    shelf->AddProduct(unit, spot, true, true);
-    // The unit was drawn with the carried box; on the shelf it is an ordinary object again.
-    InteractionSystem* system = InteractionSystem::Instance();
-    engine::Collider* collider = unit->Collider();
-    if (system && system->changeGrabbedObjectLayer && collider) {
-        engine::GameObject* colliderObject = collider->gameObject();
-        auto& changed = system->grabbedObjectChangedLayer;
-        const auto listed = [&changed](const engine::GameObject* go) {
-            return std::find_if(changed.begin(), changed.end(), [go](const auto& r) { return r.get() == go; });
-        };
-        if (const auto it = listed(colliderObject); it != changed.end()) {
-            changed.erase(it);
-            if (const int layer = engine::Layers::NameToLayer("interactable"); layer >= 0) {
-                unit->gameObject()->SetLayer(layer);
-                colliderObject->SetLayer(layer);
-                for (engine::MeshRenderer* r : colliderObject->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-                    if (const auto rit = listed(r->gameObject()); rit != changed.end()) {
-                        changed.erase(rit);
-                        r->gameObject()->SetLayer(layer);
-                    }
-                }
-            }
-        }
-    }
-    const float h = PlaceJumpHeight(transform()->position().y, shelf->GetJumpHeight());
-    unit->PlaceOnSpot(spot, ShopProduct::Location::OnShelf, h, false, true);
-    if (GameManager::OnPlaceProductOnCupboard) GameManager::OnPlaceProductOnCupboard.Raise(shelf->Cupboard(), unit);
-    const auto it = std::find_if(products.begin(), products.end(), [unit](const auto& p) { return p.get() == unit; });
-    if (it != products.end()) products.erase(it);
-}
-
 void Cardbox::AddProductInstant(const ProductData* shopProductProductData) {
     prod = shopProductProductData;
     engine::GameObject* spot = PickupProductsFromShelfAddon::FindFirstFreeSpot(this);
@@ -206,6 +172,40 @@ void Cardbox::AddProductInstant(const ProductData* shopProductProductData) {
     if (system && system->changeGrabbedObjectLayer && system->GetGrabbedObject() == this)
         for (engine::MeshRenderer* r : unit->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
             system->AddGrabbedObjectChangedLayer(r->gameObject());
+}
+
+void Cardbox::PlaceItem(Shelf* shelf) {
+    std::erase_if(products, [](const engine::Ref<ShopProduct>& p) { return !p; });
+    if (!shelf || products.empty()) return;
+    ShopProduct* unit = products.front().get();
+    engine::GameObject* spot = shelf->GetNextSpot(unit->GetProductData());
+    if (!spot || !shelf->CanAddProduct(unit)) return;
+    shelf->AddProduct(unit, spot, true, true);
+    InteractionSystem* system = InteractionSystem::Instance();
+    if (system && system->changeGrabbedObjectLayer)
+        if (engine::Collider* collider = unit->Collider()) {
+            auto& changed = system->grabbedObjectChangedLayer;
+            engine::GameObject* colliderObject = collider->gameObject();
+            const auto it = std::find(changed.begin(), changed.end(), engine::Ref<engine::GameObject>(colliderObject));
+            const int layer = engine::Layers::NameToLayer("interactable");
+            if (it != changed.end() && layer >= 0) {
+                changed.erase(it);
+                unit->gameObject()->SetLayer(layer);
+                colliderObject->SetLayer(layer);
+                for (engine::MeshRenderer* r : colliderObject->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                    const auto found =
+                        std::find(changed.begin(), changed.end(), engine::Ref<engine::GameObject>(r->gameObject()));
+                    if (found == changed.end()) continue;
+                    changed.erase(found);
+                    r->gameObject()->SetLayer(layer);
+                }
+            }
+        }
+    unit->PlaceOnSpot(spot, ShopProduct::Location::OnShelf, PlaceJumpHeight(transform()->position().y, shelf->GetJumpHeight()),
+                      false, true);
+    if (GameManager::OnPlaceProductOnCupboard) GameManager::OnPlaceProductOnCupboard.Raise(shelf->Cupboard(), unit);
+    products.erase(products.begin());
+    if (Environment* env = Environment::Instance()) env->SaveCardboxes(false);
 }
 
 }  // namespace game

@@ -28,8 +28,6 @@ public:
     std::optional<std::string> GetInfo(InteractionSystem* context) override;
     // PLACE first while open with units in front of a shelf.
     std::vector<const ActionData*> GetAvailableActions(InteractionSystem* context) override;
-    // One unit per press, jumping from the box onto the shelf's next spot.
-    void PlaceItem(Shelf* shelf) override;
     // Why the shelf refuses the next unit, in the order the player needs to hear it;
     // none when it takes it.
     std::optional<std::string> GetCanPlaceInfo(Shelf* shelf) override;
@@ -48,6 +46,9 @@ public:
     int GetSpotsNumber() const { return static_cast<int>(spots.size()); }
     // One new unit at the first free spot, visible (a unit taken back from a shelf).
     void AddProductInstant(const ProductData* shopProductProductData);
+    // The first unit jumps onto the shelf's next spot. The box list is saved with the
+    // shelf's record, so a save between the two can never count the unit twice.
+    void PlaceItem(Shelf* shelf) override;
 
 private:
     void ShowUnits(bool visible);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "game/interaction/GrabbedObject.h"
 #include "game/interaction/IOpenable.h"
 #include "game/save/ProductType.h"
@@ -28,6 +29,8 @@ public:
     engine::Ref<CardboxAnimation> Animation;
     // Points inside the box, one per unit; spot 0 also gives the units' default rotation.
     std::vector<engine::Ref<engine::GameObject>> spots;
+    // The template this box was made from; a unit goes back only into its own model.
+    engine::Prefab cardboxModel;
 
     void Configure(engine::Fields& f) override;
     CardboxGeneral* AsCardbox() override { return this; }
