@@ -7,7 +7,11 @@
 #include "engine/random/Random.h"
 #include "game/catalogue/ProductData.h"
 #include "game/save/CartEntry.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/catalogue/FurnitureData.h"
 #include "game/store/boxes/Cardbox.h"
+#include "game/store/boxes/CardboxFurniture.h"
+#include "game/store/shelves/Cupboard.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game_store/StoreFixture.h"
@@ -157,6 +161,30 @@ TEST_F(Boxes, AGoodsBoxInAProhibitedZoneGoesBackToTheSafeArea) {
     EXPECT_LE(at.x, -1.99f);
     EXPECT_GE(at.z, -1.01f);
     EXPECT_LE(at.z, 1.01f);
+}
+
+TEST_F(Boxes, AFurnitureBoxGivesOnePieceHoweverOftenItOpens) {
+    const FurnitureData* shelf = Catalogue::Main().GetFurnitureData(200);
+    ASSERT_TRUE(shelf);
+    const auto pieces = [this] { return scene->FindObjectsOfType<Cupboard>().size(); };
+    auto* box = dynamic_cast<CardboxFurniture*>(Env()->SpawnCardbox(shelf->CardboxModel(), shelf, 1));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetInfo(Interaction()), "Open the box to place a new piece of furniture");
+    box->Open();
+    Frames(2);
+    box->Close();
+    box->Open();
+    Seconds(0.6f);
+    EXPECT_EQ(pieces(), 1u);
+    EXPECT_EQ(box->GetInfo(Interaction()), "Throw the box in the trash");
+
+    // Saved after its piece came out: it opens, and nothing comes out of it.
+    auto* empty = dynamic_cast<CardboxFurniture*>(Env()->SpawnCardbox(shelf->CardboxModel(), shelf, 0));
+    empty->Open();
+    Seconds(0.6f);
+    EXPECT_TRUE(empty->IsOpened());
+    EXPECT_EQ(pieces(), 1u);
+    EXPECT_TRUE(empty->CanBeTrashed());
 }
 
 TEST(BoxJump, AUnitJumpsHigherFromALowBox) {
