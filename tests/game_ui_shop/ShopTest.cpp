@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/View.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Log.h"
+#include "game/ads/AdvertisingManager.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/ProductData.h"
 #include "game/catalogue/ProductLicenseData.h"
@@ -309,6 +311,21 @@ TEST_F(ComputerStore, ThePremiumSpeedUpDeliversTheRunningOrderNow) {
     Seconds(1.1f);
     EXPECT_TRUE(popup.premiumSpeed->activeSelf());
     EXPECT_EQ((std::vector<std::string>{"Click", "Notification"}), Played());
+}
+
+TEST_F(ComputerStore, AWatchedVideoDeliversTheRunningOrder) {
+    OpenComputer();
+    Goods(1)->AddButton->Press();
+    Goods(3)->AddButton->Press();
+    ASSERT_TRUE(Press("Content/Cart/Buy"));
+    Frames(2);
+    engine::LogCapture log;
+    UI().DeliveryScreen->advertSpeed->GetComponent<engine::ui::Button>()->Press();
+    EXPECT_EQ(log.Count("Showing rewarded video SPEED_UP_DEILIVERY 0"), 1);
+    // The ad layer reports the video watched to the end.
+    AdvertisingManager::Instance()->OnRewardedShown.Raise(RewardedType::SPEED_UP_DEILIVERY, 0);
+    ASSERT_EQ(Orders().orders.size(), 1u) << "the video's reward is the running order";
+    EXPECT_EQ(Environment::Instance()->GetAllCardboxes().size(), 1u);
 }
 
 TEST(NextDeliveryPrice, OnePremiumAStartedHalfMinuteAtMostTen) {
