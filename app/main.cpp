@@ -6,67 +6,72 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdk/SdkEnvironment.h"
 #include "engine/core/Log.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputSystem.h"
 #include "engine/platform/Resources.h"
 #include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/UIDraw.h"
+#include "app/RunReport.h"
+#include "app/ScriptRunner.h"
 #include "app/StoreStage.h"
 #ifdef STOREGAME_HAS_GAME
 #include "game/consent/GDPRMain.h"
-#include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
-#include "game/interaction/InteractionSystem.h"
-#include "game/save/DataSaver.h"
-#include "game/store/boxes/CardboxGeneral.h"
-#include "game/store/premises/Environment.h"
-#include "game/store/premises/Store.h"
-#include "game/store/shelves/Cupboard.h"
-#include "game/store/shelves/Shelf.h"
-#include "game/ui/MainUIManager.h"
 #endif
 
 namespace {
 void Usage() {
     std::puts(
-        "usage: storegame [--scene NAME] [--data-dir DIR] [--seed S]\n"
+        "usage: storegame [--scene NAME] [--data-dir DIR] [--seed S] [--script FILE]\n"
+        "                 [--screenshot-every N DIR]\n"
         "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME] [--stage NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
         "                 [--scene NAME] [--script FILE] [--time-multiplier M]\n"
         "  --consent          take consent as given when it was never answered\n"
+        "  --seed S           seeds the game's draws: the same seed and script play the same day,\n"
+        "                     headless or in a window\n"
         "  --script FILE      plays a script of fingers, keys and interface presses, one JSON object\n"
         "                     a line with the frame it belongs to, counted from 0:\n"
         "                       {\"frame\": 2, \"event\": \"down\", \"finger\": 0, \"x\": 640, \"y\": 360}\n"
         "                       {\"frame\": 3, \"event\": \"up\", \"finger\": 0, \"x\": 640, \"y\": 360}\n"
         "                       {\"frame\": 5, \"event\": \"key\", \"key\": \"w\", \"down\": true}\n"
         "                       {\"frame\": 9, \"event\": \"press\", \"path\": \"/UI/Canvas/ActionsScreen/EndDayButton\"}\n"
+        "                       {\"frame\": 0, \"event\": \"wait\", \"screen\": \"ShopScreen\"}\n"
+        "                       {\"frame\": 0, \"event\": \"wait\", \"value\": \"checkouts\", \"atLeast\": 2, \"within\": 600}\n"
+        "                       {\"frame\": 30, \"event\": \"quit\"}\n"
         "                     Points are pixels from the bottom-left. A press clicks the button at that\n"
         "                     object path; from its frame on it waits, frame by frame, until the button is\n"
         "                     shown and usable, and later presses wait behind it. Each press done is\n"
         "                     printed; a press never done makes the run fail.\n"
+        "                     A wait holds the script, behind the presses before it, until the screen is\n"
+        "                     shown or a value of the report \"is\" a text or is \"atLeast\"/\"atMost\" a\n"
+        "                     number (money, premium, checkouts, level, day, time, state, screen, store,\n"
+        "                     boxes, spent, shelved); the frames of the lines after it count from the\n"
+        "                     frame it was met. A wait not met \"within\" its frames (36000 unless given)\n"
+        "                     fails the run. A quit ends the run; a script with one runs up to an hour of\n"
+        "                     frames unless --frames or --seconds say otherwise.\n"
+        "  --screenshot-every N DIR  in the window, writes every Nth frame into DIR as a numbered PNG;\n"
+        "                     a scripted window run steps the headless frame time\n"
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays)");
 }
+
+// An hour of frames: the cap of a script that quits by itself.
+constexpr long kQuitScriptFrames = 216000;
 
 struct Options {
     bool headless = false;
@@ -80,90 +85,11 @@ struct Options {
     std::string script;
     float timeMultiplier = -1;
     std::string stage;
+    long screenshotEvery = 0;
+    std::string screenshotDir;
 };
 
-// A script's interface presses, played by the runner itself; the fingers and keys go to
-// the input system.
-struct PressStep {
-    long frame = 0;
-    std::string path;
-};
-
-struct RunScript {
-    std::optional<engine::input::InputScript> input;
-    std::vector<PressStep> presses;
-    size_t next = 0;
-};
-
-std::optional<RunScript> LoadRunScript(const std::string& file) {
-    const auto text = engine::ReadFileText(file);
-    if (!text) {
-        std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
-        return std::nullopt;
-    }
-    RunScript script;
-    std::istringstream in(*text);
-    std::string line, rest;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        // Press lines leave an empty line behind, so the input script's line numbers
-        // in its messages stay those of the file.
-        const auto j = nlohmann::json::parse(line, nullptr, false, true);
-        if (j.is_object() && j.value("event", std::string()) == "press") {
-            const long frame = j.value("frame", -1L);
-            const std::string path = j.value("path", std::string());
-            if (frame < 0 || path.empty() || path.front() != '/') {
-                std::fprintf(stderr, "script line %d: a press needs a frame >= 0 and a path from the root\n", number);
-                return std::nullopt;
-            }
-            script.presses.push_back({frame, path});
-            rest += '\n';
-        } else {
-            rest += line + '\n';
-        }
-    }
-    script.input = engine::input::InputScript::Parse(rest);
-    if (!script.input) {
-        std::fprintf(stderr, "cannot read the script %s (see the log)\n", file.c_str());
-        return std::nullopt;
-    }
-    std::stable_sort(script.presses.begin(), script.presses.end(),
-                     [](const PressStep& a, const PressStep& b) { return a.frame < b.frame; });
-    return script;
-}
-
-void PrintDay() {
-#ifdef STOREGAME_HAS_GAME
-    if (auto* clock = game::GameTimeManager::Instance())
-        std::printf(" day %u state %s", clock->CurrentDayNumber(), game::ToString(clock->CurrentDayState()));
-#endif
-}
-
-// Presses that are due and possible now, in order; one that cannot be done yet holds
-// back the ones after it.
-void PlayPresses(engine::Scene& scene, RunScript& script, long frame) {
-    while (script.next < script.presses.size() && script.presses[script.next].frame <= frame) {
-        const PressStep& step = script.presses[script.next];
-        engine::GameObject* go = scene.Find(step.path);
-        auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
-        if (!button || !button->Press()) return;
-        std::printf("pressed %s at frame %ld", step.path.c_str(), frame);
-        PrintDay();
-        std::printf("\n");
-        ++script.next;
-    }
-}
-
-// False when a press of the script was never done.
-bool ReportUnplayed(const RunScript& script) {
-    for (size_t i = script.next; i < script.presses.size(); ++i)
-        std::printf("not pressed %s (from frame %ld)\n", script.presses[i].path.c_str(), script.presses[i].frame);
-    return script.next >= script.presses.size();
-}
-
-void ApplyOptions(engine::Scene& scene, const Options& o, std::optional<RunScript>& script) {
-    if (script && script->input) scene.System<engine::input::InputSystem>().SetScript(std::move(*script->input));
+void ApplyOptions(const Options& o) {
 #ifdef STOREGAME_HAS_GAME
     if (o.timeMultiplier > 0)
         if (auto* clock = game::GameTimeManager::Instance()) clock->_timeMultiplier = o.timeMultiplier;
@@ -187,84 +113,49 @@ void QuitGame() {
 #endif
 }
 
-// What the run paid out: every drop of the money between two frames.
-struct Spending {
-    float last = -1;
-    float spent = 0;
-    void Frame() {
-#ifdef STOREGAME_HAS_GAME
-        auto* saver = game::DataSaver::Instance();
-        if (!saver || !saver->IsDataLoaded()) return;
-        const float now = saver->GetDollars();
-        if (last >= 0 && now < last) spent += last - now;
-        last = now;
-#endif
-    }
-};
-
-#ifdef STOREGAME_HAS_GAME
-int UnitsOnShelves() {
-    const auto* env = game::Environment::Instance();
-    if (!env || !env->Store) return 0;
-    int units = 0;
-    for (const auto& cupboard : env->Store->cupboards)
-        if (cupboard)
-            for (const auto& shelf : cupboard->Shelves())
-                if (shelf) units += static_cast<int>(shelf->Products().size());
-    return units;
+// A scripted run that ends itself with a quit may run long; without one it runs the
+// mode's default.
+long RunLength(const Options& o, const std::optional<storegame::ScriptRunner>& script) {
+    if (o.seconds >= 0) return static_cast<long>(o.seconds * 60.f + 0.5f);
+    if (o.frames >= 0) return o.frames;
+    return script && script->asksToQuit() ? kQuitScriptFrames : 600;
 }
-#endif
 
-// What a tester needs to see of a headless run.
-void PrintReport(const engine::Scene& scene, long frames, const Spending& spending) {
-    std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
-#ifdef STOREGAME_HAS_GAME
-    if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
-        std::printf("money %.2f premium %d checkouts %d level %d day %d\n", saver->GetDollars(),
-                    saver->GetPremium(), saver->GetCheckouts(), saver->GetStoreLevel() + 1, saver->GetDayNumber());
-    }
-    if (auto* clock = game::GameTimeManager::Instance())
-        std::printf("time %.0f state %s\n", clock->CurrentTime(), game::ToString(clock->CurrentDayState()));
-    // The consent panels cover every game screen while they are up.
-    if (const auto* consent = Corvane::GDPR::GDPRMain::_gdprUi.get(); consent && consent->IsShown())
-        std::printf("screen GDPRUI\nconsent panel %s\n", consent->ShownPanelName().c_str());
-    else if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager)
-        std::printf("screen %s\n", gm->mainUIManager->CurrentScreenName().c_str());
-    if (auto* env = game::Environment::Instance()) {
-        const auto* interaction = game::InteractionSystem::Instance();
-        const auto* carried = interaction ? interaction->GetGrabbedCardbox() : nullptr;
-        const auto boxes = env->GetAllCardboxes();
-        const auto onFloor = std::count_if(boxes.begin(), boxes.end(), [carried](auto* b) { return b != carried; });
-        std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
-                    static_cast<long>(onFloor));
-        std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
-    }
-#endif
+// Numbered so a folder listing is the order of the day.
+std::string SeriesName(long frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%06ld.png", frame);
+    return name;
 }
 
 int RunHeadless(const Options& o) {
 #ifdef STOREGAME_HAS_GAME
     Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
 #endif
-    std::optional<RunScript> script;
-    if (!o.script.empty() && !(script = LoadRunScript(o.script))) return 2;
+    std::optional<storegame::ScriptRunner> script;
+    if (!o.script.empty() && !(script = storegame::ScriptRunner::Load(o.script))) return 2;
     engine::Scene scene;
     if (!scene.LoadFromResource(o.sceneName)) return 1;
-    ApplyOptions(scene, o, script);
-    long frames = o.frames < 0 ? 600 : o.frames;
-    if (o.seconds >= 0) frames = static_cast<long>(o.seconds * 60.f + 0.5f);
-    Spending spending;
+    ApplyOptions(o);
+    const long frames = RunLength(o, script);
+    storegame::Spending spending;
     std::optional<storegame::StoreStage> stage;
     if (!o.stage.empty()) stage.emplace(o.stage);
-    for (long f = 0; f < frames; ++f) {
-        if (script) PlayPresses(scene, *script, f);
+    long f = 0;
+    bool failed = false;
+    for (; f < frames; ++f) {
+        if (script) {
+            const auto status = script->BeforeFrame(scene, f, spending);
+            if (status == storegame::ScriptRunner::Status::Failed) failed = true;
+            if (status != storegame::ScriptRunner::Status::Going) break;
+        }
         if (stage) stage->Step(scene, f);
         scene.Tick(1.f / 60.f);
         spending.Frame();
     }
     QuitGame();
-    PrintReport(scene, frames, spending);
-    return script && !ReportUnplayed(*script) ? 1 : 0;
+    storegame::RunReport::Print(scene, f, spending);
+    return failed || (script && !script->ReportUnplayed()) ? 1 : 0;
 }
 
 int RunWindow(const Options& o) {
@@ -272,63 +163,83 @@ int RunWindow(const Options& o) {
 #ifdef STOREGAME_HAS_GAME
     Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
 #endif
-    std::optional<RunScript> script;
-    if (!o.script.empty() && !(script = LoadRunScript(o.script))) return 2;
+    std::optional<storegame::ScriptRunner> script;
+    if (!o.script.empty() && !(script = storegame::ScriptRunner::Load(o.script))) return 2;
     const bool shot = !o.screenshot.empty();
+    const bool series = o.screenshotEvery > 0;
+    if (series) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.screenshotDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "cannot make the folder %s: %s\n", o.screenshotDir.c_str(), ec.message().c_str());
+            return 2;
+        }
+    }
+    // A scripted run steps the headless frame time, so it plays the same day as headless
+    // and as fast as the machine draws; so does a picture, to be the same on every machine.
+    const bool fixedStep = shot || series || script;
     engine::Window::Options wo;
     wo.title = "Store";
     wo.width = o.width;
     wo.height = o.height;
-    wo.resizable = !shot;
+    wo.resizable = !shot && !series;
     auto window = engine::Window::Open(wo);
     if (!window) {
         std::fprintf(stderr, "cannot open the window (no display? try --headless, or xvfb-run)\n");
         return 1;
     }
     // A picture for a test should not depend on a sound card.
-    if (!shot) engine::Audio::OpenMixer();
+    if (!shot && !series) engine::Audio::OpenMixer();
     if (engine::Time::targetFrameRate() <= 0) engine::Time::SetTargetFrameRate(60);
     engine::Renderer renderer;
     int status = 0;
     {
         engine::Scene scene;
         scene.LoadFromResource(o.sceneName);
-        ApplyOptions(scene, o, script);
-        const long frames = shot ? (o.frames < 0 ? 5 : std::max(1L, o.frames)) : o.frames;
+        ApplyOptions(o);
+        const long frames = shot ? (o.frames < 0 ? 5 : std::max(1L, o.frames)) : (script ? RunLength(o, script) : o.frames);
         double busySeconds = 0;
-        long timed = 0;
+        long timed = 0, f = 0;
         auto last = Clock::now();
+        storegame::Spending spending;
         std::optional<storegame::StoreStage> stage;
         if (!o.stage.empty()) stage.emplace(o.stage);
-        for (long f = 0; frames < 0 || f < frames; ++f) {
+        for (; frames < 0 || f < frames; ++f) {
             const auto start = Clock::now();
             if (!window->PollEvents(scene)) break;
+            if (script) {
+                const auto step = script->BeforeFrame(scene, f, spending);
+                if (step == storegame::ScriptRunner::Status::Failed) status = 1;
+                if (step != storegame::ScriptRunner::Status::Going) break;
+            }
             if (stage) stage->Step(scene, f);
-            // Screenshots step a fixed frame time so the picture is the same on every machine.
-            float dt = shot ? 1.f / 60.f : std::chrono::duration<float>(start - last).count();
+            float dt = fixedStep ? 1.f / 60.f : std::chrono::duration<float>(start - last).count();
             last = start;
             dt = std::min(dt, 0.1f);
-            if (script) PlayPresses(scene, *script, f);
             scene.Tick(dt);
+            spending.Frame();
             renderer.Render(scene, window->drawableWidth(), window->drawableHeight());
             window->BeginFrame();
             renderer.DrawOverlay(scene);
             engine::ui::Draw(scene, window->width(), window->height());
             engine::ui::DrawAdPlaceholder(window->width(), window->height());
             window->EndFrame();
-            if (shot && f == frames - 1) {
+            const bool seriesShot = series && f % o.screenshotEvery == 0;
+            if ((shot && f == frames - 1) || seriesShot) {
                 const auto pixels = renderer.ReadPixels(window->drawableWidth(), window->drawableHeight());
-                if (!engine::WritePng(o.screenshot, window->drawableWidth(), window->drawableHeight(), pixels)) status = 1;
+                const std::string file =
+                    shot && f == frames - 1 ? o.screenshot : (std::filesystem::path(o.screenshotDir) / SeriesName(f)).string();
+                if (!engine::WritePng(file, window->drawableWidth(), window->drawableHeight(), pixels)) status = 1;
             }
             window->Present();
             const auto end = Clock::now();
-            // The first frame compiles shaders and uploads meshes, the screenshot frame
-            // writes a file: neither says how fast a frame is.
-            if (f > 0 && !(shot && f == frames - 1)) {
+            // The first frame compiles shaders and uploads meshes, the screenshot frames
+            // write files: neither says how fast a frame is.
+            if (f > 0 && !(shot && f == frames - 1) && !seriesShot) {
                 busySeconds += std::chrono::duration<double>(end - start).count();
                 ++timed;
             }
-            if (!shot && engine::Time::targetFrameRate() > 0) {
+            if (!fixedStep && engine::Time::targetFrameRate() > 0) {
                 const auto frame = std::chrono::duration<double>(1.0 / engine::Time::targetFrameRate());
                 const auto until = start + std::chrono::duration_cast<Clock::duration>(frame);
                 if (until > Clock::now()) std::this_thread::sleep_until(until);
@@ -341,7 +252,10 @@ int RunWindow(const Options& o) {
                     timed ? busySeconds * 1000.0 / static_cast<double>(timed) : 0.0, timed, s.meshes, s.outlines,
                     s.particles, s.labels, window->glRenderer().c_str());
         if (shot && status == 0) std::printf("screenshot %s\n", o.screenshot.c_str());
-        if (script && !ReportUnplayed(*script)) status = 1;
+        if (script) {
+            storegame::RunReport::Print(scene, f, spending);
+            if (!script->ReportUnplayed()) status = 1;
+        }
     }
     engine::Audio::UseRecorder();  // closes the mixer before the window goes
     return status;
@@ -368,6 +282,14 @@ int main(int argc, char** argv) {
         else if (a == "--seconds") o.seconds = std::strtof(next().c_str(), nullptr);
         else if (a == "--consent") o.consent = true;
         else if (a == "--script") o.script = next();
+        else if (a == "--screenshot-every") {
+            o.screenshotEvery = std::strtol(next().c_str(), nullptr, 10);
+            o.screenshotDir = next();
+            if (o.screenshotEvery <= 0 || o.screenshotDir.empty()) {
+                std::fprintf(stderr, "--screenshot-every wants a number of frames above 0 and a folder\n");
+                return 2;
+            }
+        }
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
@@ -393,8 +315,8 @@ int main(int argc, char** argv) {
         else if (a == "--help" || a == "-h") { Usage(); return 0; }
         else { std::fprintf(stderr, "unknown option %s\n", a.c_str()); Usage(); return 2; }
     }
-    if (o.headless && !o.screenshot.empty()) {
-        std::fprintf(stderr, "--screenshot needs the window; leave out --headless\n");
+    if (o.headless && (!o.screenshot.empty() || o.screenshotEvery > 0)) {
+        std::fprintf(stderr, "screenshots need the window; leave out --headless\n");
         return 2;
     }
     SetUpDataFolder(o);

@@ -84,6 +84,6 @@ int ProductData::MaxPremiumValue() const {
     return static_cast<int>(premiumCountFactor * ((maxPriceFactor * marketPrice - marketPrice * premiumPriceFactor) * 2.f)) + 1;
 }
 
-void ProductData::SetRandomPremiumCountFactor(float min, float max) { premiumCountFactor = engine::Random::Range(min, max); }
+void ProductData::SetRandomPremiumCountFactor(float min, float max) { premiumCountFactor = engine::Random::Simulation().Range(min, max); }
 
 }  // namespace game

@@ -88,7 +88,7 @@ void Utils::CleanChildrens(engine::Transform* transform) {
 }
 
 bool Utils::HandleRngDraw(float drawRarity, int luckModifier) {
-    const float r = engine::Random::Range(0.f, 100.f);
+    const float r = engine::Random::Simulation().Range(0.f, 100.f);
     return drawRarity >= r - 0.05f * static_cast<float>(luckModifier);
 }
 

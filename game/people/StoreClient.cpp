@@ -35,7 +35,7 @@ game::CheckoutType StoreClient::GetCheckoutType() {
     const int done = saver ? saver->GetCheckouts() : 0;
     if (done == 0) return CheckoutType::Cash;
     if (done == 1) return CheckoutType::Card;
-    return engine::Random::Value() < 0.5f ? CheckoutType::Cash : CheckoutType::Card;
+    return engine::Random::Simulation().Value() < 0.5f ? CheckoutType::Cash : CheckoutType::Card;
 }
 
 void StoreClient::StartPayment() {

@@ -255,10 +255,10 @@ void Checkout::SetOccupiedByWorker(bool value) {
 
 float Checkout::GetCashRecieved(float bill) {
     constexpr int count = static_cast<int>(std::size(cashDenominations));
-    const int index = std::min(static_cast<int>(engine::Random::Value() * count), count - 1);
+    const int index = std::min(static_cast<int>(engine::Random::Simulation().Value() * count), count - 1);
     const float d = cashDenominations[index];
     if (d == 0.f) return bill;
-    const int k = d <= 10.f ? 1 + static_cast<int>(std::floor(3.f * engine::Random::Value())) : 1;
+    const int k = d <= 10.f ? 1 + static_cast<int>(std::floor(3.f * engine::Random::Simulation().Value())) : 1;
     return d * (std::trunc(bill / d) + static_cast<float>(k));
 }
 

@@ -54,7 +54,7 @@ void OrdersManager::AddOrders(const Lines& neword) {
     const float upper = AwaitUpperBound(saver ? saver->GetOrdersDone() : 0);
     float t = orders.empty() ? 0.f : orders.back()->RemainingOrderTime();
     for (const auto& line : neword) {
-        t += engine::Random::Range(nextOrderAwaitTimeMin, upper);
+        t += engine::Random::Simulation().Range(nextOrderAwaitTimeMin, upper);
         line->SetOrderTime(t);
         orders.push_back(line);
     }

@@ -20,8 +20,8 @@ void ObjectSpawner::Configure(engine::Fields& f) {
 namespace {
 engine::Vec3 InsideUnitSphere() {
     for (;;) {
-        const engine::Vec3 p{engine::Random::Range(-1.f, 1.f), engine::Random::Range(-1.f, 1.f),
-                             engine::Random::Range(-1.f, 1.f)};
+        const engine::Vec3 p{engine::Random::Simulation().Range(-1.f, 1.f), engine::Random::Simulation().Range(-1.f, 1.f),
+                             engine::Random::Simulation().Range(-1.f, 1.f)};
         if (glm::dot(p, p) <= 1.f) return p;
     }
 }
@@ -37,7 +37,7 @@ engine::GameObject* ObjectSpawner::SpawnObject(const engine::Prefab& objectTempl
         return SpawnObject(objectTemplate, GetSaveAreaPosition());
     }
     const engine::SphereCollider* sphere =
-        spheres[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spheres.size())))];
+        spheres[static_cast<size_t>(engine::Random::Simulation().Range(0, static_cast<int>(spheres.size())))];
     const engine::Vec3 point = sphere->transform()->position() + InsideUnitSphere() * sphere->radius;
     return SpawnObject(objectTemplate, point);
 }
@@ -51,9 +51,9 @@ engine::GameObject* ObjectSpawner::SpawnObject(const engine::Prefab& objectTempl
 }
 
 engine::Vec3 ObjectSpawner::GetSaveAreaPosition() const {
-    const float rx = engine::Random::Value();
-    const float ry = engine::Random::Value();
-    const float rz = engine::Random::Value();
+    const float rx = engine::Random::Simulation().Value();
+    const float ry = engine::Random::Simulation().Value();
+    const float rz = engine::Random::Simulation().Value();
     if (!SaveAreaLeft || !SaveAreaRight) return transform()->position();
     const engine::Vec3 a = SaveAreaLeft->transform()->position();
     const engine::Vec3 b = SaveAreaRight->transform()->position();

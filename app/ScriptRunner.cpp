@@ -1,0 +1,225 @@
+#include "app/ScriptRunner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputQueue.h"
+#include "engine/platform/Resources.h"
+#include "engine/ui/Button.h"
+#ifdef STOREGAME_HAS_GAME
+#include "game/flow/GameTimeManager.h"
+#endif
+
+namespace storegame {
+
+namespace {
+
+// Ten minutes of frames: long enough for a whole day at a quick clock, short enough that
+// a road that broke ends the run instead of hanging the tests.
+constexpr long kDefaultWithin = 36000;
+
+void PrintDay() {
+#ifdef STOREGAME_HAS_GAME
+    if (auto* clock = game::GameTimeManager::Instance())
+        std::printf(" day %u state %s", clock->CurrentDayNumber(), game::ToString(clock->CurrentDayState()));
+#endif
+}
+
+}  // namespace
+
+std::string ScriptRunner::Wait::Describe() const {
+    if (!is.empty()) return fmt::format("{} {}", value, is);
+    std::string s = value;
+    if (atLeast) s += fmt::format(" at least {}", *atLeast);
+    if (atMost) s += fmt::format(" at most {}", *atMost);
+    return s;
+}
+
+std::optional<ScriptRunner> ScriptRunner::Load(const std::string& file) {
+    const auto text = engine::ReadFileText(file);
+    if (!text) {
+        std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
+        return std::nullopt;
+    }
+    auto script = Parse(*text);
+    if (!script) std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
+    return script;
+}
+
+std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text) {
+    ScriptRunner script;
+    // Each part's fingers and keys are read by the input script's own reader; the other
+    // lines leave empty ones behind so its messages keep the file's line numbers.
+    std::vector<std::string> lines;
+    std::vector<size_t> partOfLine;  // the part each finger or key line belongs to
+    std::vector<std::vector<Step>> steps(1);
+    constexpr size_t kNotInput = static_cast<size_t>(-1);
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        lines.push_back(line);
+        partOfLine.push_back(kNotInput);
+        const auto j = nlohmann::json::parse(line, nullptr, false, true);
+        const std::string event = j.is_object() ? j.value("event", std::string()) : std::string();
+        if (event != "press" && event != "wait" && event != "quit") {
+            partOfLine.back() = steps.size() - 1;
+            continue;
+        }
+        auto bad = [&](const char* why) {
+            std::fprintf(stderr, "script line %d: %s\n", number, why);
+            return std::nullopt;
+        };
+        Step step;
+        step.line = number;
+        const auto frame = j.find("frame");
+        if (frame == j.end() || !frame->is_number_integer() || frame->get<long>() < 0)
+            return bad("a press, wait or quit needs a frame >= 0");
+        step.frame = frame->get<long>();
+        if (event == "press") {
+            step.path = j.value("path", std::string());
+            if (step.path.empty() || step.path.front() != '/') return bad("a press needs a path from the root");
+        } else if (event == "wait") {
+            step.kind = Step::Kind::Wait;
+            Wait& w = step.wait;
+            if (j.contains("screen")) {
+                w.value = "screen";
+                w.is = j.value("screen", std::string());
+            } else {
+                w.value = j.value("value", std::string());
+                if (j.contains("is")) w.is = j["is"].is_string() ? j["is"].get<std::string>() : j["is"].dump();
+                if (j.contains("atLeast") && j["atLeast"].is_number()) w.atLeast = j["atLeast"].get<double>();
+                if (j.contains("atMost") && j["atMost"].is_number()) w.atMost = j["atMost"].get<double>();
+            }
+            if (!RunReport::Knows(w.value))
+                return bad("a wait needs a \"screen\", or a \"value\" the report knows");
+            if (w.is.empty() && !w.atLeast && !w.atMost)
+                return bad("a wait needs \"is\", \"atLeast\" or \"atMost\"");
+            w.within = j.value("within", kDefaultWithin);
+            if (w.within <= 0) return bad("a wait's \"within\" is a number of frames above 0");
+        } else {
+            step.kind = Step::Kind::Quit;
+        }
+        steps.back().push_back(step);
+        if (step.kind != Step::Kind::Press) steps.emplace_back();
+    }
+    for (size_t i = 0; i < steps.size(); ++i) {
+        std::string partText;
+        for (size_t l = 0; l < lines.size(); ++l) partText += (partOfLine[l] == i ? lines[l] : std::string()) + '\n';
+        auto input = engine::input::InputScript::Parse(partText);
+        if (!input) {
+            std::fprintf(stderr, "the script's fingers and keys cannot be read (see the log)\n");
+            return std::nullopt;
+        }
+        // The presses of a part go by their frames, as they always did; its wait or quit
+        // closes it.
+        std::stable_sort(steps[i].begin(), steps[i].end(), [](const Step& a, const Step& b) {
+            if ((a.kind == Step::Kind::Press) != (b.kind == Step::Kind::Press)) return a.kind == Step::Kind::Press;
+            return a.frame < b.frame;
+        });
+        script.parts_.push_back({std::move(*input), std::move(steps[i])});
+        if (script.parts_.back().steps.size() && script.parts_.back().steps.back().kind == Step::Kind::Quit)
+            script.quits_ = true;
+    }
+    return script;
+}
+
+void ScriptRunner::StartPart(size_t index, long frame) {
+    part_ = index;
+    step_ = 0;
+    base_ = frame;
+    if (index >= parts_.size()) return;
+    for (const auto& e : parts_[index].input.entries()) queued_.push_back({frame + e.frame, e.event});
+    // Parts start in order and each one's entries are ordered, so a stable sort keeps the
+    // recorded order of a frame's events.
+    std::stable_sort(queued_.begin(), queued_.end(), [](const Timed& a, const Timed& b) { return a.frame < b.frame; });
+}
+
+bool ScriptRunner::Met(const Wait& wait, const Spending& spending) const {
+    const auto value = RunReport::Value(wait.value, spending);
+    if (!value) return false;
+    if (!wait.is.empty()) return *value == wait.is;
+    char* end = nullptr;
+    const double number = std::strtod(value->c_str(), &end);
+    if (end == value->c_str()) return false;
+    return (!wait.atLeast || number >= *wait.atLeast) && (!wait.atMost || number <= *wait.atMost);
+}
+
+ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame, const Spending& spending) {
+    if (!started_) {
+        started_ = true;
+        StartPart(0, frame);
+    }
+    if (!failure_.empty()) return Status::Failed;
+    Status status = Status::Going;
+    while (part_ < parts_.size() && step_ < parts_[part_].steps.size()) {
+        const Step& step = parts_[part_].steps[step_];
+        const long due = base_ + step.frame;
+        if (frame < due) break;
+        if (step.kind == Step::Kind::Press) {
+            engine::GameObject* go = scene.Find(step.path);
+            auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
+            if (!button || !button->Press()) break;
+            std::printf("pressed %s at frame %ld", step.path.c_str(), frame);
+            PrintDay();
+            std::printf("\n");
+            ++step_;
+            continue;
+        }
+        if (step.kind == Step::Kind::Quit) {
+            std::printf("quit at frame %ld\n", frame);
+            status = Status::Quit;
+            ++step_;
+            break;
+        }
+        // A wait comes due once its frame has come and the presses before it are done.
+        if (waitingSince_ < 0) waitingSince_ = frame;
+        if (Met(step.wait, spending)) {
+            std::printf("waited for %s at frame %ld\n", step.wait.Describe().c_str(), frame);
+            waitingSince_ = -1;
+            StartPart(part_ + 1, frame);
+            continue;
+        }
+        if (frame - waitingSince_ >= step.wait.within) {
+            const auto value = RunReport::Value(step.wait.value, spending);
+            failure_ = fmt::format("not met: wait for {} (line {}, {} frames from frame {}; it was {})",
+                                   step.wait.Describe(), step.line, step.wait.within, waitingSince_,
+                                   value ? *value : std::string("unknown"));
+            std::printf("%s\n", failure_.c_str());
+            return Status::Failed;
+        }
+        break;
+    }
+    size_t played = 0;
+    while (played < queued_.size() && queued_[played].frame <= frame) engine::input::InputQueue::Push(queued_[played++].event);
+    queued_.erase(queued_.begin(), queued_.begin() + static_cast<long>(played));
+    return status;
+}
+
+bool ScriptRunner::ReportUnplayed() const {
+    if (!failure_.empty()) return false;
+    bool all = true;
+    for (size_t p = part_; p < parts_.size(); ++p)
+        for (size_t s = p == part_ ? step_ : 0; s < parts_[p].steps.size(); ++s) {
+            const Step& step = parts_[p].steps[s];
+            all = false;
+            if (step.kind == Step::Kind::Press)
+                std::printf("not pressed %s (line %d, from frame %ld of its part)\n", step.path.c_str(), step.line,
+                            step.frame);
+            else if (step.kind == Step::Kind::Wait)
+                std::printf("not met: wait for %s (line %d)\n", step.wait.Describe().c_str(), step.line);
+            else
+                std::printf("not reached: quit (line %d)\n", step.line);
+        }
+    return all;
+}
+
+}  // namespace storegame

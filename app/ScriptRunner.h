@@ -1,0 +1,76 @@
+#pragma once
+// Plays a run script: one JSON object a line. Fingers and keys go to the input queue at
+// their frames; a press clicks the interface button at an object path once it is shown and
+// usable; a wait holds the script until the game shows something (a screen, a report
+// value); a quit ends the run.
+//
+// Frames count from the start of the script's part: the first part starts at the run's
+// first frame, and each wait that is met starts the next part on the frame it was met, so
+// a script without waits keeps the run's own frame numbers. Presses and waits are done in
+// file order, each behind the ones before it; fingers and keys play at their frames even
+// while a press of their part waits.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputScript.h"
+#include "app/RunReport.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace storegame {
+
+class ScriptRunner {
+public:
+    // nullopt (with the reason on stderr) for a file that cannot be read or a line that
+    // does not make sense: a half-read script drives the game where the recording never went.
+    static std::optional<ScriptRunner> Load(const std::string& file);
+    static std::optional<ScriptRunner> Parse(const std::string& text);
+
+    enum class Status { Going, Quit, Failed };
+    // Called before every frame of the run.
+    Status BeforeFrame(engine::Scene& scene, long frame, const Spending& spending);
+    // Prints what was never done; false when anything was left.
+    bool ReportUnplayed() const;
+    bool asksToQuit() const { return quits_; }
+
+private:
+    struct Wait {
+        std::string value;  // a report value's name
+        std::string is;     // equal to, as the report shows it
+        std::optional<double> atLeast, atMost;
+        long within = 0;    // frames after it comes due; then the run fails
+        std::string Describe() const;
+    };
+    struct Step {
+        enum class Kind { Press, Wait, Quit } kind = Kind::Press;
+        long frame = 0;  // within its part
+        int line = 0;
+        std::string path;  // a press
+        Wait wait;
+    };
+    struct Part {
+        engine::input::InputScript input;  // its fingers and keys
+        std::vector<Step> steps;           // in file order
+    };
+    struct Timed {
+        long frame;  // of the run
+        engine::input::InputEvent event;
+    };
+
+    void StartPart(size_t index, long frame);
+    bool Met(const Wait& wait, const Spending& spending) const;
+
+    std::vector<Part> parts_;
+    std::vector<Timed> queued_;  // fingers and keys of started parts, by run frame
+    size_t part_ = 0, step_ = 0;
+    long base_ = 0;  // the run frame the current part started on
+    long waitingSince_ = -1;
+    bool started_ = false, quits_ = false;
+    std::string failure_;
+};
+
+}  // namespace storegame
