@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -11,9 +12,16 @@
 #include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
+#include "game/flow/PlayerManager.h"
+#include "game/catalogue/GeneralProduct.h"
+#include "game/catalogue/ProductData.h"
+#include "game/interaction/GrabbedObject.h"
+#include "game/interaction/Interactable.h"
+#include "game/player/PlayerObject.h"
 #include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/CardboxGeneral.h"
+#include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
@@ -55,6 +63,52 @@ long BoxesOnTheFloor(const game::Environment& env) {
     return static_cast<long>(std::count_if(boxes.begin(), boxes.end(), [carried](auto* b) { return b != carried; }));
 }
 
+// What a restart must bring back: the units of every shelf, the boxes on the floor and
+// the prices set, in the store's own order.
+std::string ShelvesLine() {
+    std::string line;
+    const auto* env = game::Environment::Instance();
+    if (!env || !env->Store) return "-";
+    for (const auto& cupboard : env->Store->cupboards)
+        if (cupboard)
+            for (const auto& shelf : cupboard->Shelves())
+                if (shelf && shelf->HasProducts()) {
+                    const auto* pd = shelf->CurrentProductType();
+                    line += fmt::format("{}{} {} {}", line.empty() ? "" : ", ", shelf->gameObject()->name(),
+                                        pd ? pd->AssetName() : "?", shelf->Products().size());
+                }
+    return line.empty() ? "-" : line;
+}
+
+std::string BoxesLine(const game::Environment& env) {
+    const auto* interaction = game::InteractionSystem::Instance();
+    const auto* carried = interaction ? interaction->GetGrabbedCardbox() : nullptr;
+    std::vector<std::string> boxes;
+    for (const game::CardboxGeneral* box : env.GetAllCardboxes())
+        if (box != carried) {
+            const game::GeneralProduct* product = box->GetProductData();
+            // Open or closed is not kept: a box comes back from the save closed.
+            boxes.push_back(fmt::format("{} {}", product ? product->AssetName() : box->gameObject()->name(),
+                                        box->GetProductsNumber()));
+        }
+    // The spawner's children come back from a save in its own order; what counts is the set.
+    std::sort(boxes.begin(), boxes.end());
+    std::string line;
+    for (const auto& b : boxes) line += (line.empty() ? "" : ", ") + b;
+    return line.empty() ? "-" : line;
+}
+
+std::string PricesLine() {
+    std::string line;
+    auto* saver = game::DataSaver::Instance();
+    const auto* products = game::ProductManager::Instance();
+    if (!saver || !products) return "-";
+    for (const game::ProductData* pd : products->GetAllProducts())
+        if (const float price = saver->GetProductPrice(pd->ProductId()); price > 0)
+            line += fmt::format("{}{} {:.2f}", line.empty() ? "" : ", ", pd->AssetName(), price);
+    return line.empty() ? "-" : line;
+}
+
 // The consent panels cover every game screen while they are up.
 std::string ScreenName() {
     if (const auto* consent = Corvane::GDPR::GDPRMain::_gdprUi.get(); consent && consent->IsShown()) return "GDPRUI";
@@ -62,12 +116,42 @@ std::string ScreenName() {
     return {};
 }
 
+// The object the aim dot rests on, "-" for none.
+std::string FocusName() {
+    const auto* interaction = game::InteractionSystem::Instance();
+    const game::Interactable* focus = interaction ? interaction->toInteract.get() : nullptr;
+    return focus ? focus->gameObject()->name() : "-";
+}
+
+// The box in the hands: its product, units and whether it is open; "-" for empty hands.
+std::string Carrying() {
+    const auto* interaction = game::InteractionSystem::Instance();
+    const game::CardboxGeneral* box = interaction ? interaction->GetGrabbedCardbox() : nullptr;
+    if (!box) return interaction && interaction->GetGrabbedObject() ? interaction->GetGrabbedObject()->gameObject()->name() : "-";
+    const game::GeneralProduct* product = box->GetProductData();
+    return fmt::format("{} {} {}", product ? product->AssetName() : box->gameObject()->name(), box->GetProductsNumber(),
+                       box->IsOpened() ? "open" : "closed");
+}
+
+// Where the player stands and looks: x and z in metres, heading and pitch in degrees.
+std::string PlayerPlace() {
+    const auto* players = game::PlayerManager::Instance();
+    const game::PlayerObject* player = players ? players->GetPlayerObject() : nullptr;
+    if (!player) return "-";
+    const engine::Transform* body = player->transform();
+    const engine::Transform* head = player->CameraTransform();
+    const engine::Vec3 p = body->position();
+    return fmt::format("{:.2f} {:.2f} heading {:.0f} pitch {:.0f}", p.x, p.z, body->eulerAngles().y,
+                       head ? head->localEulerAngles().x : 0.f);
+}
+
 }  // namespace
 #endif
 
 bool RunReport::Knows(std::string_view name) {
     static constexpr std::string_view names[] = {"money", "premium", "checkouts", "level", "day", "time",
-                                                 "state", "screen", "store", "boxes", "spent", "shelved"};
+                                                 "state", "screen", "store", "boxes", "spent", "shelved",
+                                                 "focus", "carrying"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
@@ -91,6 +175,8 @@ std::optional<std::string> RunReport::Value(std::string_view name, const Spendin
         if (name == "shelved") return std::to_string(UnitsOnShelves());
     }
     if (name == "spent") return fmt::format("{:.2f}", spending.spent);
+    if (name == "focus") return FocusName();
+    if (name == "carrying") return Carrying();
 #else
     (void)name;
     (void)spending;
@@ -116,7 +202,11 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
     if (auto* env = game::Environment::Instance()) {
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed", BoxesOnTheFloor(*env));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+        std::printf("shelves %s\nboxes %s\n", ShelvesLine().c_str(), BoxesLine(*env).c_str());
     }
+    if (game::DataSaver::Instance() && game::DataSaver::Instance()->IsDataLoaded())
+        std::printf("prices %s\n", PricesLine().c_str());
+    std::printf("player at %s focus %s carrying %s\n", PlayerPlace().c_str(), FocusName().c_str(), Carrying().c_str());
 #endif
 }
 

@@ -136,11 +136,11 @@ void ScriptRunner::StartPart(size_t index, long frame) {
     part_ = index;
     step_ = 0;
     base_ = frame;
+    // What the part before had not played yet is dropped: "walk until the computer is in
+    // view" ends the walk where the view came.
+    queued_.clear();
     if (index >= parts_.size()) return;
     for (const auto& e : parts_[index].input.entries()) queued_.push_back({frame + e.frame, e.event});
-    // Parts start in order and each one's entries are ordered, so a stable sort keeps the
-    // recorded order of a frame's events.
-    std::stable_sort(queued_.begin(), queued_.end(), [](const Timed& a, const Timed& b) { return a.frame < b.frame; });
 }
 
 bool ScriptRunner::Met(const Wait& wait, const Spending& spending) const {

@@ -8,7 +8,8 @@
 // first frame, and each wait that is met starts the next part on the frame it was met, so
 // a script without waits keeps the run's own frame numbers. Presses and waits are done in
 // file order, each behind the ones before it; fingers and keys play at their frames even
-// while a press of their part waits.
+// while a press of their part waits. A wait that is met drops the fingers and keys of its
+// part not yet played, so a part can hold a key or sweep a finger until something shows.
 #include <cstdint>
 #include <optional>
 #include <string>
