@@ -345,25 +345,45 @@ void DataSaver::SaveData() {
 }
 
 void DataSaver::FlushPendingSave() {
-    if (savePending_) SaveDataNow();
+    if (savePending_) SaveDataInBackground();
 }
 
-void DataSaver::SaveDataNow() {
+int DataSaver::PrepareDiskSave() {
     savePending_ = false;
-    if (!dataLoaded) return;
     Log::Warning("DATA SAVER : SAVE DATA");
     const int next = GetLastSaveIndex() + 1 < 4 ? GetLastSaveIndex() + 1 : 0;
     data.SetFolder(engine::Platform::DataFolder());
     data.SetFileName(saveNames[static_cast<size_t>(next)]);
     needSave = false;
     SetSaveInfo(engine::Clock::Now(), engine::CloudStore::Instance().UserId());
-    engine::EnsureFolder(engine::Platform::DataFolder());
     ++diskSaves_;
-    // The index moves only once the file is complete on disk; a failed write leaves it on
-    // the last good file. The load does not rely on it either (it reads the counters).
-    if (data.SaveFile()) SetLastSaveIndex(next);
+    return next;
+}
+
+// The index moves only once the file is complete on disk; a failed write leaves it on
+// the last good file. The load does not rely on it either (it reads the counters).
+void DataSaver::DiskSaveDone(int index, bool written) {
+    if (written) SetLastSaveIndex(index);
     else Log::Error("DATA SAVER : the save was not written; the next save tries again");
     HandleCloudSave();
+}
+
+void DataSaver::SaveDataNow() {
+    savePending_ = false;
+    if (!dataLoaded) return;
+    writer_.Wait();
+    const int next = PrepareDiskSave();
+    engine::EnsureFolder(engine::Platform::DataFolder());
+    DiskSaveDone(next, data.SaveFile());
+}
+
+void DataSaver::SaveDataInBackground() {
+    savePending_ = false;
+    if (!dataLoaded) return;
+    const int next = PrepareDiskSave();
+    writer_.Write(data.FilePath(), data.ToJson(true), [self = engine::Ref<DataSaver>(this), next](bool written) {
+        if (self) self->DiskSaveDone(next, written);
+    });
 }
 
 void DataSaver::SetSaveInfo(engine::DateTime saveTime, const std::string& userId) {
@@ -400,8 +420,10 @@ void DataSaver::PerformTimedSave() {
 }
 
 void DataSaver::OnDestroy() {
-    // A scene torn down before its frame ended still gets the save it asked for.
-    FlushPendingSave();
+    // A scene torn down before its frame ended still gets the save it asked for, on disk
+    // before the scene is gone.
+    if (savePending_) SaveDataNow();
+    writer_.Wait();
 }
 
 void DataSaver::ClearLocalSave() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/events/Event.h"
+#include "engine/store/BackgroundWriter.h"
 #include "engine/store/SaveDocument.h"
 #include "engine/time/DateTime.h"
 #include "game/core/Singleton.h"
@@ -109,10 +110,18 @@ public:
     // outside a running scene), so a sale that changes money, checkouts and level writes
     // the file one time.
     void SaveData();
-    // The disk save at once: for the exit save, whose window gets no further frame.
+    // The disk save at once: for the exit save, whose window gets no further frame. It
+    // waits for a save still being written, so the files stay in their order.
     void SaveDataNow();
-    // Writes a save asked for earlier in this frame; the frame's end calls it.
+    // Writes a save asked for earlier in this frame; the frame's end calls it. The frame
+    // only gathers the document: the disk write and its flushes run on the save writer's
+    // thread, and the rotation moves on once the file is complete on disk.
     void FlushPendingSave();
+    // The frame's save: the document is gathered now and written on the save writer's
+    // thread.
+    void SaveDataInBackground();
+    // Blocks until a save being written in the background is on disk.
+    void WaitForSaveWriter() { writer_.Wait(); }
     bool HasPendingSave() const { return savePending_; }
     // Disk saves written by this run, for tests and benchmarks.
     int DiskSaves() const { return diskSaves_; }
@@ -277,6 +286,10 @@ private:
     bool cloudSynchronizationCompleted_ = false;
     bool savePending_ = false;
     int diskSaves_ = 0;
+    // The save file index the next write goes to, and the document's text to write.
+    int PrepareDiskSave();
+    void DiskSaveDone(int index, bool written);
+    engine::BackgroundWriter writer_;
     int64_t saveCounter_ = 0;
     std::string _cloudSaveData;
     float syncStartedAt_ = -1;

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/MainThread.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
@@ -255,6 +256,9 @@ TEST_F(DataSaverTest, SavesAskedForInOneFrameAreWrittenOnceAtItsEnd) {
     scene->Tick(1.f / 60);
     EXPECT_EQ(saver->DiskSaves(), before + 1);
     EXPECT_FALSE(saver->HasPendingSave());
+    // The file is written off the frame; the rotation moves once it is on disk.
+    saver->WaitForSaveWriter();
+    engine::MainThread::Drain();
     engine::SaveDocument written;
     written.SetFolder(folder.path());
     written.SetFileName(DataSaver::saveNames[static_cast<size_t>(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey))]);
@@ -263,6 +267,51 @@ TEST_F(DataSaverTest, SavesAskedForInOneFrameAreWrittenOnceAtItsEnd) {
     // Outside a frame (a test, a focus notice) a save is written at once.
     saver->IncreaseCheckouts();
     EXPECT_EQ(saver->DiskSaves(), before + 2);
+}
+
+// The frame's save is written by the save writer's thread: the rotation moves on once its
+// report comes back, an exit save after it keeps the order of the files, and a scene torn
+// down at once still leaves the frame's save on disk.
+TEST_F(DataSaverTest, AFramesSaveIsWrittenOffTheFrameAndNothingOfItIsLost) {
+    auto Checkouts = [this](const std::string& name) {
+        engine::SaveDocument doc;
+        doc.SetFolder(folder.path());
+        doc.SetFileName(name);
+        const int* n = doc.LoadFile() ? doc.Get<int>("PlayerData", "Player", "Checkouts") : nullptr;
+        return n ? *n : -1;
+    };
+    auto ReadLatest = [&Checkouts]() {
+        return Checkouts(DataSaver::saveNames[static_cast<size_t>(
+            engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey))]);
+    };
+    auto* saver = MakeSaver();
+    saver->LoadData(false);
+    const int index = engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey);
+    scene->CreateGameObject("Seller")->AddComponent<Seller>()->saver = saver;
+    scene->Tick(1.f / 60);
+    saver->WaitForSaveWriter();
+    EXPECT_EQ(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey), index)
+        << "the rotation waits for the report of the write";
+    engine::MainThread::Drain();
+    EXPECT_EQ(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey), (index + 1) % 4);
+    EXPECT_EQ(ReadLatest(), 1);
+
+    // A frame's save still on its way, then the exit save: the exit's is the newest.
+    scene->CreateGameObject("Seller2")->AddComponent<Seller>()->saver = saver;
+    scene->Tick(1.f / 60);
+    saver->IncreaseCheckouts();
+    saver->SaveDataNow();
+    engine::MainThread::Drain();
+    EXPECT_EQ(ReadLatest(), 3) << "the exit save is the newest";
+
+    // The scene goes straight after a frame that saved.
+    scene->CreateGameObject("Seller3")->AddComponent<Seller>()->saver = saver;
+    scene->Tick(1.f / 60);
+    scene.reset();
+    engine::MainThread::Drain();
+    int best = -1;
+    for (const auto& name : DataSaver::saveNames) best = std::max(best, Checkouts(name));
+    EXPECT_EQ(best, 4) << "the last frame's save reached the disk";
 }
 
 TEST_F(DataSaverTest, MissingValueIsAddedAndMissingEntryFailsTheFile) {
