@@ -63,8 +63,9 @@ void Usage() {
         "                     frame it was met. A wait not met \"within\" its frames (36000 unless given)\n"
         "                     fails the run. A quit ends the run; a script with one runs up to an hour of\n"
         "                     frames unless --frames or --seconds say otherwise.\n"
-        "  --screenshot-every N DIR  in the window, writes every Nth frame into DIR as a numbered PNG;\n"
-        "                     a scripted window run steps the headless frame time\n"
+        "  --screenshot-every N DIR  in the window, writes every Nth frame into DIR as a PNG named\n"
+        "                     after its frame; the frames between are played but not drawn\n"
+        "                     (a scripted window run steps the headless frame time)\n"
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays)");
@@ -218,13 +219,16 @@ int RunWindow(const Options& o) {
             dt = std::min(dt, 0.1f);
             scene.Tick(dt);
             spending.Frame();
+            const bool seriesShot = series && f % o.screenshotEvery == 0;
+            // A series of pictures plays every frame but draws only the ones it keeps: a
+            // software renderer would otherwise take minutes over a day.
+            if (series && !seriesShot && !(shot && f == frames - 1)) continue;
             renderer.Render(scene, window->drawableWidth(), window->drawableHeight());
             window->BeginFrame();
             renderer.DrawOverlay(scene);
             engine::ui::Draw(scene, window->width(), window->height());
             engine::ui::DrawAdPlaceholder(window->width(), window->height());
             window->EndFrame();
-            const bool seriesShot = series && f % o.screenshotEvery == 0;
             if ((shot && f == frames - 1) || seriesShot) {
                 const auto pixels = renderer.ReadPixels(window->drawableWidth(), window->drawableHeight());
                 const std::string file =

@@ -49,6 +49,23 @@ TEST(ScriptWait, EachPartStartsOnTheFrameItsWaitWasMet) {
     EXPECT_EQ(Number(out, R"(checkouts \d+ level \d+ day (\d+))"), 2) << out;
 }
 
+TEST(ScriptWait, AMetWaitDropsWhatItsPartHadNotPlayedYet) {
+    testing_support::TempFolder folder;
+    // The walk would last 400 frames; the wait ends it after 60, at 3 m a second.
+    const auto [status, out] = RunScript(folder,
+        R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})" "\n"
+        R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})" "\n"
+        R"({"frame": 5, "event": "press", "path": "/UI/Canvas/ControlsTutorialScreen/CloseButton"})" "\n"
+        R"({"frame": 0, "event": "wait", "screen": "ActionsScreen"})" "\n"
+        R"({"frame": 0, "event": "key", "key": "w", "down": true})" "\n"
+        R"({"frame": 400, "event": "key", "key": "w", "down": false})" "\n"
+        R"({"frame": 60, "event": "wait", "value": "day", "atLeast": 1})" "\n"
+        R"({"frame": 0, "event": "key", "key": "w", "down": false})" "\n"
+        R"({"frame": 100, "event": "quit"})" "\n");
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("player at 0.00 -2.40 "), std::string::npos) << "started at z -5.40\n" << out;
+}
+
 TEST(ScriptWait, AWaitNeverMetFailsTheRunOnceItsFramesAreUp) {
     testing_support::TempFolder folder;
     const auto [status, out] = RunScript(folder,
