@@ -328,10 +328,9 @@ def make_checkout():
 
 
 def scene_checkout(name, position):
-    """A counter of the game scene. Scene references start at the scene's roots, so each
-    counter names its own parts by their full path."""
-    return {"name": name, "template": "_Prefabs/Store/Checkout", "position": position,
-            "components": [checkout_fields("/Store/Checkouts/" + name)]}
+    """A counter of the game scene: the template's references name its own parts from the
+    copy's root, wherever it stands."""
+    return {"name": name, "template": "_Prefabs/Store/Checkout", "position": position}
 
 
 def patch_scene():
@@ -372,7 +371,7 @@ def patch_scene():
 
 # ---- payment screens -------------------------------------------------------------------
 # Both sit above the bottom message line (which shows their hints) and leave the counter
-# with its amounts in view; references start at the interface's root, "/UI".
+# with its amounts in view; references name their parts from the screen's own root.
 
 def rect(anchor_min, anchor_max, pivot, size, pos):
     return {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot,
@@ -383,7 +382,7 @@ def text(size, color=(1, 1, 1, 1)):
     return {"type": "Text", "fontSize": size, "alignment": "Center", "color": list(color), "raycastTarget": False}
 
 
-def button(name, path, size, pos, color, extra, label_comps):
+def button(name, size, pos, color, extra, label_comps):
     return {"name": name,
             "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], size, pos),
                            {"type": "Image", "color": color, "raycastTarget": True},
@@ -406,25 +405,24 @@ NOTES = [1, 5, 10, 20, 50]
 
 
 def make_change_screen():
-    base = "/UI/Canvas/GiveChangeScreen"
     children = []
     for i, (cents, model) in enumerate(COINS):
         name = "Coin%d" % cents
         color = [0.79, 0.44, 0.12, 1] if model == "Coin_Copper" else [0.75, 0.79, 0.79, 1]
-        children.append(button(name, base, [184, 86], [-400 + 200 * i, -16], color,
+        children.append(button(name, [184, 86], [-400 + 200 * i, -16], color,
                                [{"type": "ChangeButton", "ChangeVal": cents, "Dollars": False,
-                                 "Label": base + "/" + name + "/Label", "MoneyModel": "_Prefabs/Money/" + model}],
+                                 "Label": name + "/Label", "MoneyModel": "_Prefabs/Money/" + model}],
                                [text(40, (0.1, 0.1, 0.1, 1))]))
     for i, dollars in enumerate(NOTES):
         name = "Note%d" % dollars
-        children.append(button(name, base, [184, 86], [-400 + 200 * i, -114], [0.32, 0.75, 0.5, 1],
+        children.append(button(name, [184, 86], [-400 + 200 * i, -114], [0.32, 0.75, 0.5, 1],
                                [{"type": "ChangeButton", "ChangeVal": dollars, "Dollars": True,
-                                 "Label": base + "/" + name + "/Label", "MoneyModel": "_Prefabs/Money/Note"}],
+                                 "Label": name + "/Label", "MoneyModel": "_Prefabs/Money/Note"}],
                                [text(40, (0.05, 0.2, 0.1, 1))]))
-    children.append(button("ResetButton", base, [484, 80], [-250, -212], [0.35, 0.38, 0.44, 1],
+    children.append(button("ResetButton", [484, 80], [-250, -212], [0.35, 0.38, 0.44, 1],
                            [{"type": "ButtonCall", "calls": ["GiveChangeScreen.ResetChange"]}],
                            [text(36), {"type": "LocalizedText", "key": "UI_RESET"}]))
-    children.append(button("ConfirmButton", base, [484, 80], [250, -212], [0.18, 0.6, 0.32, 1],
+    children.append(button("ConfirmButton", [484, 80], [250, -212], [0.18, 0.6, 0.32, 1],
                            [{"type": "ButtonCall", "calls": ["GiveChangeScreen.CofirmChange"]}],
                            [text(36), {"type": "LocalizedText", "key": "UI_CONFIRM"}]))
     write("UI/GiveChangeScreen", screen("GiveChangeScreen", rect([0.5, 0], [0.5, 0], [0.5, 0], [1024, 308], [0, 196]),
@@ -432,7 +430,6 @@ def make_change_screen():
 
 
 def make_terminal_screen():
-    base = "/UI/Canvas/TerminalScreen"
     keys = [("1", "NUMBER", 1), ("2", "NUMBER", 2), ("3", "NUMBER", 3),
             ("4", "NUMBER", 4), ("5", "NUMBER", 5), ("6", "NUMBER", 6),
             ("7", "NUMBER", 7), ("8", "NUMBER", 8), ("9", "NUMBER", 9),
@@ -454,16 +451,16 @@ def make_terminal_screen():
                               {"type": "Image", "color": [0.2, 0.24, 0.3, 1], "raycastTarget": True},
                               {"type": "AnimatedButton"},
                               {"type": "TerminalButton", "Number": number, "ButtonType": kind,
-                               "Label": base + "/Key" + name + "/Label"}],
+                               "Label": "Key" + name + "/Label"}],
                "children": [{"name": "Label", "components": [{"type": "RectTransform", "stretch": True}] + label}]}
         if caption:
             key["children"][0]["components"][1]["text"] = caption
         children.append(key)
-    children.append(button("ConfirmKey", base, [470, 82], [0, -520], [0.18, 0.6, 0.32, 1],
+    children.append(button("ConfirmKey", [470, 82], [0, -520], [0.18, 0.6, 0.32, 1],
                            [{"type": "ButtonCall", "calls": ["TerminalScreen.ConfirmPayment"]}],
                            [text(40), {"type": "LocalizedText", "key": "UI_CONFIRM"}]))
     write("UI/TerminalScreen", screen("TerminalScreen", rect([1, 0], [1, 0], [1, 0], [520, 616], [-30, 196]),
-                                       children, {"type": "TerminalScreen", "Payment": base + "/Display/Payment"}))
+                                       children, {"type": "TerminalScreen", "Payment": "Display/Payment"}))
 
 
 
