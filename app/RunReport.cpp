@@ -13,6 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
+#include "game/catalogue/FurnitureData.h"
 #include "game/catalogue/GeneralProduct.h"
 #include "game/catalogue/ProductData.h"
 #include "game/interaction/GrabbedObject.h"
@@ -202,6 +203,14 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
     if (auto* env = game::Environment::Instance()) {
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed", BoxesOnTheFloor(*env));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+        if (env->Store)
+            for (const auto& cupboard : env->Store->cupboards)
+                if (cupboard && cupboard->furnitureData) {
+                    const auto at = cupboard->transform()->position();
+                    std::printf("cupboard %d slot %d at %.2f %.2f %.2f turned %.0f\n",
+                                cupboard->furnitureData->ProductId(), cupboard->furnitureId, at.x, at.y, at.z,
+                                cupboard->transform()->eulerAngles().y);
+                }
         std::printf("shelves %s\nboxes %s\n", ShelvesLine().c_str(), BoxesLine(*env).c_str());
     }
     if (game::DataSaver::Instance() && game::DataSaver::Instance()->IsDataLoaded())

@@ -13,6 +13,7 @@
 #include "engine/input/InputQueue.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #ifdef STOREGAME_HAS_GAME
 #include "game/flow/GameTimeManager.h"
 #endif
@@ -166,8 +167,10 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame,
         if (frame < due) break;
         if (step.kind == Step::Kind::Press) {
             engine::GameObject* go = scene.Find(step.path);
+            // Buttons, and toggles such as the shop's tabs.
             auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
-            if (!button || !button->Press()) break;
+            auto* toggle = go && !button ? go->GetComponent<engine::ui::Toggle>() : nullptr;
+            if (!(button ? button->Press() : toggle && toggle->Press())) break;
             std::printf("pressed %s at frame %ld", step.path.c_str(), frame);
             PrintDay();
             std::printf("\n");

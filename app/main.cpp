@@ -52,8 +52,8 @@ void Usage() {
         "                       {\"frame\": 0, \"event\": \"wait\", \"screen\": \"ShopScreen\"}\n"
         "                       {\"frame\": 0, \"event\": \"wait\", \"value\": \"checkouts\", \"atLeast\": 2, \"within\": 600}\n"
         "                       {\"frame\": 30, \"event\": \"quit\"}\n"
-        "                     Points are pixels from the bottom-left. A press clicks the button at that\n"
-        "                     object path; from its frame on it waits, frame by frame, until the button is\n"
+        "                     Points are pixels from the bottom-left. A press clicks the button or toggle\n"
+        "                     at that object path; from its frame on it waits, frame by frame, until the button is\n"
         "                     shown and usable, and later presses wait behind it. Each press done is\n"
         "                     printed; a press never done makes the run fail.\n"
         "                     A wait holds the script, behind the presses before it, until the screen is\n"
@@ -68,7 +68,9 @@ void Usage() {
         "                     (a scripted window run steps the headless frame time)\n"
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
-        "                     \"cash\" or \"card\" (seated at the counter while a customer pays)");
+        "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
+        "                     \"placing\" or \"placing-blocked\" (a new shelf rack being placed in the\n"
+        "                     open, or pushed into the starting fridge)");
 }
 
 // An hour of frames: the cap of a script that quits by itself.
