@@ -17,7 +17,7 @@ constexpr float kPi = 3.14159265358979f;
 
 bool ClipAnimator::ParseKind(std::string_view name, Kind& out) {
     static const std::pair<std::string_view, Kind> kKinds[] = {
-        {"Still", Kind::Still}, {"Idle", Kind::Idle}, {"Bob", Kind::Bob}, {"Lean", Kind::Lean}};
+        {"Still", Kind::Still}, {"Idle", Kind::Idle}, {"Bob", Kind::Bob}, {"Lean", Kind::Lean}, {"Keys", Kind::Keys}};
     for (const auto& [n, k] : kKinds)
         if (n == name) {
             out = k;
@@ -36,7 +36,25 @@ ClipAnimator::ClipAnimator() {
 void ClipAnimator::Configure(Fields& f) {
     if (f.Has("clips") && f.Raw()["clips"].is_array()) {
         std::vector<Clip> list;
+        std::vector<Track> keyed;
         for (const auto& j : f.Raw()["clips"]) {
+            if (j.contains("tracks") && j["tracks"].is_array())
+                for (const auto& tj : j["tracks"]) {
+                    Track track;
+                    track.clip = static_cast<int>(list.size());
+                    track.path = tj.value("path", std::string());
+                    if (tj.contains("keys") && tj["keys"].is_array())
+                        for (const auto& kj : tj["keys"]) {
+                            Key k;
+                            k.t = kj.value("t", 0.f);
+                            if (kj.contains("pos")) k.position = kj["pos"].get<Vec3>();
+                            if (kj.contains("rot")) k.rotation = kj["rot"].get<Vec3>();
+                            track.keys.push_back(k);
+                        }
+                    std::stable_sort(track.keys.begin(), track.keys.end(),
+                                     [](const Key& a, const Key& b) { return a.t < b.t; });
+                    keyed.push_back(std::move(track));
+                }
             Clip c;
             c.name = j.value("name", std::string());
             const std::string kind = j.value("kind", std::string("Still"));
@@ -50,6 +68,9 @@ void ClipAnimator::Configure(Fields& f) {
             list.push_back(std::move(c));
         }
         clips = std::move(list);
+        tracks = std::move(keyed);
+        parts_.clear();
+        partsResolved_ = false;
     }
     f("defaultClip", defaultClip)("playAutomatically", playAutomatically)("target", target);
 }
@@ -155,7 +176,25 @@ ClipAnimator::Pose ClipAnimator::Sample(const Clip& clip, float time) {
             break;
         }
         case Kind::Lean: p.rotation = glm::angleAxis(clip.amplitude * std::sin(phase) * math::Deg2Rad, axis); break;
+        case Kind::Keys: break;  // its tracks pose the parts
     }
+    return p;
+}
+
+ClipAnimator::Pose ClipAnimator::Sample(const Track& track, float time) {
+    Pose p;
+    if (track.keys.empty()) return p;
+    const Key* before = &track.keys.front();
+    const Key* after = before;
+    for (const Key& k : track.keys) {
+        after = &k;
+        if (k.t > time) break;
+        before = &k;
+    }
+    float u = 0;
+    if (after != before && after->t > before->t) u = math::Clamp01((time - before->t) / (after->t - before->t));
+    p.offset = glm::mix(before->position, after->position, u);
+    p.rotation = glm::slerp(math::Euler(before->rotation), math::Euler(after->rotation), u);
     return p;
 }
 
@@ -191,26 +230,79 @@ void ClipAnimator::Advance(float dt) {
     ApplyPose();
 }
 
+namespace {
+// Where a clip's time stands in its cycle: a loop starts over, a one-shot holds its end.
+float ClipTime(const ClipAnimator::Clip& clip, float time) {
+    const float len = std::max(clip.length, 0.01f);
+    return clip.loop ? time - len * std::floor(time / len) : std::min(time, len);
+}
+
+void Accumulate(ClipAnimator::Pose& into, const ClipAnimator::Pose& c, float weight) {
+    into.offset += c.offset * weight;
+    into.rotation = glm::slerp(Quat{1, 0, 0, 0}, c.rotation, weight) * into.rotation;
+}
+}  // namespace
+
 ClipAnimator::Pose ClipAnimator::CurrentPose() const {
     if (stopped_) return applied_;
     Pose p;
     for (const State& s : states_) {
-        const Pose c = Sample(clips[static_cast<size_t>(s.clip)], s.time);
-        p.offset += c.offset * s.weight;
-        p.rotation = glm::slerp(Quat{1, 0, 0, 0}, c.rotation, s.weight) * p.rotation;
+        const Clip& clip = clips[static_cast<size_t>(s.clip)];
+        Accumulate(p, Sample(clip, s.time), s.weight);
+        for (const Track& track : tracks)
+            if (track.clip == s.clip && track.path.empty()) Accumulate(p, Sample(track, ClipTime(clip, s.time)), s.weight);
     }
     return p;
 }
 
-void ClipAnimator::ApplyPose() {
-    GameObject* go = target ? target.get() : gameObject();
-    Transform* t = go->transform();
-    const Pose next = CurrentPose();
+ClipAnimator::Pose ClipAnimator::Blend(int partIndex) const {
+    const Part& part = parts_[static_cast<size_t>(partIndex)];
+    if (stopped_) return part.applied;
+    Pose p;
+    for (const State& s : states_)
+        for (const Track& track : tracks)
+            if (track.clip == s.clip && track.path == part.path)
+                Accumulate(p, Sample(track, ClipTime(clips[static_cast<size_t>(s.clip)], s.time)), s.weight);
+    return p;
+}
+
+ClipAnimator::Pose ClipAnimator::CurrentPose(std::string_view path) const {
+    if (path.empty()) return CurrentPose();
+    for (size_t i = 0; i < parts_.size(); ++i)
+        if (parts_[i].path == path) return Blend(static_cast<int>(i));
+    return {};
+}
+
+void ClipAnimator::ResolveParts() {
+    if (partsResolved_) return;
+    partsResolved_ = true;
+    GameObject* root = target ? target.get() : gameObject();
+    for (const Track& track : tracks) {
+        if (track.path.empty()) continue;
+        if (std::any_of(parts_.begin(), parts_.end(), [&](const Part& p) { return p.path == track.path; })) continue;
+        Transform* t = root->transform()->Find(track.path);
+        if (!t) Log::Warning("ClipAnimator: no part {} under {}", track.path, root->name());
+        parts_.push_back({track.path, t ? t->gameObject() : nullptr, {}});
+    }
+}
+
+void ClipAnimator::ApplyPart(Part& part, const Pose& next) {
+    if (!part.object) return;
+    Transform* t = part.object->transform();
     // Take back what was applied last frame and put the new pose on, so whatever other
     // code did to the transform in between stays.
-    t->SetLocalPosition(t->localPosition() - applied_.offset + next.offset);
-    t->SetLocalRotation(t->localRotation() * glm::inverse(applied_.rotation) * next.rotation);
-    applied_ = next;
+    t->SetLocalPosition(t->localPosition() - part.applied.offset + next.offset);
+    t->SetLocalRotation(t->localRotation() * glm::inverse(part.applied.rotation) * next.rotation);
+    part.applied = next;
+}
+
+void ClipAnimator::ApplyPose() {
+    GameObject* go = target ? target.get() : gameObject();
+    Part own{std::string(), go, applied_};
+    ApplyPart(own, CurrentPose());
+    applied_ = own.applied;
+    ResolveParts();
+    for (size_t i = 0; i < parts_.size(); ++i) ApplyPart(parts_[i], Blend(static_cast<int>(i)));
 }
 
 void ClipAnimator::Start() {
