@@ -203,10 +203,10 @@ bool ClientManager::TryStartClientMoveToProducts(engine::GameObject* clientObjec
     bool started = false;
     if (client && !full.empty()) {
         client->SetNpcIndex(npcIndex);
-        const int n = kinds + 1 < maxBoughtProducts ? kinds + 2 : maxBoughtProducts;
-        int wish = static_cast<int>(engine::Random::Value() * static_cast<float>(n));
-        engine::Log::Info("Randomed: {} {}", wish, n);
-        wish = std::max(wish, 1);
+        const int n = WishRange(kinds, maxBoughtProducts);
+        const float r = engine::Random::Value();
+        engine::Log::Info("Randomed: {} {}", static_cast<int>(r * static_cast<float>(n)), n);
+        const int wish = WishCount(n, r);
         const int count = static_cast<int>(full.size());
         const int start = engine::Random::Range(0, count);
         for (int i = 0; i < count && !started; ++i)
@@ -232,6 +232,10 @@ bool ClientManager::TryStartClientMoveToVehicle(engine::GameObject* clientObject
     VehicleClientsCountChanged.Raise();
     return true;
 }
+
+int ClientManager::WishRange(int kinds, int maxBought) { return kinds + 1 < maxBought ? kinds + 2 : maxBought; }
+
+int ClientManager::WishCount(int n, float r) { return std::max(static_cast<int>(r * static_cast<float>(n)), 1); }
 
 void ClientManager::StartWaitingClientMoveToProducts(engine::Component* waitingClient) {
     if (waitingClient) TryStartClientMoveToProducts(waitingClient->gameObject(), 0);

@@ -87,6 +87,10 @@ public:
     // full shelf part is in reach. Public for the tutorial's waiting person and tests.
     bool TryStartClientMoveToProducts(engine::GameObject* clientObject, int npcIndex);
     bool TryGenerateNewClient();
+    // How many products a new shopper may want: n = min(kinds + 2, maxBoughtProducts) and
+    // wish = floor(r * n), at least 1, for r drawn from [0, 1].
+    static int WishRange(int kinds, int maxBoughtProducts);
+    static int WishCount(int n, float r);
     // Whether a new customer would be tried now (for tests and the report).
     bool IsBackingOff() const;
 

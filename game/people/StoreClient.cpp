@@ -476,15 +476,13 @@ engine::Routine StoreClient::ScheduledWaitForPlayerAtCheckout() {
 
 // ---- paying -------------------------------------------------------------------------------------
 
-namespace {
-game::CheckoutType GetCheckoutType() {
+game::CheckoutType StoreClient::GetCheckoutType() {
     DataSaver* saver = DataSaver::Instance();
     const int done = saver ? saver->GetCheckouts() : 0;
     if (done == 0) return CheckoutType::Cash;
     if (done == 1) return CheckoutType::Card;
     return engine::Random::Value() < 0.5f ? CheckoutType::Cash : CheckoutType::Card;
 }
-}  // namespace
 
 void StoreClient::StartPayment() {
     StartedPayment = true;

@@ -127,6 +127,8 @@ public:
     void GoTakeProductsOrGoCheckout();
 
     // ---- queue, payment, leaving
+    // Cash for the game's first sale, card for the second, then either at even odds.
+    static game::CheckoutType GetCheckoutType();
     bool GoToCheckout(game::Checkout* ch);
     // Walks up to a queue slot; a customer already served at the counter stays there.
     bool MoveInQueue(engine::GameObject* pos);
