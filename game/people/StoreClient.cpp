@@ -57,15 +57,15 @@ float AngleBetween(const engine::Vec3& a, const engine::Vec3& b) {
 // Two decimals, halves to the even cent.
 float RoundCents(float value) { return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0); }
 
-// The customer's choice of goods for a driver's visit grows with the store.
-int DriverWishCap(int storeLevel) {
+}  // namespace
+
+int StoreClient::DriverWishCap(int storeLevel) {
     if (storeLevel < 2) return 2;
     if (storeLevel < 5) return 3;
     if (storeLevel < 10) return 4;
     if (storeLevel < 20) return 5;
     return 9;
 }
-}  // namespace
 
 const char* ToString(ClientDestionation destination) {
     switch (destination) {

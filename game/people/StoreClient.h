@@ -125,6 +125,8 @@ public:
     bool GoToCupboard(ShelvesList* board);
     void GoToStoreDoorThenTakeProductsOrGoCheckout();
     void GoTakeProductsOrGoCheckout();
+    // The most products a driver wants, by the saved store level: the choice grows with the store.
+    static int DriverWishCap(int storeLevel);
 
     // ---- queue, payment, leaving
     // Cash for the game's first sale, card for the second, then either at even odds.
