@@ -51,6 +51,7 @@ public:
     };
 
     std::vector<Clip> clips;
+    // Set before the first frame; the animator prepares them once.
     std::vector<Track> tracks;
     std::string defaultClip;    // empty: the first clip
     bool playAutomatically = true;
@@ -89,7 +90,6 @@ public:
     // The pose of a keyed part (by its path) now; the rest pose for a part no clip keys.
     Pose CurrentPose(std::string_view path) const;
     static Pose Sample(const Clip& clip, float time);
-    static Pose Sample(const Track& track, float time);
     static bool ParseKind(std::string_view name, Kind& out);
 
 protected:
@@ -112,7 +112,9 @@ private:
     };
     void ApplyPose();
     bool CurrentFinished() const;
-    Pose Blend(int trackPart) const;
+    void Prepare() const;
+    Pose SampleTrack(size_t track, float time) const;
+    void BlendAll(Pose& own, std::vector<Pose>& parts) const;
     void ApplyPart(Part& part, const Pose& next);
     void ResolveParts();
 
@@ -123,7 +125,14 @@ private:
     bool stopped_ = true;
     Pose applied_;
     std::vector<Part> parts_;
-    bool partsResolved_ = false;
+    std::vector<Pose> poses_;
+    // The tracks made ready to sample: the part each moves (-1: the target), each clip's
+    // tracks, and the key turns as rotations.
+    mutable bool prepared_ = false;
+    mutable std::vector<std::string> partPaths_;
+    mutable std::vector<int> trackPart_;
+    mutable std::vector<std::vector<int>> clipTracks_;
+    mutable std::vector<std::vector<Quat>> keyRotations_;
 };
 
 }  // namespace engine
