@@ -29,6 +29,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIDraw.h"
+#include "app/StoreStage.h"
 #ifdef STOREGAME_HAS_GAME
 #include "game/consent/GDPRMain.h"
 #include "game/consent/GDPRUI.h"
@@ -45,7 +46,7 @@ namespace {
 void Usage() {
     std::puts(
         "usage: storegame [--scene NAME] [--data-dir DIR] [--seed S]\n"
-        "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME]\n"
+        "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME] [--stage NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
         "                 [--scene NAME] [--script FILE] [--time-multiplier M]\n"
         "  --consent          take consent as given when it was never answered\n"
@@ -59,7 +60,9 @@ void Usage() {
         "                     object path; from its frame on it waits, frame by frame, until the button is\n"
         "                     shown and usable, and later presses wait behind it. Each press done is\n"
         "                     printed; a press never done makes the run fail.\n"
-        "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)");
+        "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
+        "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
+        "                     \"cash\" or \"card\" (seated at the counter while a customer pays)");
 }
 
 struct Options {
@@ -73,6 +76,7 @@ struct Options {
     bool consent = false;
     std::string script;
     float timeMultiplier = -1;
+    std::string stage;
 };
 
 // A script's interface presses, played by the runner itself; the fingers and keys go to
@@ -217,8 +221,11 @@ int RunHeadless(const Options& o) {
     ApplyOptions(scene, o, script);
     long frames = o.frames < 0 ? 600 : o.frames;
     if (o.seconds >= 0) frames = static_cast<long>(o.seconds * 60.f + 0.5f);
+    std::optional<storegame::StoreStage> stage;
+    if (!o.stage.empty()) stage.emplace(o.stage);
     for (long f = 0; f < frames; ++f) {
         if (script) PlayPresses(scene, *script, f);
+        if (stage) stage->Step(scene, f);
         scene.Tick(1.f / 60.f);
     }
     QuitGame();
@@ -257,9 +264,12 @@ int RunWindow(const Options& o) {
         double busySeconds = 0;
         long timed = 0;
         auto last = Clock::now();
+        std::optional<storegame::StoreStage> stage;
+        if (!o.stage.empty()) stage.emplace(o.stage);
         for (long f = 0; frames < 0 || f < frames; ++f) {
             const auto start = Clock::now();
             if (!window->PollEvents(scene)) break;
+            if (stage) stage->Step(scene, f);
             // Screenshots step a fixed frame time so the picture is the same on every machine.
             float dt = shot ? 1.f / 60.f : std::chrono::duration<float>(start - last).count();
             last = start;
@@ -268,8 +278,9 @@ int RunWindow(const Options& o) {
             scene.Tick(dt);
             renderer.Render(scene, window->drawableWidth(), window->drawableHeight());
             window->BeginFrame();
-            engine::ui::Draw(scene, window->width(), window->height());
             renderer.DrawOverlay(scene);
+            engine::ui::Draw(scene, window->width(), window->height());
+            engine::ui::DrawAdPlaceholder(window->width(), window->height());
             window->EndFrame();
             if (shot && f == frames - 1) {
                 const auto pixels = renderer.ReadPixels(window->drawableWidth(), window->drawableHeight());
@@ -323,6 +334,13 @@ int main(int argc, char** argv) {
         else if (a == "--seconds") o.seconds = std::strtof(next().c_str(), nullptr);
         else if (a == "--consent") o.consent = true;
         else if (a == "--script") o.script = next();
+        else if (a == "--stage") {
+            o.stage = next();
+            if (!storegame::StoreStage::IsKnown(o.stage)) {
+                std::fprintf(stderr, "--stage wants shelves, cash or card\n");
+                return 2;
+            }
+        }
         else if (a == "--time-multiplier") {
             o.timeMultiplier = std::strtof(next().c_str(), nullptr);
             if (!(o.timeMultiplier > 0)) {

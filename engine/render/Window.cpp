@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/SdlInput.h"
 #include "engine/core/Screen.h"
+#include "engine/sdk/AdScreen.h"
 #include "engine/ui/UIDraw.h"
 
 namespace engine {
@@ -82,6 +83,33 @@ void Window::UpdateSize() {
     input::SetScreenSize(width_, height_);
 }
 
+// While an ad placeholder covers the screen, touches and clicks belong to it: a release
+// on its close button closes it, and nothing reaches the game underneath.
+namespace {
+bool AdOnScreenTakes(const SDL_Event& e, int width_, int height_) {
+    if (!sdk::AdScreen::IsShowing()) return false;
+    switch (e.type) {
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID) sdk::AdScreen::TapAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y), width_, height_);
+            return true;
+        case SDL_FINGERUP:
+            sdk::AdScreen::TapAt(e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_), width_, height_);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
 bool Window::PollEvents(Scene& scene) {
     bool open = true;
     SDL_Event e;
@@ -101,7 +129,7 @@ bool Window::PollEvents(Scene& scene) {
                 default: break;
             }
         }
-        input::HandleSdlEvent(e);
+        if (!AdOnScreenTakes(e, width_, height_)) input::HandleSdlEvent(e);
     }
     return open;
 }

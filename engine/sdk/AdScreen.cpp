@@ -39,6 +39,18 @@ void AdScreen::PressClose() {
     Finish(s.showId, s.current->SecondsLeft() <= 0.f);
 }
 
+AdScreen::Square AdScreen::CloseButton(int width, int height) {
+    const float side = std::max(48.f, 0.1f * static_cast<float>(std::min(width, height)));
+    const float margin = 0.3f * side;
+    return Square{static_cast<float>(width) - margin - side, margin, side};
+}
+
+bool AdScreen::TapAt(float x, float y, int width, int height) {
+    if (!IsShowing() || !CloseButton(width, height).Contains(x, y)) return false;
+    PressClose();
+    return true;
+}
+
 bool AdScreen::Begin(AdPlaceholder placeholder, ClosedCallback onClosed) {
     auto& s = S();
     if (s.current) return false;

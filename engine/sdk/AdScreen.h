@@ -2,8 +2,8 @@
 // The full-screen ad placeholder of the local ad networks: at most one at a time, with a
 // countdown; it closes by itself when the countdown ends (headless runs have nobody to
 // press close) or when the window's close button calls PressClose. The window draws
-// Current() as a full-screen panel with the seconds left and a close button; until it
-// does, the show is driven by the timer alone.
+// Current() as a full-screen panel with the seconds left and a close button, and while
+// it shows, touches and clicks go to that button alone, never to the game below.
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +31,17 @@ public:
     static const AdPlaceholder* Current();
     // The window's close button.
     static void PressClose();
+
+    // The close button's square on a screen of width x height pixels, top-left origin:
+    // x, y of its top-left corner and its side.
+    struct Square {
+        float x = 0, y = 0, side = 0;
+        bool Contains(float px, float py) const { return px >= x && px <= x + side && py >= y && py <= y + side; }
+    };
+    static Square CloseButton(int width, int height);
+    // A press released at (x, y) on such a screen: closes the ad when it lands on the
+    // close button. True when it did.
+    static bool TapAt(float x, float y, int width, int height);
 
     // For the ad SDK stand-ins. False when another ad is on screen.
     static bool Begin(AdPlaceholder placeholder, ClosedCallback onClosed);

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/sdk/AdScreen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/Selectable.h"
@@ -175,6 +176,32 @@ void Draw(Scene& scene, int width, int height) {
         if (txt && txt->isActiveAndEnabled()) DrawText(dl, flip, *txt, rect, s * layout.scale, v.alpha);
         if (v.clipped) dl->PopClipRect();
     });
+}
+
+void DrawAdPlaceholder(int width, int height) {
+    const sdk::AdPlaceholder* ad = sdk::AdScreen::Current();
+    if (!ad) return;
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    ImFont* font = ImGui::GetFont();
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float unit = std::min(w, h);
+    dl->AddRectFilled(ImVec2(0, 0), ImVec2(w, h), IM_COL32(18, 20, 28, 255));
+    auto centred = [&](const std::string& text, float size, float y, ImU32 colour) {
+        const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.f, text.c_str());
+        dl->AddText(font, size, ImVec2(0.5f * (w - extent.x), y), colour, text.c_str());
+    };
+    const std::string kind = ad->format == sdk::AdFormat::Rewarded ? "Rewarded video" : "Advertisement";
+    centred(kind, 0.07f * unit, 0.36f * h, IM_COL32(240, 240, 240, 255));
+    centred(ad->network, 0.04f * unit, 0.36f * h + 0.1f * unit, IM_COL32(150, 160, 180, 255));
+    const int left = static_cast<int>(std::ceil(ad->SecondsLeft()));
+    centred(left > 0 ? std::to_string(left) + " s" : "Done", 0.06f * unit, 0.36f * h + 0.18f * unit,
+            IM_COL32(250, 210, 90, 255));
+    const sdk::AdScreen::Square close = sdk::AdScreen::CloseButton(width, height);
+    const ImVec2 a(close.x, close.y), b(close.x + close.side, close.y + close.side);
+    dl->AddRectFilled(a, b, IM_COL32(70, 74, 90, 255), 0.2f * close.side);
+    const float inset = 0.3f * close.side, thick = std::max(2.f, 0.08f * close.side);
+    dl->AddLine(ImVec2(a.x + inset, a.y + inset), ImVec2(b.x - inset, b.y - inset), IM_COL32(255, 255, 255, 255), thick);
+    dl->AddLine(ImVec2(b.x - inset, a.y + inset), ImVec2(a.x + inset, b.y - inset), IM_COL32(255, 255, 255, 255), thick);
 }
 
 }  // namespace engine::ui

@@ -16,6 +16,8 @@ namespace engine::ui {
 void SetupFonts(ImGuiIO& io);
 // Every frame, between ImGui::NewFrame() and ImGui::Render().
 void Draw(Scene& scene, int width, int height);
+// The ad placeholder of the local ad networks, over everything, while one shows.
+void DrawAdPlaceholder(int width, int height);
 
 // Where sprite pictures come from: the renderer hands back an ImGui texture id for a
 // sprite name, or nullptr when it has none (the image is then drawn in its colour).

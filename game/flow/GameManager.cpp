@@ -21,6 +21,7 @@
 #include "game/people/ClientManager.h"
 #include "game/save/DataSaver.h"
 #include "game/sound/SoundEngine.h"
+#include "game/store/checkout/Checkout.h"
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
@@ -335,25 +336,30 @@ void GameManager::UpdatePremium() {
 }
 
 void GameManager::OnCheckoutCompleted(float rawIncome, float income, int productsCount,
-                                      const std::vector<const ActionData*>* actions) {
-    BookIncome(rawIncome, income, productsCount, actions, true);
+                                      const std::vector<const ActionData*>* actions, const Checkout* at) {
+    BookIncome(rawIncome, income, productsCount, actions, true, at);
 }
 
-void GameManager::OnJobCompleted(float income) { BookIncome(income, income, 0, nullptr, false); }
+void GameManager::OnJobCompleted(float income) { BookIncome(income, income, 0, nullptr, false, nullptr); }
 
 // A sale (at or away from the checkout) and a workshop job are booked alike; a job sells
 // no units, leaves the action buttons hidden, skips the hint line and shows an
 // interstitial on pacing alone.
 void GameManager::BookIncome(float rawIncome, float income, int productsCount,
-                             const std::vector<const ActionData*>* actions, bool sale) {
+                             const std::vector<const ActionData*>* actions, bool sale, const Checkout* at) {
     const PlayerManager* player = PlayerManager::Instance();
     IncreaseDollars(income, true, player ? player->GetIncomeBonusMultiplier() : 0.f);
     OnMoneyEarn.Raise(rawIncome);
     if (sale && productsCount > 0) OnProductsSell.Raise(productsCount);
     if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseCheckouts();
+    if (sale && !at)
+        if (const Environment* env = Environment::Instance(); env && env->Store && !env->Store->checkouts.empty())
+            at = env->Store->checkouts.front().get();
     if (mainUIManager) {
         mainUIManager->HideInteractionInfo();
-        mainUIManager->ShowAvailableActions(sale ? actions : nullptr);
+        // A seated player gets the leave button back; a cashier's buttons are left alone.
+        if (!sale) mainUIManager->ShowAvailableActions(nullptr);
+        else if (!at || !at->IsOccupiedByWorker()) mainUIManager->ShowAvailableActions(actions);
     }
     HandleStoreLevelIncrease();
     if (sale) ShowInterstitial();
@@ -442,14 +448,20 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
 
 void GameManager::OnRewardedFailed(RewardedType) {}
 
-void GameManager::ShowPriceChangeLabel(const ProductData* pd) {
+template <class Item>
+void GameManager::OpenPriceEditor(const Item* item) {
     LockInteraction(true);
     if (!mainUIManager) return;
-    mainUIManager->ShowPriceChange(pd);
+    mainUIManager->ShowPriceChange(item);
     TutorialManager* tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->ShowInitialInteractionHint(InitialIteractionHint::SetPriceUseSlider, false))
         mainUIManager->HideInteractionInfo();
 }
+
+void GameManager::ShowPriceChangeLabel(const ProductData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const WashingData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const GymMachineData* pd) { OpenPriceEditor(pd); }
+void GameManager::ShowPriceChangeLabel(const FuelType* pd) { OpenPriceEditor(pd); }
 
 void GameManager::OpenComputer() {
     LockInteraction(true);

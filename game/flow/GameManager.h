@@ -20,8 +20,12 @@ class ShopProduct;
 class MainUIManager;
 class GameDataSO;
 class ProductData;
+class WashingData;
+class GymMachineData;
+class FuelType;
 class ActionData;
 class StoreClient;
+class Checkout;
 }  // namespace game
 namespace engine {
 class Camera;
@@ -85,13 +89,18 @@ public:
     bool HasEnoughPremium(int prem);
     void UpdateDollars();
     void UpdatePremium();
-    // Books a sale: `income` is what the store keeps of the bill `rawIncome`.
+    // Books a sale: `income` is what the store keeps of the bill `rawIncome`. The action
+    // buttons show `actions` unless a hired cashier mans the checkout that booked it
+    // (the store's first one for a payment taken away from the counter).
     void OnCheckoutCompleted(float rawIncome, float income, int productsCount,
-                             const std::vector<const ActionData*>* actions);
+                             const std::vector<const ActionData*>* actions, const Checkout* at = nullptr);
     void OnJobCompleted(float income);
     void HackStoreLevel();
     void ShowRewarded(RewardedType type, int todouble);
     void ShowPriceChangeLabel(const ProductData* pd);
+    void ShowPriceChangeLabel(const WashingData* pd);
+    void ShowPriceChangeLabel(const GymMachineData* pd);
+    void ShowPriceChangeLabel(const FuelType* pd);
     void OpenComputer();
     void ShowErrorMessage(const std::string& lab, bool left, float time);
     void ShowInfoMessage(const std::string& lab, const std::string& extraLabel, bool left);
@@ -138,8 +147,11 @@ private:
     void OnRewardedFailed(RewardedType type);
     void OnGDPRChanged();
     bool HasShoppingClients() const;
+    template <class Item>
+    void OpenPriceEditor(const Item* item);
+    // `at`: the checkout that booked a sale, whose cashier (if any) keeps the buttons.
     void BookIncome(float rawIncome, float income, int productsCount, const std::vector<const ActionData*>* actions,
-                    bool sale);
+                    bool sale, const Checkout* at);
 
     bool ordersLoaded_ = false;
     bool initialized_ = false;

@@ -9,6 +9,7 @@
 #include "game/save/DataSaver.h"
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/screens/IncomeBonusScreen.h"
 
 namespace game {
 

@@ -243,6 +243,10 @@ void ClientManager::StartWaitingClientMoveToProducts(engine::Component* waitingC
 
 // ---- the customers' next steps ------------------------------------------------------------------
 
+void ClientManager::AddShoppingClient(StoreClient* client) {
+    if (client) shoppingClients.emplace_back(client);
+}
+
 int ClientManager::VehicleClientsCount() const { return static_cast<int>(vehicleClients.size()); }
 
 bool ClientManager::HasShopingClients() const {

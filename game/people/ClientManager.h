@@ -64,6 +64,8 @@ public:
     const std::vector<engine::Ref<StoreClient>>& ShoppingClients() const { return shoppingClients; }
     std::vector<engine::Ref<StoreClient>>& ShoppingClients() { return shoppingClients; }
     int VehicleClientsCount() const;
+    // A shopper that came in some other way (the tutorial's person, a stand-in).
+    void AddShoppingClient(StoreClient* client);
     bool HasShopingClients() const;
     bool GoToNextShelf(StoreClient* cl);
     bool GoToCheckout(StoreClient* cl);

@@ -24,6 +24,7 @@
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/Vehicle.h"
 #include "game/store/checkout/Checkout.h"
+#include "game/store/checkout/PaymentObject.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
@@ -454,6 +455,7 @@ void StoreClient::HandleCheckoutQueueReached() {
 void StoreClient::StartCheckout() {
     if (game::ClientModel* model = ClientModel()) model->PlayIdle();
     atCounter_ = true;
+    checkout->StartCheckout(this);
     TurnTo(checkout->GetCheckoutPosition(), queueTurnTime, [this] { PlaceProducts(); }, true);
 }
 
@@ -463,7 +465,7 @@ void StoreClient::PlaceProducts() {
         StartCoroutine(ScheduledWaitForPlayerAtCheckout());
         return;
     }
-    (void)units;  // INTERIM: the counter takes them once the checkout lands
+    for (ShopProduct* unit : units) checkout->AddProductToCheckout(unit);
 }
 
 engine::Routine StoreClient::ScheduledWaitForPlayerAtCheckout() {
@@ -495,6 +497,9 @@ void StoreClient::StartPayment() {
         held->transform()->SetParent(MoneyPos ? MoneyPos->transform() : transform(), false);
         held->transform()->SetLocalPosition(engine::Vec3{0});
         held->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+        paymentObject = held->GetComponent<PaymentObject>();
+        if (paymentObject) paymentObject->Init(this, false);
+        else Log::Error("customer {}: {} cannot be tapped", gameObject()->name(), held->name());
     } else {
         Log::Error("customer {}: no {} to pay with", gameObject()->name(),
                    currentCheckoutType == CheckoutType::Card ? "card" : "cash");
@@ -518,6 +523,8 @@ void StoreClient::StartMobilePayment(bool /*canInteract*/, std::function<void()>
     cash->transform()->SetParent(MoneyPos ? MoneyPos->transform() : transform(), false);
     cash->transform()->SetLocalPosition(engine::Vec3{0});
     cash->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    paymentObject = cash->GetComponent<PaymentObject>();
+    if (paymentObject) paymentObject->Init(this, true);
     if (game::ClientModel* model = ClientModel()) model->PlayGiveMoney();
 }
 
@@ -530,6 +537,7 @@ void StoreClient::PayByCash(bool isMobilePayment) {
         model->PlayIdle();
     }
     if (!isMobilePayment) {
+        if (checkout) checkout->StartPayment(CheckoutType::Cash);
         return;
     }
     GameManager* gm = GameManager::Instance();
@@ -572,19 +580,21 @@ void StoreClient::PayByCard(engine::Transform* card) {
         model->PlayIdle();
     }
     cardObj = card->gameObject();
-    engine::Transform* pos = checkout->transform();
+    engine::Transform* pos = checkout->CardPos ? checkout->CardPos->transform() : checkout->transform();
     card->SetParent(pos, true);
     engine::tween::DOLocalMove(card, engine::Vec3{0}, cardFlightTime)
         .SetLink(this)
         .OnComplete([self = engine::Ref<StoreClient>(this)] {
-            (void)self;
+            if (self && self->checkout) self->checkout->StartPayment(CheckoutType::Card);
         });
     engine::tween::DOLocalRotateQuaternion(card, engine::Quat(1, 0, 0, 0), cardFlightTime);
     engine::tween::DOScale(card, pos->localScale(), cardFlightTime);
 }
 
 void StoreClient::OnCheckoutOccupyByWorkerChanged(bool value) {
-    (void)value;
+    if (!paymentObject || paymentTaken_) return;
+    if (value) paymentObject->DisableInteraction();
+    else paymentObject->EnableInteraction();
 }
 
 // ---- leaving ------------------------------------------------------------------------------------
@@ -597,6 +607,7 @@ void StoreClient::LeaveShop(engine::GameObject* leave) {
         engine::Destroy(cardObj.get(), leaveCleanupDelay);
         cardObj = nullptr;
     }
+    if (paymentObject) engine::Destroy(paymentObject->gameObject(), leaveCleanupDelay);
     leavePoint = leave;
     if (GymBandPos && GymBandPos->transform()->childCount() > 0)
         engine::Destroy(GymBandPos->transform()->GetChild(0)->gameObject());

@@ -21,6 +21,12 @@
 #include "game/ui/MessageScreen.h"
 #include "game/ui/StoreLevelView.h"
 #include "game/ui/TimedMessageScreen.h"
+#include "game/ui/screens/DayEndScreen.h"
+#include "game/ui/screens/DialogScreen.h"
+#include "game/ui/screens/EditPriceScreen.h"
+#include "game/ui/screens/IncomeBonusScreen.h"
+#include "game/ui/screens/SettingsScreen.h"
+#include "game/ui/screens/WarehouseScreen.h"
 
 namespace game {
 
@@ -75,11 +81,16 @@ void MainUIManager::ShowInGame() { ShowScreenOverlap(ActionsScreen.get()); }
 
 void MainUIManager::ShowComputerScreen() { ShowScreenOverlap(ShopScreen.get()); }
 
-void MainUIManager::ShowPriceChange(const ProductData* item) {
-    // The editor's own fields join with the price editor; it edits this product.
-    PriceItem = item;
+template <class Item>
+void MainUIManager::ShowPriceEditor(const Item* item) {
+    if (PriceScreen) PriceScreen->Init(item);
     ShowScreenOverlap(PriceScreen.get());
 }
+
+void MainUIManager::ShowPriceChange(const ProductData* item) { ShowPriceEditor(item); }
+void MainUIManager::ShowPriceChange(const WashingData* item) { ShowPriceEditor(item); }
+void MainUIManager::ShowPriceChange(const GymMachineData* item) { ShowPriceEditor(item); }
+void MainUIManager::ShowPriceChange(const FuelType* item) { ShowPriceEditor(item); }
 
 void MainUIManager::ShowDayEnd() {
     PlayNotification();

@@ -51,6 +51,8 @@ protected:
              "children": [{"name": "OnScreenControls", "template": "_Prefabs/UI/OnScreenControls"}]}]})"));
         scene.Tick(1.f / 60);
         DataSaver::Instance()->LoadData(false);
+        // Without the game manager nothing lifts the start-up cover, which lies over the sticks.
+        if (UI()->BlackFade) UI()->BlackFade->Hide(true);
         scene.Tick(1.f / 60);
     }
     MainUIManager* UI() { return scene.Find("UI")->GetComponent<MainUIManager>(); }

@@ -42,6 +42,8 @@
 #include "game/ui/MessageScreen.h"
 #include "game/ui/ProgressBar.h"
 #include "game/ui/TimedMessageScreen.h"
+#include "game/ui/screens/EditPriceScreen.h"
+#include "game/ui/screens/SettingsScreen.h"
 #include "support/GameSceneTest.h"
 #include "support/GameManagers.h"
 
@@ -361,7 +363,7 @@ TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNot
     EXPECT_EQ(played(), notification);
     ui_->ShowInGame();
     ui_->ShowComputerScreen();
-    ui_->ShowPriceChange(nullptr);
+    ui_->ShowPriceChange(static_cast<const ProductData*>(nullptr));
     ui_->ShowSettings();
     ui_->ShowGiveChange();
     ui_->ShowTerminal();
@@ -425,6 +427,6 @@ TEST_F(Screens, TheTutorialPanelShowsTheGivenTitleAndTextAndThePriceEditorKeepsI
     ASSERT_FALSE(Catalogue::Main().Products().empty());
     const ProductData* product = Catalogue::Main().Products().front();
     ui_->ShowPriceChange(product);
-    EXPECT_EQ(ui_->PriceItem, product);
+    EXPECT_EQ(ui_->PriceScreen->editedProduct, product);
     EXPECT_EQ(ui_->CurrentScreenName(), "PriceScreen");
 }

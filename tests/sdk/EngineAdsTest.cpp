@@ -122,3 +122,24 @@ TEST_F(EngineAdsTest, InitialisationWithoutAGameIdFailsAndConsentIsKept) {
 }
 
 }  // namespace
+
+// The window's close button: a tap on it ends the show early (a rewarded video closed
+// early is not watched); a tap anywhere else leaves the ad on screen.
+TEST_F(EngineAdsTest, ATapOnThePlaceholdersCloseButtonEndsTheShowEarly) {
+    std::vector<bool> closes;
+    AdPlaceholder placeholder;
+    placeholder.format = engine::sdk::AdFormat::Rewarded;
+    placeholder.duration = 5.f;
+    ASSERT_TRUE(AdScreen::Begin(placeholder, [&](bool watched) { closes.push_back(watched); }));
+    const auto close = AdScreen::CloseButton(1280, 720);
+    EXPECT_GT(close.x, 640.f);
+    EXPECT_LT(close.y, 360.f);
+    EXPECT_FALSE(AdScreen::TapAt(640.f, 360.f, 1280, 720));
+    EXPECT_TRUE(AdScreen::IsShowing());
+    EXPECT_TRUE(AdScreen::TapAt(close.x + 0.5f * close.side, close.y + 0.5f * close.side, 1280, 720));
+    EXPECT_FALSE(AdScreen::IsShowing());
+    EXPECT_EQ(closes, std::vector<bool>{false});
+    RunFor(6.f);
+    EXPECT_EQ(closes, std::vector<bool>{false});  // the countdown of the closed show says nothing more
+    EXPECT_FALSE(AdScreen::TapAt(close.x + 1.f, close.y + 1.f, 1280, 720));
+}

@@ -1,11 +1,19 @@
 #include "game/store/boxes/Cardbox.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/catalogue/ProductData.h"
+#include "game/flow/GameManager.h"
 #include "game/interaction/InteractionSystem.h"
+#include "game/store/premises/Environment.h"
+#include "game/store/shelves/Cupboard.h"
+#include "game/store/shelves/Shelf.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/shelves/PickupProductsFromShelfAddon.h"
 #include "game/store/shelves/ShopProduct.h"
@@ -105,6 +113,40 @@ void Cardbox::AddProductInstant(const ProductData* shopProductProductData) {
     if (system && system->changeGrabbedObjectLayer && system->GetGrabbedObject() == this)
         for (engine::MeshRenderer* r : unit->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
             system->AddGrabbedObjectChangedLayer(r->gameObject());
+}
+
+void Cardbox::PlaceItem(Shelf* shelf) {
+    std::erase_if(products, [](const engine::Ref<ShopProduct>& p) { return !p; });
+    if (!shelf || products.empty()) return;
+    ShopProduct* unit = products.front().get();
+    engine::GameObject* spot = shelf->GetNextSpot(unit->GetProductData());
+    if (!spot || !shelf->CanAddProduct(unit)) return;
+    shelf->AddProduct(unit, spot, true, true);
+    InteractionSystem* system = InteractionSystem::Instance();
+    if (system && system->changeGrabbedObjectLayer)
+        if (engine::Collider* collider = unit->Collider()) {
+            auto& changed = system->grabbedObjectChangedLayer;
+            engine::GameObject* colliderObject = collider->gameObject();
+            const auto it = std::find(changed.begin(), changed.end(), engine::Ref<engine::GameObject>(colliderObject));
+            const int layer = engine::Layers::NameToLayer("interactable");
+            if (it != changed.end() && layer >= 0) {
+                changed.erase(it);
+                unit->gameObject()->SetLayer(layer);
+                colliderObject->SetLayer(layer);
+                for (engine::MeshRenderer* r : colliderObject->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                    const auto found =
+                        std::find(changed.begin(), changed.end(), engine::Ref<engine::GameObject>(r->gameObject()));
+                    if (found == changed.end()) continue;
+                    changed.erase(found);
+                    r->gameObject()->SetLayer(layer);
+                }
+            }
+        }
+    const float height = std::max(0.f, (1.2f - transform()->position().y) * 0.5f) + shelf->GetJumpHeight();
+    unit->PlaceOnSpot(spot, ShopProduct::Location::OnShelf, height, false, true);
+    if (GameManager::OnPlaceProductOnCupboard) GameManager::OnPlaceProductOnCupboard.Raise(shelf->Cupboard(), unit);
+    products.erase(products.begin());
+    if (Environment* env = Environment::Instance()) env->SaveCardboxes(false);
 }
 
 }  // namespace game

@@ -35,6 +35,9 @@ public:
     int GetSpotsNumber() const { return static_cast<int>(spots.size()); }
     // One new unit at the first free spot, visible (a unit taken back from a shelf).
     void AddProductInstant(const ProductData* shopProductProductData);
+    // The first unit jumps onto the shelf's next spot. The box list is saved with the
+    // shelf's record, so a save between the two can never count the unit twice.
+    void PlaceItem(Shelf* shelf) override;
 
 private:
     void ShowUnits(bool visible);

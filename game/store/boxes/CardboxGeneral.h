@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "game/interaction/GrabbedObject.h"
 #include "game/interaction/IOpenable.h"
 #include "game/save/ProductType.h"
@@ -25,6 +26,8 @@ public:
     bool closed = true;
     // Points inside the box, one per unit; spot 0 also gives the units' default rotation.
     std::vector<engine::Ref<engine::GameObject>> spots;
+    // The template this box was made from; a unit goes back only into its own model.
+    engine::Prefab cardboxModel;
 
     void Configure(engine::Fields& f) override;
     CardboxGeneral* AsCardbox() override { return this; }

@@ -1,7 +1,10 @@
 #include "game/store/premises/Warehouse.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "game/catalogue/ProductData.h"
@@ -50,6 +53,28 @@ bool Warehouse::TakeIn(Cardbox* box) {
             engine::Destroy(target.get());
         });
     return true;
+}
+
+CardboxGeneral* Warehouse::TakeOut(const ProductData* product) {
+    DataSaver* saver = DataSaver::Instance();
+    Environment* env = Environment::Instance();
+    if (!product || !saver || !env) return nullptr;
+    int stock = 0;
+    for (const WarehouseProductDatabox& record : saver->GetWarehouseProducts())
+        if (record.ProductId == product->ProductId()) stock = record.ProductCount;
+    if (stock <= 0) return nullptr;
+    CardboxGeneral* box = env->SpawnCardbox(product->CardboxModel(), product, std::min(stock, product->AmountInBox()));
+    if (!box) return nullptr;
+    // A box keeps at most its spots: what does not fit stays in the stock.
+    const int taken = box->GetProductsNumber();
+    if (taken <= 0) {
+        engine::Log::Error("a box of {} holds none of its stock; nothing is taken out", product->AssetName());
+        engine::Destroy(box->gameObject());
+        return nullptr;
+    }
+    saver->RemoveWarehouseProduct(product->ProductId(), taken);
+    env->SaveCardboxes(false);
+    return box;
 }
 
 }  // namespace game

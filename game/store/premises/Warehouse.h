@@ -1,6 +1,7 @@
 #pragma once
 // A drop zone of the store: a goods box that touches it is taken in, its units counted
-// into the warehouse stock of the save, and the box vanishes. A tap opens the warehouse.
+// into the warehouse stock of the save, and the box vanishes. A tap opens the warehouse
+// screen, from which stock comes out again as a box on the floor.
 #include "engine/core/Object.h"
 #include "engine/physics/PhysicsListener.h"
 #include "game/interaction/Interactable.h"
@@ -12,6 +13,8 @@ class Collider;
 namespace game {
 
 class Cardbox;
+class CardboxGeneral;
+class ProductData;
 
 class Warehouse : public Interactable, public engine::PhysicsListener {
     ENGINE_COMPONENT(Warehouse)
@@ -28,6 +31,11 @@ public:
     // Takes the box in once: its stock and the box list of the save change together.
     // False for a box that is carried or already on its way out.
     bool TakeIn(Cardbox* box);
+    // Takes one box's worth of the product's stock (read now) out into a new box at a
+    // box spawn point; the stock loses what the box holds, no more. The stock and the box
+    // list of the save change together, as for a take-in. None (nothing changed) when
+    // there is no stock or no box can come out.
+    static CardboxGeneral* TakeOut(const ProductData* product);
 };
 
 }  // namespace game

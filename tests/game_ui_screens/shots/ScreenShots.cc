@@ -1,0 +1,133 @@
+// storegame-screens: a picture of one screen of the game as a player meets it, for
+// checking the layout by eye in both orientations. It runs the game scene in a window
+// over a fresh data folder, opens the screen through the game's own operations and
+// writes the last frame as a PNG.
+//   storegame-screens --screen NAME --out FILE [--size WxH] [--locale CODE]
+//   NAME: price, price-error, settings, dayend, bonus, dialog, warehouse, warehouse-empty
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/sdk/SdkEnvironment.h"
+#include "engine/ui/UIDraw.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/consent/GDPRMain.h"
+#include "game/flow/GameManager.h"
+#include "game/save/DataSaver.h"
+#include "game/text/LocalizationService.h"
+#include "game/ui/BaseUIScreen.h"
+#include "game/ui/MainUIManager.h"
+#include "game/ui/screens/DialogScreen.h"
+#include "game/ui/screens/EditPriceScreen.h"
+#include "game/ui/screens/IncomeBonusScreen.h"
+
+namespace {
+
+bool Open(game::MainUIManager& ui, const std::string& screen) {
+    game::GameManager* gm = game::GameManager::Instance();
+    game::DataSaver* saver = game::DataSaver::Instance();
+    if (screen == "price" || screen == "price-error") {
+        gm->ShowPriceChangeLabel(game::Catalogue::Main().GetProductData(1));
+        if (screen == "price-error") {
+            // A price with a fee the player cannot pay, confirmed.
+            saver->DecreasePremium(saver->GetPremium());
+            ui.PriceScreen->UpdateSlider(ui.PriceScreen->maxValue);
+            ui.PriceScreen->ConfirmPrice();
+        }
+    } else if (screen == "settings") {
+        ui.ShowSettings();
+    } else if (screen == "dayend") {
+        ui.ShowDayEnd();
+    } else if (screen == "bonus") {
+        ui.IncomeBonusScreen->Show();
+    } else if (screen == "dialog") {
+        // As a talking NPC opens it: the on-screen controls go first.
+        ui.HideControls();
+        ui.DialogScreen->SetContext({"UI_WELCOME_TEXT", "UI_START", nullptr});
+        ui.DialogScreen->Show();
+    } else if (screen == "warehouse" || screen == "warehouse-empty") {
+        if (screen == "warehouse")
+            for (int id : {1, 2, 3, 4, 5}) saver->AddWarehouseProduct(id, id * 7);
+        ui.ShowWarehouse();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string screen, out, locale;
+    int width = 1280, height = 720;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--screen") screen = argv[i + 1];
+        else if (a == "--out") out = argv[i + 1];
+        else if (a == "--size") std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+        else if (a == "--locale") locale = argv[i + 1];
+    }
+    if (screen.empty() || out.empty()) {
+        std::fprintf(stderr, "usage: storegame-screens --screen NAME --out FILE [--size WxH] [--locale CODE]\n");
+        return 2;
+    }
+    const auto folder = std::filesystem::temp_directory_path() / ("storegame-screens-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::Platform::SetDataFolder(folder);
+    engine::sdk::SdkEnvironment::SetDataFolder(folder);
+    engine::Log::SetConsole(false);
+    Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = true;
+    if (!locale.empty() && !(game::LocalizationService::Initialize() && game::LocalizationService::SetSelectedLocale(locale))) {
+        std::fprintf(stderr, "no language %s in the string table\n", locale.c_str());
+        return 2;
+    }
+
+    engine::Window::Options wo;
+    wo.title = "Store";
+    wo.width = width;
+    wo.height = height;
+    auto window = engine::Window::Open(wo);
+    if (!window) return 1;
+    engine::Renderer renderer;
+    int status = 0;
+    {
+        engine::Scene scene;
+        scene.LoadFromResource("Scenes/Game");
+        const auto frame = [&](bool last) {
+            window->PollEvents(scene);
+            scene.Tick(1.f / 60.f);
+            renderer.Render(scene, window->drawableWidth(), window->drawableHeight());
+            window->BeginFrame();
+            engine::ui::Draw(scene, window->width(), window->height());
+            renderer.DrawOverlay(scene);
+            window->EndFrame();
+            if (last && !engine::WritePng(out, window->drawableWidth(), window->drawableHeight(),
+                                          renderer.ReadPixels(window->drawableWidth(), window->drawableHeight())))
+                status = 1;
+            window->Present();
+        };
+        for (int f = 0; f < 90; ++f) frame(false);
+        game::GameManager* gm = game::GameManager::Instance();
+        // Past the first run's welcome, in the in-game display, where the player is.
+        if (gm) gm->ShowInGame();
+        for (int f = 0; f < 30; ++f) frame(false);
+        if (!gm || !gm->mainUIManager || !Open(*gm->mainUIManager, screen)) {
+            std::fprintf(stderr, "cannot open the screen %s\n", screen.c_str());
+            status = 2;
+        } else {
+            for (int f = 0; f < 40; ++f) frame(f == 39);
+        }
+    }
+    std::filesystem::remove_all(folder);
+    if (status == 0) std::printf("screenshot %s\n", out.c_str());
+    return status;
+}
