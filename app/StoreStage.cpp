@@ -18,6 +18,7 @@
 #include "game/store/checkout/PaymentObject.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
+#include "game/store/premises/OpenShop.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/ShopProduct.h"
@@ -27,7 +28,9 @@
 
 namespace storegame {
 
-bool StoreStage::IsKnown(const std::string& name) { return name == "shelves" || name == "cash" || name == "card"; }
+bool StoreStage::IsKnown(const std::string& name) {
+    return name == "shelves" || name == "cash" || name == "card" || name == "customers";
+}
 
 #ifdef STOREGAME_HAS_GAME
 namespace {
@@ -101,10 +104,78 @@ game::StoreClient* SendCustomer(engine::Scene& scene, game::Checkout* counter) {
     }
     return client;
 }
+
+// Whether a customer stands at this counter with a sale under way.
+bool SaleAt(const game::Checkout* counter) {
+    const game::StoreClient* client = counter ? counter->CurrentClient() : nullptr;
+    return client && client->IsAtCounter() &&
+           (counter->IsPaymentOpen() || client->paymentObject || !counter->CheckoutedProducts.empty());
+}
+
+// One step of the player's work at the counter: seated, every unit scanned, the held-out
+// money taken, the exact change given or the bill typed on the terminal.
+void ServeAtCounter(game::Checkout* counter) {
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    game::StoreClient* client = counter->CurrentClient();
+    if (counter->IsPaymentOpen()) {
+        if (client->CheckoutType() == game::CheckoutType::Card) {
+            counter->TryPayWithCard(counter->currentPayment);
+        } else {
+            if (counter->requiredChange > counter->currentChange + game::Checkout::tolerance)
+                counter->AddMoreChange(engine::Prefab("_Prefabs/Money/Coin_Silver"),
+                                       counter->requiredChange - counter->currentChange);
+            counter->ConfirmChange();
+        }
+        return;
+    }
+    if (client->paymentObject && client->paymentObject->CanInteract) {
+        client->paymentObject->OnInteraction(interaction);
+        return;
+    }
+    if (!counter->PlayerInCheckout()) counter->OnInteraction(interaction);
+    for (const auto& unit : std::vector(counter->CheckoutedProducts))
+        if (unit && unit->CanInteract && unit->MyCheckout() == counter) unit->OnInteractionAction(interaction);
+}
+
+// The player serves whichever counter has a customer, staying at one until its sale ends.
+void ServeCustomers() {
+    game::Environment* env = game::Environment::Instance();
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    if (!env || !env->Store || !interaction) return;
+    auto* seated = dynamic_cast<game::Checkout*>(interaction->CurrentCheckout());
+    if (SaleAt(seated)) {
+        ServeAtCounter(seated);
+        return;
+    }
+    for (const auto& counter : env->Store->GetCheckouts()) {
+        if (!SaleAt(counter.get())) continue;
+        if (seated) seated->Leave();
+        ServeAtCounter(counter.get());
+        return;
+    }
+}
+
+void OpenTheStore() {
+    game::Environment* env = game::Environment::Instance();
+    if (!env || !env->Store) return;
+    env->Store->SetOpen(true);
+    if (env->Store->OpenBadge) env->Store->OpenBadge->ShowOpened(true);
+}
 }  // namespace
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
     game::Checkout* counter = Counter();
+    if (name_ == "customers") {
+        if (frame == kSetUp) {
+            ShowInGame();
+            StockShelves(scene);
+            OpenTheStore();
+            MovePlayer(scene, {2.6f, 0.02f, -3.6f}, -20);
+        } else if (frame > kSetUp) {
+            ServeCustomers();
+        }
+        return;
+    }
     if (frame == kSetUp) {
         ShowInGame();
         if (name_ == "shelves") {

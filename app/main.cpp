@@ -36,9 +36,12 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/interaction/InteractionSystem.h"
+#include "game/people/ClientManager.h"
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/CardboxGeneral.h"
+#include "game/store/checkout/Checkout.h"
 #include "game/store/premises/Environment.h"
+#include "game/store/premises/Store.h"
 #include "game/ui/MainUIManager.h"
 #endif
 
@@ -62,7 +65,8 @@ void Usage() {
         "                     printed; a press never done makes the run fail.\n"
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
-        "                     \"cash\" or \"card\" (seated at the counter while a customer pays)");
+        "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
+        "                     \"customers\" (the store open with stocked cupboards, the player serving)");
 }
 
 struct Options {
@@ -206,6 +210,15 @@ void PrintReport(const engine::Scene& scene, long frames) {
         const auto onFloor = std::count_if(boxes.begin(), boxes.end(), [carried](auto* b) { return b != carried; });
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
                     static_cast<long>(onFloor));
+        if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {
+            const auto& shoppers = clients->ShoppingClients();
+            const long inStore = std::count_if(shoppers.begin(), shoppers.end(), [](const auto& c) { return bool(c); }) +
+                                 clients->VehicleClientsCount();
+            std::string queues;
+            for (const auto& checkout : env->Store->GetCheckouts())
+                if (checkout) queues += (queues.empty() ? "" : " ") + std::to_string(checkout->GetQueueLength());
+            std::printf("customers in the store %ld in queues %s\n", inStore, queues.empty() ? "-" : queues.c_str());
+        }
     }
 #endif
 }
@@ -337,7 +350,7 @@ int main(int argc, char** argv) {
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash or card\n");
+                std::fprintf(stderr, "--stage wants shelves, cash, card or customers\n");
                 return 2;
             }
         }

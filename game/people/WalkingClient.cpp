@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSystem.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -26,6 +27,8 @@ bool WalkingClient::TryMove(const engine::Vec3& destination, OnMoveDone moveComp
     if (!agent->SetPath(path)) return false;
     moveDone = std::move(moveCompleted);
     checkDestinationReached = true;
+    closest_ = agent->remainingDistance();
+    stalled_ = 0;
     return true;
 }
 
@@ -38,7 +41,22 @@ bool WalkingClient::TryMoveToOrClosest(const engine::Vec3& destination, OnMoveDo
 }
 
 void WalkingClient::Update() {
-    if (!checkDestinationReached || !agent || agent->remainingDistance() >= arrivalDistance) return;
+    if (!checkDestinationReached || !agent) return;
+    const float remaining = agent->remainingDistance();
+    if (remaining < arrivalDistance || Blocked(remaining)) EndWalk();
+}
+
+bool WalkingClient::Blocked(float remaining) {
+    if (remaining < closest_ - blockedWalkProgress) {
+        closest_ = remaining;
+        stalled_ = 0;
+        return false;
+    }
+    stalled_ += engine::Time::deltaTime();
+    return stalled_ >= blockedWalkTime && remaining < blockedWalkDistance;
+}
+
+void WalkingClient::EndWalk() {
     agent->ResetPath();
     checkDestinationReached = false;
     // The callback may start the next walk, which sets a callback of its own.

@@ -25,6 +25,12 @@ public:
     // How far from an unreachable destination the nearest walkable point may lie.
     static constexpr float closestPointDistance = 5.f;
     static constexpr float minLinearDistance = 0.01f;
+    // A walk that gets no nearer its end for blockedWalkTime while closer than
+    // blockedWalkDistance ends there: someone else stands on the spot, and waiting for
+    // the last few centimetres would hold the person for ever.
+    static constexpr float blockedWalkTime = 2.f;
+    static constexpr float blockedWalkDistance = 1.5f;
+    static constexpr float blockedWalkProgress = 0.05f;
 
     engine::Ref<engine::NavMeshAgent> agent;
     engine::Tween tw;
@@ -50,6 +56,13 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    void EndWalk();
+    bool Blocked(float remaining);
+
+    float closest_ = 0;
+    float stalled_ = 0;
 };
 
 }  // namespace game

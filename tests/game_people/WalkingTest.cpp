@@ -53,6 +53,20 @@ TEST_F(Walking, AWalkStartsOnlyOnACompletePathAndCallsBackOnceOnArrival) {
     EXPECT_EQ(here, 1);
 }
 
+TEST_F(Walking, TwoSentToOneSpotBothEndTheirWalksThoughOnlyOneCanStandOnIt) {
+    WalkingClient* a = Person({-2, 0, 6});
+    WalkingClient* b = Person({2, 0, 6});
+    const engine::Vec3 spot{0, 0, 3};
+    int arrived = 0;
+    ASSERT_TRUE(a->TryMove(spot, [&] { ++arrived; }));
+    ASSERT_TRUE(b->TryMove(spot, [&] { ++arrived; }));
+    EXPECT_TRUE(RunUntil([&] { return arrived == 2; }, 10.f)) << "the one kept off the spot is not held for ever";
+    const float da = glm::distance(a->transform()->position(), spot);
+    const float db = glm::distance(b->transform()->position(), spot);
+    EXPECT_LT(std::min(da, db), 0.2f);
+    EXPECT_LT(std::max(da, db), WalkingClient::blockedWalkDistance);
+}
+
 TEST_F(Walking, TheClosestWalkablePointServesWhenTheDestinationIsOffTheFloor) {
     WalkingClient* walker = Person({0, 0, 5});
     int done = 0;
