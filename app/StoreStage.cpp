@@ -1,6 +1,7 @@
 #include "app/StoreStage.h"
 
 #ifdef STOREGAME_HAS_GAME
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
 #endif
 
@@ -118,13 +120,24 @@ void ServeAtCounter(game::Checkout* counter) {
     game::InteractionSystem* interaction = game::InteractionSystem::Instance();
     game::StoreClient* client = counter->CurrentClient();
     if (counter->IsPaymentOpen()) {
+        // Through the screens, as the player's fingers would: they close on acceptance.
+        auto* gm = game::GameManager::Instance();
+        game::MainUIManager* ui = gm ? gm->mainUIManager.get() : nullptr;
+        if (!ui) return;
         if (client->CheckoutType() == game::CheckoutType::Card) {
-            counter->TryPayWithCard(counter->currentPayment);
-        } else {
+            auto* terminal = dynamic_cast<game::TerminalScreen*>(ui->TerminalScreen.get());
+            if (!terminal) return;
+            char amount[16];
+            std::snprintf(amount, sizeof amount, "%.2f", counter->currentPayment);
+            for (const char* c = amount; *c; ++c)
+                terminal->HandleButton(*c == '.' ? game::TerminalButtonType::DOT : game::TerminalButtonType::NUMBER,
+                                       *c == '.' ? 0 : *c - '0');
+            terminal->ConfirmPayment();
+        } else if (auto* change = dynamic_cast<game::GiveChangeScreen*>(ui->GiveChangeScreen.get())) {
             if (counter->requiredChange > counter->currentChange + game::Checkout::tolerance)
                 counter->AddMoreChange(engine::Prefab("_Prefabs/Money/Coin_Silver"),
                                        counter->requiredChange - counter->currentChange);
-            counter->ConfirmChange();
+            change->CofirmChange();
         }
         return;
     }
@@ -170,7 +183,7 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
             ShowInGame();
             StockShelves(scene);
             OpenTheStore();
-            MovePlayer(scene, {2.6f, 0.02f, -3.6f}, -20);
+            MovePlayer(scene, {0.f, 0.02f, -5.2f}, 0);
         } else if (frame > kSetUp) {
             ServeCustomers();
         }
