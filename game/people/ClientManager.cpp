@@ -207,10 +207,7 @@ bool ClientManager::TryStartClientMoveToProducts(engine::GameObject* clientObjec
         const float r = engine::Random::Value();
         engine::Log::Info("Randomed: {} {}", static_cast<int>(r * static_cast<float>(n)), n);
         const int wish = WishCount(n, r);
-        const int count = static_cast<int>(full.size());
-        const int start = engine::Random::Range(0, count);
-        for (int i = 0; i < count && !started; ++i)
-            started = client->GoToFirstCupboard(full[static_cast<size_t>((start + i) % count)], wish);
+        started = TryFromRandomStart(full, [client, wish](ShelvesList* part) { return client->GoToFirstCupboard(part, wish); });
     }
     if (!started) {
         if (clientObject) engine::Destroy(clientObject);
@@ -237,6 +234,16 @@ int ClientManager::WishRange(int kinds, int maxBought) { return kinds + 1 < maxB
 
 int ClientManager::WishCount(int n, float r) { return std::max(static_cast<int>(r * static_cast<float>(n)), 1); }
 
+bool ClientManager::TryFromRandomStart(const std::vector<ShelvesList*>& parts,
+                                       const std::function<bool(ShelvesList*)>& tryPart) {
+    if (parts.empty()) return false;
+    const int count = static_cast<int>(parts.size());
+    const int start = engine::Random::Range(0, count);
+    for (int i = 0; i < count; ++i)
+        if (tryPart(parts[static_cast<size_t>((start + i) % count)])) return true;
+    return false;
+}
+
 void ClientManager::StartWaitingClientMoveToProducts(engine::Component* waitingClient) {
     if (waitingClient) TryStartClientMoveToProducts(waitingClient->gameObject(), 0);
 }
@@ -258,13 +265,7 @@ bool ClientManager::HasShopingClients() const {
 bool ClientManager::GoToNextShelf(StoreClient* cl) {
     Store* store = TheStore();
     if (!store || !cl) return false;
-    const std::vector<ShelvesList*> full = store->GetFullCupboardParts();
-    if (full.empty()) return false;
-    const int count = static_cast<int>(full.size());
-    const int start = engine::Random::Range(0, count);
-    for (int i = 0; i < count; ++i)
-        if (cl->GoToCupboard(full[static_cast<size_t>((start + i) % count)])) return true;
-    return false;
+    return TryFromRandomStart(store->GetFullCupboardParts(), [cl](ShelvesList* part) { return cl->GoToCupboard(part); });
 }
 
 bool ClientManager::GoToCheckout(StoreClient* cl) {

@@ -2,6 +2,7 @@
 // The customer director: decides when passers-by and customers appear, keeps the lists
 // of the customers in the store, hands a customer its next shelf part or its checkout and
 // sends customers out. Customers are never saved: after a restart the store starts empty.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -93,6 +94,9 @@ public:
     // wish = floor(r * n), at least 1, for r drawn from [0, 1].
     static int WishRange(int kinds, int maxBoughtProducts);
     static int WishCount(int n, float r);
+    // Tries the parts in turn from a random one on, round the list, until `tryPart` takes one.
+    static bool TryFromRandomStart(const std::vector<ShelvesList*>& parts,
+                                   const std::function<bool(ShelvesList*)>& tryPart);
     // Whether a new customer would be tried now (for tests and the report).
     bool IsBackingOff() const;
 

@@ -317,10 +317,8 @@ void StoreClient::GoTakeProductsOrGoCheckout() {
         const int cap = DriverWishCap(saver ? const_cast<DataSaver*>(saver)->GetStoreLevel() : 0);
         const int kinds = static_cast<int>(store->GetAvailableProducts().size());
         const int wish = engine::Random::Range(1, std::min(kinds + 1, cap) + 1);
-        const int count = static_cast<int>(full.size());
-        const int start = engine::Random::Range(0, count);
-        for (int i = 0; i < count; ++i)
-            if (GoToFirstCupboard(full[static_cast<size_t>((start + i) % count)], wish)) return;
+        if (ClientManager::TryFromRandomStart(full, [this, wish](ShelvesList* part) { return GoToFirstCupboard(part, wish); }))
+            return;
     }
     TryGoToCheckout();
 }
@@ -486,6 +484,19 @@ game::CheckoutType StoreClient::GetCheckoutType() {
     return engine::Random::Value() < 0.5f ? CheckoutType::Cash : CheckoutType::Card;
 }
 
+void StoreClient::HoldOut(engine::GameObject* held, bool mobile) {
+    if (!held) {
+        Log::Error("customer {}: nothing to pay with", gameObject()->name());
+        return;
+    }
+    held->transform()->SetParent(MoneyPos ? MoneyPos->transform() : transform(), false);
+    held->transform()->SetLocalPosition(engine::Vec3{0});
+    held->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    paymentObject = held->GetComponent<PaymentObject>();
+    if (paymentObject) paymentObject->Init(this, mobile);
+    else Log::Error("customer {}: {} cannot be tapped", gameObject()->name(), held->name());
+}
+
 void StoreClient::StartPayment() {
     StartedPayment = true;
     paymentTaken_ = false;
@@ -493,17 +504,7 @@ void StoreClient::StartPayment() {
     Environment* env = Environment::Instance();
     engine::GameObject* held = nullptr;
     if (env) held = currentCheckoutType == CheckoutType::Card ? env->CreateCard() : env->CreateCash();
-    if (held) {
-        held->transform()->SetParent(MoneyPos ? MoneyPos->transform() : transform(), false);
-        held->transform()->SetLocalPosition(engine::Vec3{0});
-        held->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-        paymentObject = held->GetComponent<PaymentObject>();
-        if (paymentObject) paymentObject->Init(this, false);
-        else Log::Error("customer {}: {} cannot be tapped", gameObject()->name(), held->name());
-    } else {
-        Log::Error("customer {}: no {} to pay with", gameObject()->name(),
-                   currentCheckoutType == CheckoutType::Card ? "card" : "cash");
-    }
+    HoldOut(held, false);
     if (game::ClientModel* model = ClientModel()) model->PlayGiveMoney();
     if (TutorialManager* tutorial = TutorialManager::Instance())
         tutorial->ShowInitialInteractionHint(
@@ -515,16 +516,7 @@ void StoreClient::StartMobilePayment(bool /*canInteract*/, std::function<void()>
     onMobilePaymentDone = std::move(onDone);
     paymentTaken_ = false;
     Environment* env = Environment::Instance();
-    engine::GameObject* cash = env ? env->CreateCash() : nullptr;
-    if (!cash) {
-        Log::Error("customer {}: no cash to pay with", gameObject()->name());
-        return;
-    }
-    cash->transform()->SetParent(MoneyPos ? MoneyPos->transform() : transform(), false);
-    cash->transform()->SetLocalPosition(engine::Vec3{0});
-    cash->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-    paymentObject = cash->GetComponent<PaymentObject>();
-    if (paymentObject) paymentObject->Init(this, true);
+    HoldOut(env ? env->CreateCash() : nullptr, true);
     if (game::ClientModel* model = ClientModel()) model->PlayGiveMoney();
 }
 

@@ -187,6 +187,8 @@ private:
     // Turns to `target`'s heading over `time`, then runs `then`.
     void TurnTo(const engine::GameObject* target, float time, std::function<void()> then, bool pivotToo);
 
+    // The cash or card into the hand, bound to this customer and armed as the form says.
+    void HoldOut(engine::GameObject* held, bool mobile);
     void TryGoToCheckout();
     void HandleCannotGoToCheckout();
     void HandleCheckoutQueueReached();
