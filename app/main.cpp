@@ -42,6 +42,8 @@
 #include "game/store/checkout/Checkout.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
+#include "game/store/shelves/Cupboard.h"
+#include "game/store/shelves/Shelf.h"
 #include "game/ui/MainUIManager.h"
 #endif
 
@@ -188,8 +190,36 @@ void QuitGame() {
 #endif
 }
 
+// What the run paid out: every drop of the money between two frames.
+struct Spending {
+    float last = -1;
+    float spent = 0;
+    void Frame() {
+#ifdef STOREGAME_HAS_GAME
+        auto* saver = game::DataSaver::Instance();
+        if (!saver || !saver->IsDataLoaded()) return;
+        const float now = saver->GetDollars();
+        if (last >= 0 && now < last) spent += last - now;
+        last = now;
+#endif
+    }
+};
+
+#ifdef STOREGAME_HAS_GAME
+int UnitsOnShelves() {
+    const auto* env = game::Environment::Instance();
+    if (!env || !env->Store) return 0;
+    int units = 0;
+    for (const auto& cupboard : env->Store->cupboards)
+        if (cupboard)
+            for (const auto& shelf : cupboard->Shelves())
+                if (shelf) units += static_cast<int>(shelf->Products().size());
+    return units;
+}
+#endif
+
 // What a tester needs to see of a headless run.
-void PrintReport(const engine::Scene& scene, long frames) {
+void PrintReport(const engine::Scene& scene, long frames, const Spending& spending) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
 #ifdef STOREGAME_HAS_GAME
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
@@ -210,6 +240,7 @@ void PrintReport(const engine::Scene& scene, long frames) {
         const auto onFloor = std::count_if(boxes.begin(), boxes.end(), [carried](auto* b) { return b != carried; });
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
                     static_cast<long>(onFloor));
+        std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
         if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {
             const auto& shoppers = clients->ShoppingClients();
             const long inStore = std::count_if(shoppers.begin(), shoppers.end(), [](const auto& c) { return bool(c); }) +
@@ -234,15 +265,17 @@ int RunHeadless(const Options& o) {
     ApplyOptions(scene, o, script);
     long frames = o.frames < 0 ? 600 : o.frames;
     if (o.seconds >= 0) frames = static_cast<long>(o.seconds * 60.f + 0.5f);
+    Spending spending;
     std::optional<storegame::StoreStage> stage;
     if (!o.stage.empty()) stage.emplace(o.stage);
     for (long f = 0; f < frames; ++f) {
         if (script) PlayPresses(scene, *script, f);
         if (stage) stage->Step(scene, f);
         scene.Tick(1.f / 60.f);
+        spending.Frame();
     }
     QuitGame();
-    PrintReport(scene, frames);
+    PrintReport(scene, frames, spending);
     return script && !ReportUnplayed(*script) ? 1 : 0;
 }
 

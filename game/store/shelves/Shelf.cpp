@@ -13,6 +13,7 @@
 #include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/Cardbox.h"
+#include "game/store/cooking/CookingMachine.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/shelves/Cupboard.h"
@@ -105,6 +106,9 @@ bool Shelf::CanPlaceProduct(ShopProduct* unit) {
     engine::Log::Info("CanPlaceProduct unit: {}", unit->gameObject()->name());
     engine::Log::Info("CanPlaceProduct product: {}", pd ? pd->AssetName() : "none");
     engine::Log::Info("CanPlaceProduct cupboard: {}", c ? c->gameObject()->name() : "none");
+    if (const auto* machine = dynamic_cast<const CookingMachine*>(c);
+        machine && (machine->isRunning || machine->CanPickupCookedProducts()))
+        return false;
     if (!pd || !c || pd->StorageType() != c->GetStoredType()) return false;
     Prune();
     if (!currentProductType || products.empty()) return true;
