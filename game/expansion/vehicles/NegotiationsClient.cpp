@@ -54,11 +54,9 @@ game::VehicleNegotiationsContext NegotiationsClient::GetVehicleNegotiationsConte
 void NegotiationsClient::SetAllowNegotiations(bool allow, bool /*changeDolarActive*/) { CanInteract = allow; }
 
 void NegotiationsClient::OnInteractionAction(InteractionSystem*) {
-    // The talk itself, with its screen, belongs to the vehicle sale; until then a tap
-    // only marks the buyer as busy.
+    // The talk itself opens the negotiation screen of the vehicle sale, which this game
+    // does not have yet: the tap is only noted.
     engine::Log::Info("interaction with NegotiationsClient");
-    IsBusy = true;
-    SetAllowNegotiations(false, true);
 }
 
 void NegotiationsClient::AcceptNegotiations() {
