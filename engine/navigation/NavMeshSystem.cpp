@@ -435,7 +435,6 @@ struct NavMeshSystem::Impl {
         avoid.adaptiveDivs = 5;
         avoid.adaptiveRings = 2;
         // One refinement step: people at walking pace need no finer velocity choice.
-        // One refinement step: people at walking pace need no finer velocity choice.
         avoid.adaptiveDepth = 1;
         crowd->setObstacleAvoidanceParams(0, &avoid);
         crowd->getEditableFilter(0)->setIncludeFlags(kWalkableFlag);
