@@ -16,11 +16,16 @@
 #include "game/catalogue/FurnitureData.h"
 #include "game/catalogue/GeneralProduct.h"
 #include "game/catalogue/ProductData.h"
+#include "game/interaction/ActionButton.h"
+#include "game/interaction/ActionData.h"
+#include "game/interaction/ActionType.h"
 #include "game/interaction/GrabbedObject.h"
 #include "game/interaction/Interactable.h"
 #include "game/player/PlayerObject.h"
 #include "game/interaction/InteractionSystem.h"
+#include "game/people/ClientManager.h"
 #include "game/save/DataSaver.h"
+#include "game/store/checkout/Checkout.h"
 #include "game/store/boxes/CardboxGeneral.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
@@ -110,6 +115,12 @@ std::string PricesLine() {
     return line.empty() ? "-" : line;
 }
 
+long CustomersInTheStore(const game::ClientManager& clients) {
+    const auto& shoppers = clients.ShoppingClients();
+    return std::count_if(shoppers.begin(), shoppers.end(), [](const auto& c) { return bool(c); }) +
+           clients.VehicleClientsCount();
+}
+
 // The consent panels cover every game screen while they are up.
 std::string ScreenName() {
     if (const auto* consent = Corvane::GDPR::GDPRMain::_gdprUi.get(); consent && consent->IsShown()) return "GDPRUI";
@@ -134,6 +145,20 @@ std::string Carrying() {
                        box->IsOpened() ? "open" : "closed");
 }
 
+// The action buttons shown, in their order: "CLOSE THROW"; "-" for none.
+std::string ActionsShown(const engine::Scene& scene) {
+    std::string line;
+    for (int i = 0;; ++i) {
+        const engine::GameObject* go =
+            scene.Find("/UI/Canvas/ActionsScreen/ActionContainer/ActionButton" + std::to_string(i));
+        if (!go) break;
+        const auto* button = go->GetComponent<game::ActionButton>();
+        if (!button || !go->activeInHierarchy() || !button->CurrentAction()) continue;
+        line += (line.empty() ? "" : " ") + std::string(game::ToString(button->CurrentAction()->actionType));
+    }
+    return line.empty() ? "-" : line;
+}
+
 // Where the player stands and looks: x and z in metres, heading and pitch in degrees.
 std::string PlayerPlace() {
     const auto* players = game::PlayerManager::Instance();
@@ -152,12 +177,14 @@ std::string PlayerPlace() {
 bool RunReport::Knows(std::string_view name) {
     static constexpr std::string_view names[] = {"money", "premium", "checkouts", "level", "day", "time",
                                                  "state", "screen", "store", "boxes", "spent", "shelved",
-                                                 "focus", "carrying"};
+                                                 "focus", "carrying", "actions"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-std::optional<std::string> RunReport::Value(std::string_view name, const Spending& spending) {
+std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::string_view name,
+                                            const Spending& spending) {
 #ifdef STOREGAME_HAS_GAME
+    if (name == "actions") return ActionsShown(scene);
     if (name == "screen") return ScreenName();
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
         if (name == "money") return fmt::format("{:.2f}", saver->GetDollars());
@@ -179,6 +206,7 @@ std::optional<std::string> RunReport::Value(std::string_view name, const Spendin
     if (name == "focus") return FocusName();
     if (name == "carrying") return Carrying();
 #else
+    (void)scene;
     (void)name;
     (void)spending;
 #endif
@@ -203,6 +231,13 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
     if (auto* env = game::Environment::Instance()) {
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed", BoxesOnTheFloor(*env));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+        if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {
+            std::string queues;
+            for (const auto& checkout : env->Store->GetCheckouts())
+                if (checkout) queues += (queues.empty() ? "" : " ") + std::to_string(checkout->GetQueueLength());
+            std::printf("customers in the store %ld in queues %s\n", CustomersInTheStore(*clients),
+                        queues.empty() ? "-" : queues.c_str());
+        }
         if (env->Store)
             for (const auto& cupboard : env->Store->cupboards)
                 if (cupboard && cupboard->furnitureData) {

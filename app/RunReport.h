@@ -22,7 +22,8 @@ class RunReport {
 public:
     // The value a script can wait on, as the report shows it; nullopt for a name the report
     // does not know or a value the game cannot give yet (no save loaded).
-    static std::optional<std::string> Value(std::string_view name, const Spending& spending);
+    static std::optional<std::string> Value(const engine::Scene& scene, std::string_view name,
+                                            const Spending& spending);
     // Whether Value() answers to the name.
     static bool Knows(std::string_view name);
     static void Print(const engine::Scene& scene, long frames, const Spending& spending);

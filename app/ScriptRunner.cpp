@@ -144,8 +144,8 @@ void ScriptRunner::StartPart(size_t index, long frame) {
     for (const auto& e : parts_[index].input.entries()) queued_.push_back({frame + e.frame, e.event});
 }
 
-bool ScriptRunner::Met(const Wait& wait, const Spending& spending) const {
-    const auto value = RunReport::Value(wait.value, spending);
+bool ScriptRunner::Met(const engine::Scene& scene, const Wait& wait, const Spending& spending) const {
+    const auto value = RunReport::Value(scene, wait.value, spending);
     if (!value) return false;
     if (!wait.is.empty()) return *value == wait.is;
     char* end = nullptr;
@@ -185,14 +185,14 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame,
         }
         // A wait comes due once its frame has come and the presses before it are done.
         if (waitingSince_ < 0) waitingSince_ = frame;
-        if (Met(step.wait, spending)) {
+        if (Met(scene, step.wait, spending)) {
             std::printf("waited for %s at frame %ld\n", step.wait.Describe().c_str(), frame);
             waitingSince_ = -1;
             StartPart(part_ + 1, frame);
             continue;
         }
         if (frame - waitingSince_ >= step.wait.within) {
-            const auto value = RunReport::Value(step.wait.value, spending);
+            const auto value = RunReport::Value(scene, step.wait.value, spending);
             failure_ = fmt::format("not met: wait for {} (line {}, {} frames from frame {}; it was {})",
                                    step.wait.Describe(), step.line, step.wait.within, waitingSince_,
                                    value ? *value : std::string("unknown"));

@@ -63,7 +63,7 @@ private:
     };
 
     void StartPart(size_t index, long frame);
-    bool Met(const Wait& wait, const Spending& spending) const;
+    bool Met(const engine::Scene& scene, const Wait& wait, const Spending& spending) const;
 
     std::vector<Part> parts_;
     std::vector<Timed> queued_;  // fingers and keys of started parts, by run frame

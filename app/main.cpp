@@ -69,6 +69,7 @@ void Usage() {
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
+        "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
         "                     \"placing\" or \"placing-blocked\" (a new shelf rack being placed in the\n"
         "                     open, or pushed into the starting fridge)");
 }
@@ -299,7 +300,7 @@ int main(int argc, char** argv) {
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash or card\n");
+                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, placing or placing-blocked\n");
                 return 2;
             }
         }
