@@ -1,6 +1,7 @@
 #include "app/RunReport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -159,6 +160,25 @@ std::string ActionsShown(const engine::Scene& scene) {
     return line.empty() ? "-" : line;
 }
 
+// One number of the player's place: "x", "z" (metres), "heading" (0 to 360, clockwise
+// from the door's direction) or "pitch" (degrees down); nullopt before there is a player.
+std::optional<float> PlayerNumber(std::string_view name) {
+    const auto* players = game::PlayerManager::Instance();
+    const game::PlayerObject* player = players ? players->GetPlayerObject() : nullptr;
+    if (!player) return std::nullopt;
+    const engine::Vec3 p = player->transform()->position();
+    if (name == "x") return p.x;
+    if (name == "z") return p.z;
+    if (name == "heading") {
+        const float h = std::fmod(player->transform()->eulerAngles().y, 360.f);
+        return h < 0 ? h + 360.f : h;
+    }
+    const engine::Transform* head = player->CameraTransform();
+    float pitch = head ? head->localEulerAngles().x : 0.f;
+    if (pitch > 180.f) pitch -= 360.f;
+    return pitch;
+}
+
 // Where the player stands and looks: x and z in metres, heading and pitch in degrees.
 std::string PlayerPlace() {
     const auto* players = game::PlayerManager::Instance();
@@ -177,7 +197,7 @@ std::string PlayerPlace() {
 bool RunReport::Knows(std::string_view name) {
     static constexpr std::string_view names[] = {"money", "premium", "checkouts", "level", "day", "time",
                                                  "state", "screen", "store", "boxes", "spent", "shelved",
-                                                 "focus", "carrying", "actions"};
+                                                 "focus", "carrying", "actions", "x", "z", "heading", "pitch"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
@@ -185,6 +205,11 @@ std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::str
                                             const Spending& spending) {
 #ifdef STOREGAME_HAS_GAME
     if (name == "actions") return ActionsShown(scene);
+    if (name == "x" || name == "z" || name == "heading" || name == "pitch") {
+        const auto n = PlayerNumber(name);
+        if (!n) return std::nullopt;
+        return fmt::format("{:.2f}", *n);
+    }
     if (name == "screen") return ScreenName();
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
         if (name == "money") return fmt::format("{:.2f}", saver->GetDollars());
