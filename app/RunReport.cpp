@@ -25,7 +25,10 @@
 #include "game/player/PlayerObject.h"
 #include "game/interaction/InteractionSystem.h"
 #include "game/people/ClientManager.h"
+#include "game/people/StoreClient.h"
 #include "game/save/DataSaver.h"
+#include "game/store/checkout/PaymentObject.h"
+#include "game/store/shelves/ShopProduct.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/boxes/CardboxGeneral.h"
 #include "game/store/orders/ProductManager.h"
@@ -179,6 +182,28 @@ std::optional<float> PlayerNumber(std::string_view name) {
     return pitch;
 }
 
+// The counter the player sits at: "-" when standing; "empty" with nobody at it; "scan N"
+// with N units still to scan; "pay cash" or "pay card" while the customer holds the money
+// or the card out; "paying" while the change or the terminal screen is open.
+const game::Checkout* SeatedCheckout() {
+    const auto* interaction = game::InteractionSystem::Instance();
+    const auto* seated = interaction ? dynamic_cast<const game::Checkout*>(interaction->CurrentCheckout()) : nullptr;
+    return seated && seated->PlayerInCheckout() ? seated : nullptr;
+}
+
+std::string CounterState() {
+    const game::Checkout* counter = SeatedCheckout();
+    if (!counter) return "-";
+    if (counter->IsPaymentOpen()) return "paying";
+    const game::StoreClient* client = counter->CurrentClient();
+    if (!client || !client->IsAtCounter()) return "empty";
+    if (client->paymentObject && client->paymentObject->CanInteract)
+        return client->CheckoutType() == game::CheckoutType::Card ? "pay card" : "pay cash";
+    const auto toScan = std::count_if(counter->CheckoutedProducts.begin(), counter->CheckoutedProducts.end(),
+                                      [counter](const auto& unit) { return unit && unit->MyCheckout() == counter; });
+    return toScan > 0 ? fmt::format("scan {}", toScan) : "empty";
+}
+
 // Where the player stands and looks: x and z in metres, heading and pitch in degrees.
 std::string PlayerPlace() {
     const auto* players = game::PlayerManager::Instance();
@@ -197,7 +222,8 @@ std::string PlayerPlace() {
 bool RunReport::Knows(std::string_view name) {
     static constexpr std::string_view names[] = {"money", "premium", "checkouts", "level", "day", "time",
                                                  "state", "screen", "store", "boxes", "spent", "shelved",
-                                                 "focus", "carrying", "actions", "x", "z", "heading", "pitch"};
+                                                 "focus", "carrying", "actions", "x", "z", "heading", "pitch",
+                                                 "customers", "queue", "counter", "bill", "change"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
@@ -205,6 +231,24 @@ std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::str
                                             const Spending& spending) {
 #ifdef STOREGAME_HAS_GAME
     if (name == "actions") return ActionsShown(scene);
+    if (name == "counter") return CounterState();
+    // The bill and the change still due, as the counter's display shows them.
+    if (name == "bill" || name == "change") {
+        const game::Checkout* counter = SeatedCheckout();
+        if (!counter) return std::nullopt;
+        const float amount = name == "bill" ? counter->currentPayment : counter->requiredChange - counter->currentChange;
+        return fmt::format("{:.2f}", std::max(0.f, amount));
+    }
+    if (name == "customers" || name == "queue") {
+        const auto* clients = game::ClientManager::Instance();
+        const auto* env = game::Environment::Instance();
+        if (!clients || !env || !env->Store) return std::nullopt;
+        if (name == "customers") return std::to_string(CustomersInTheStore(*clients));
+        int queued = 0;
+        for (const auto& checkout : env->Store->GetCheckouts())
+            if (checkout) queued += checkout->GetQueueLength();
+        return std::to_string(queued);
+    }
     if (name == "x" || name == "z" || name == "heading" || name == "pitch") {
         const auto n = PlayerNumber(name);
         if (!n) return std::nullopt;

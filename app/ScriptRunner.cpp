@@ -61,6 +61,8 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text) {
     std::vector<std::string> lines;
     std::vector<size_t> partOfLine;  // the part each finger or key line belongs to
     std::vector<std::vector<Step>> steps(1);
+    constexpr size_t kNoLoop = static_cast<size_t>(-1);
+    size_t openLoop = kNoLoop;  // the part the open loop's line closes
     constexpr size_t kNotInput = static_cast<size_t>(-1);
     std::istringstream in(text);
     std::string line;
@@ -71,7 +73,8 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text) {
         partOfLine.push_back(kNotInput);
         const auto j = nlohmann::json::parse(line, nullptr, false, true);
         const std::string event = j.is_object() ? j.value("event", std::string()) : std::string();
-        if (event != "press" && event != "wait" && event != "quit") {
+        if (event != "press" && event != "wait" && event != "quit" && event != "type" && event != "loop" &&
+            event != "end") {
             partOfLine.back() = steps.size() - 1;
             continue;
         }
@@ -88,29 +91,53 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text) {
         if (event == "press") {
             step.path = j.value("path", std::string());
             if (step.path.empty() || step.path.front() != '/') return bad("a press needs a path from the root");
+            if (j.contains("while")) {
+                std::string error;
+                const auto w = ReadCondition(j["while"], error);
+                if (!w) return bad(error.c_str());
+                step.wait = *w;
+                step.repeat = true;
+            }
         } else if (event == "wait") {
             step.kind = Step::Kind::Wait;
-            Wait& w = step.wait;
-            if (j.contains("screen")) {
-                w.value = "screen";
-                w.is = j.value("screen", std::string());
-            } else {
-                w.value = j.value("value", std::string());
-                if (j.contains("is")) w.is = j["is"].is_string() ? j["is"].get<std::string>() : j["is"].dump();
-                if (j.contains("atLeast") && j["atLeast"].is_number()) w.atLeast = j["atLeast"].get<double>();
-                if (j.contains("atMost") && j["atMost"].is_number()) w.atMost = j["atMost"].get<double>();
-            }
-            if (!RunReport::Knows(w.value))
-                return bad("a wait needs a \"screen\", or a \"value\" the report knows");
-            if (w.is.empty() && !w.atLeast && !w.atMost)
-                return bad("a wait needs \"is\", \"atLeast\" or \"atMost\"");
-            w.within = j.value("within", kDefaultWithin);
-            if (w.within <= 0) return bad("a wait's \"within\" is a number of frames above 0");
+            std::string error;
+            const auto w = ReadCondition(j, error);
+            if (!w) return bad(error.c_str());
+            step.wait = *w;
+        } else if (event == "type") {
+            step.kind = Step::Kind::Type;
+            step.path = j.value("keys", std::string());
+            step.wait.value = j.value("value", std::string());
+            if (step.path.empty() || step.path.front() != '/') return bad("a type needs \"keys\": a path from the root");
+            if (!RunReport::Knows(step.wait.value)) return bad("a type needs a \"value\" the report knows");
+        } else if (event == "loop") {
+            step.kind = Step::Kind::Loop;
+            std::string error;
+            const auto w = j.contains("while") ? ReadCondition(j["while"], error) : std::nullopt;
+            if (!w) return bad(error.empty() ? "a loop needs a \"while\"" : error.c_str());
+            if (openLoop != kNoLoop) return bad("loops do not nest");
+            step.wait = *w;
+            openLoop = steps.size() - 1;
+        } else if (event == "end") {
+            step.kind = Step::Kind::End;
+            if (openLoop == kNoLoop) return bad("an end without its loop");
+            step.jump = openLoop;
+            steps[openLoop].back().jump = steps.size();  // the part after the end's
+            openLoop = kNoLoop;
         } else {
             step.kind = Step::Kind::Quit;
         }
+        if ((event == "press" || event == "type") && j.contains("when")) {
+            std::string error;
+            step.when = ReadCondition(j["when"], error);
+            if (!step.when) return bad(error.c_str());
+        }
         steps.back().push_back(step);
-        if (step.kind != Step::Kind::Press) steps.emplace_back();
+        if (step.kind != Step::Kind::Press && step.kind != Step::Kind::Type) steps.emplace_back();
+    }
+    if (openLoop != kNoLoop) {
+        std::fprintf(stderr, "script: a loop without its end\n");
+        return std::nullopt;
     }
     for (size_t i = 0; i < steps.size(); ++i) {
         std::string partText;
@@ -122,8 +149,9 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text) {
         }
         // The presses of a part go by their frames, as they always did; its wait or quit
         // closes it.
-        std::stable_sort(steps[i].begin(), steps[i].end(), [](const Step& a, const Step& b) {
-            if ((a.kind == Step::Kind::Press) != (b.kind == Step::Kind::Press)) return a.kind == Step::Kind::Press;
+        auto closes = [](const Step& s) { return s.kind != Step::Kind::Press && s.kind != Step::Kind::Type; };
+        std::stable_sort(steps[i].begin(), steps[i].end(), [&closes](const Step& a, const Step& b) {
+            if (closes(a) != closes(b)) return !closes(a);
             return a.frame < b.frame;
         });
         script.parts_.push_back({std::move(*input), std::move(steps[i])});
@@ -133,10 +161,56 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text) {
     return script;
 }
 
+std::optional<ScriptRunner::Wait> ScriptRunner::ReadCondition(const nlohmann::json& j, std::string& error) {
+    Wait w;
+    if (!j.is_object()) {
+        error = "a condition is an object";
+        return std::nullopt;
+    }
+    if (j.contains("screen")) {
+        w.value = "screen";
+        w.is = j.value("screen", std::string());
+    } else {
+        w.value = j.value("value", std::string());
+        if (j.contains("is")) w.is = j["is"].is_string() ? j["is"].get<std::string>() : j["is"].dump();
+        if (j.contains("atLeast") && j["atLeast"].is_number()) w.atLeast = j["atLeast"].get<double>();
+        if (j.contains("atMost") && j["atMost"].is_number()) w.atMost = j["atMost"].get<double>();
+    }
+    if (!RunReport::Knows(w.value)) {
+        error = "a wait needs a \"screen\", or a \"value\" the report knows";
+        return std::nullopt;
+    }
+    if (w.is.empty() && !w.atLeast && !w.atMost) {
+        error = "a wait needs \"is\", \"atLeast\" or \"atMost\"";
+        return std::nullopt;
+    }
+    w.within = j.value("within", kDefaultWithin);
+    if (w.within <= 0) {
+        error = "a wait's \"within\" is a number of frames above 0";
+        return std::nullopt;
+    }
+    return w;
+}
+
+bool ScriptRunner::Press(engine::Scene& scene, const std::string& path, long frame) {
+    engine::GameObject* go = scene.Find(path);
+    // Buttons, and toggles such as the shop's tabs.
+    auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
+    auto* toggle = go && !button ? go->GetComponent<engine::ui::Toggle>() : nullptr;
+    if (!(button ? button->Press() : toggle && toggle->Press())) return false;
+    std::printf("pressed %s at frame %ld", path.c_str(), frame);
+    PrintDay();
+    std::printf("\n");
+    return true;
+}
+
 void ScriptRunner::StartPart(size_t index, long frame) {
     part_ = index;
     step_ = 0;
     base_ = frame;
+    // A part played again reads its typed values afresh.
+    if (index < parts_.size())
+        for (auto& step : parts_[index].steps) step.reading = false;
     // What the part before had not played yet is dropped: "walk until the computer is in
     // view" ends the walk where the view came.
     queued_.clear();
@@ -165,17 +239,56 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame,
         const Step& step = parts_[part_].steps[step_];
         const long due = base_ + step.frame;
         if (frame < due) break;
-        if (step.kind == Step::Kind::Press) {
-            engine::GameObject* go = scene.Find(step.path);
-            // Buttons, and toggles such as the shop's tabs.
-            auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
-            auto* toggle = go && !button ? go->GetComponent<engine::ui::Toggle>() : nullptr;
-            if (!(button ? button->Press() : toggle && toggle->Press())) break;
-            std::printf("pressed %s at frame %ld", step.path.c_str(), frame);
-            PrintDay();
-            std::printf("\n");
+        if ((step.kind == Step::Kind::Press || step.kind == Step::Kind::Type) && step.when &&
+            !parts_[part_].steps[step_].reading && !Met(scene, *step.when, spending)) {
             ++step_;
             continue;
+        }
+        if (step.kind == Step::Kind::Loop) {
+            const bool again = Met(scene, step.wait, spending);
+            std::printf("%s %s at frame %ld\n", again ? "looping while" : "loop done:", step.wait.Describe().c_str(), frame);
+            StartPart(again ? part_ + 1 : step.jump, frame);
+            continue;
+        }
+        if (step.kind == Step::Kind::End) {
+            // Back at the loop's line, which comes due at once; what stood before it in its
+            // part is not played again.
+            queued_.clear();
+            part_ = step.jump;
+            step_ = parts_[part_].steps.size() - 1;
+            base_ = frame - parts_[part_].steps.back().frame;
+            continue;
+        }
+        if (step.kind == Step::Kind::Press) {
+            // A repeated press is done once its condition no longer holds.
+            if (step.repeat && !Met(scene, step.wait, spending)) {
+                ++step_;
+                continue;
+            }
+            if (!Press(scene, step.path, frame)) break;
+            // One press a frame: the game answers it before the condition is read again.
+            if (step.repeat) break;
+            ++step_;
+            continue;
+        }
+        if (step.kind == Step::Kind::Type) {
+            Step& typing = parts_[part_].steps[step_];
+            if (!typing.reading) {
+                const auto value = RunReport::Value(scene, typing.wait.value, spending);
+                if (!value) break;
+                typing.typing = *value;
+                typing.reading = true;
+                std::printf("typing %s %s at frame %ld\n", typing.wait.value.c_str(), value->c_str(), frame);
+            }
+            if (typing.typing.empty()) {
+                ++step_;
+                continue;
+            }
+            const char c = typing.typing.front();
+            const std::string key = typing.path + (c == '.' ? std::string("Dot") : std::string(1, c));
+            if (!Press(scene, key, frame)) break;
+            typing.typing.erase(typing.typing.begin());
+            break;
         }
         if (step.kind == Step::Kind::Quit) {
             std::printf("quit at frame %ld\n", frame);
@@ -217,6 +330,8 @@ bool ScriptRunner::ReportUnplayed() const {
             if (step.kind == Step::Kind::Press)
                 std::printf("not pressed %s (line %d, from frame %ld of its part)\n", step.path.c_str(), step.line,
                             step.frame);
+            else if (step.kind == Step::Kind::Type)
+                std::printf("not typed: %s on %s (line %d)\n", step.wait.value.c_str(), step.path.c_str(), step.line);
             else if (step.kind == Step::Kind::Wait)
                 std::printf("not met: wait for %s (line %d)\n", step.wait.Describe().c_str(), step.line);
             else

@@ -2,7 +2,13 @@
 // Plays a run script: one JSON object a line. Fingers and keys go to the input queue at
 // their frames; a press clicks the interface button at an object path once it is shown and
 // usable; a wait holds the script until the game shows something (a screen, a report
-// value); a quit ends the run.
+// value); a quit ends the run. A press with a "while" presses again, a frame at a time, as
+// long as its condition holds (none at all when it does not hold); a type reads a report
+// value (the bill) when it comes due and presses the key buttons of its characters
+// ("KEYS" + digit, "KEYS" + "Dot" for the point). A press or type with a "when" is left
+// out when its condition does not hold as it comes due. A loop with a "while" plays the
+// lines up to its end again and again as long as its condition holds when the loop line
+// comes due; loops do not nest.
 //
 // Frames count from the start of the script's part: the first part starts at the run's
 // first frame, and each wait that is met starts the next part on the frame it was met, so
@@ -14,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/input/InputScript.h"
 #include "app/RunReport.h"
@@ -47,11 +55,16 @@ private:
         std::string Describe() const;
     };
     struct Step {
-        enum class Kind { Press, Wait, Quit } kind = Kind::Press;
+        enum class Kind { Press, Type, Wait, Quit, Loop, End } kind = Kind::Press;
         long frame = 0;  // within its part
         int line = 0;
-        std::string path;  // a press
-        Wait wait;
+        std::string path;  // a press; the keys' path before their names for a type
+        Wait wait;         // a wait's condition; a press's "while", when repeat is set
+        bool repeat = false;
+        std::optional<Wait> when;  // a press or type is left out when this does not hold
+        size_t jump = 0;           // a loop's part after its end; an end's loop part
+        std::string typing;  // what a type still has to press, read when it came due
+        bool reading = false;
     };
     struct Part {
         engine::input::InputScript input;  // its fingers and keys
@@ -64,6 +77,8 @@ private:
 
     void StartPart(size_t index, long frame);
     bool Met(const engine::Scene& scene, const Wait& wait, const Spending& spending) const;
+    static bool Press(engine::Scene& scene, const std::string& path, long frame);
+    static std::optional<Wait> ReadCondition(const nlohmann::json& j, std::string& error);
 
     std::vector<Part> parts_;
     std::vector<Timed> queued_;  // fingers and keys of started parts, by run frame
