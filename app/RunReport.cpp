@@ -36,6 +36,7 @@
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/Shelf.h"
+#include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
 #endif
 
@@ -128,8 +129,13 @@ long CustomersInTheStore(const game::ClientManager& clients) {
 // The consent panels cover every game screen while they are up.
 std::string ScreenName() {
     if (const auto* consent = Corvane::GDPR::GDPRMain::_gdprUi.get(); consent && consent->IsShown()) return "GDPRUI";
-    if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager) return gm->mainUIManager->CurrentScreenName();
-    return {};
+    auto* gm = game::GameManager::Instance();
+    const game::MainUIManager* ui = gm ? gm->mainUIManager.get() : nullptr;
+    if (!ui) return {};
+    // The payment screens open over the in-game screen without taking its place.
+    for (const game::BaseUIScreen* over : {ui->GiveChangeScreen.get(), ui->TerminalScreen.get()})
+        if (over && over->IsVisible()) return over->gameObject()->name();
+    return ui->CurrentScreenName();
 }
 
 // The object the aim dot rests on, "-" for none.
@@ -223,7 +229,7 @@ bool RunReport::Knows(std::string_view name) {
     static constexpr std::string_view names[] = {"money", "premium", "checkouts", "level", "day", "time",
                                                  "state", "screen", "store", "boxes", "spent", "shelved",
                                                  "focus", "carrying", "actions", "x", "z", "heading", "pitch",
-                                                 "customers", "queue", "counter", "bill", "change"};
+                                                 "customers", "queue", "waiting", "counter", "bill", "change"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
@@ -232,6 +238,12 @@ std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::str
 #ifdef STOREGAME_HAS_GAME
     if (name == "actions") return ActionsShown(scene);
     if (name == "counter") return CounterState();
+    // Customers queued at the player's counter, the one at it included.
+    if (name == "waiting") {
+        const game::Checkout* counter = SeatedCheckout();
+        if (!counter) return "0";
+        return std::to_string(counter->GetQueueLength() + (counter->CurrentClient() ? 1 : 0));
+    }
     // The bill and the change still due, as the counter's display shows them.
     if (name == "bill" || name == "change") {
         const game::Checkout* counter = SeatedCheckout();
@@ -295,7 +307,7 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
     if (screen == "GDPRUI")
         std::printf("screen GDPRUI\nconsent panel %s\n",
                     Corvane::GDPR::GDPRMain::_gdprUi->ShownPanelName().c_str());
-    else if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager)
+    else if (!screen.empty())
         std::printf("screen %s\n", screen.c_str());
     if (auto* env = game::Environment::Instance()) {
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed", BoxesOnTheFloor(*env));
@@ -320,6 +332,7 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
     if (game::DataSaver::Instance() && game::DataSaver::Instance()->IsDataLoaded())
         std::printf("prices %s\n", PricesLine().c_str());
     std::printf("player at %s focus %s carrying %s\n", PlayerPlace().c_str(), FocusName().c_str(), Carrying().c_str());
+    std::printf("counter %s\n", CounterState().c_str());
 #endif
 }
 

@@ -185,6 +185,7 @@ std::optional<ScriptRunner::Wait> ScriptRunner::ReadCondition(const nlohmann::js
         return std::nullopt;
     }
     w.within = j.value("within", kDefaultWithin);
+    w.goOn = j.value("orGoOn", false);
     if (w.within <= 0) {
         error = "a wait's \"within\" is a number of frames above 0";
         return std::nullopt;
@@ -300,6 +301,12 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame,
         if (waitingSince_ < 0) waitingSince_ = frame;
         if (Met(scene, step.wait, spending)) {
             std::printf("waited for %s at frame %ld\n", step.wait.Describe().c_str(), frame);
+            waitingSince_ = -1;
+            StartPart(part_ + 1, frame);
+            continue;
+        }
+        if (frame - waitingSince_ >= step.wait.within && step.wait.goOn) {
+            std::printf("gave up waiting for %s at frame %ld\n", step.wait.Describe().c_str(), frame);
             waitingSince_ = -1;
             StartPart(part_ + 1, frame);
             continue;

@@ -52,6 +52,7 @@ private:
         std::string is;     // equal to, as the report shows it
         std::optional<double> atLeast, atMost;
         long within = 0;    // frames after it comes due; then the run fails
+        bool goOn = false;  // or, with "orGoOn", the script goes on
         std::string Describe() const;
     };
     struct Step {
