@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/sdk/SdkEnvironment.h"
 #include "engine/time/Time.h"
 #include "game/consent/GDPRMain.h"
+#include "game/people/ClientManager.h"
 #include "game/catalogue/ProductData.h"
 #include "game/save/DataSaver.h"
 #include "game/store/orders/OrdersManager.h"
@@ -81,6 +83,32 @@ private:
 };
 
 }  // namespace
+
+// One frame of the game's own store in the middle of a busy day: the store open with
+// stocked cupboards, the player serving at the counters (the "customers" stage), and the
+// customer director let in up to the given number at once. Rendering is left out.
+static void BM_BusyDayFrame(benchmark::State& state) {
+    const int wanted = static_cast<int>(state.range(0));
+    BusyStore store("customers");
+    game::ClientManager* clients = game::ClientManager::Instance();
+    if (!clients) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    clients->maxClients = wanted;
+    clients->baseClientsSpawnTime = 0;
+    clients->randomClientsSpawnTime = 0.05f;
+    auto inStore = [clients] {
+        const auto& shoppers = clients->ShoppingClients();
+        return std::count_if(shoppers.begin(), shoppers.end(), [](const auto& c) { return bool(c); });
+    };
+    for (int f = 0; f < 6000 && inStore() < wanted; ++f) store.Frame();
+    // Past the doorway rush: they walk, shop and queue.
+    for (int f = 0; f < 120; ++f) store.Frame();
+    for (auto _ : state) store.Frame();
+    state.counters["customers"] = static_cast<double>(inStore());
+}
+BENCHMARK(BM_BusyDayFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // Everything the store holds gathered into the document, as the timed save and the exit
 // save do it; the frame's save then hands the text to the save writer.
