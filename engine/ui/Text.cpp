@@ -82,7 +82,9 @@ std::u32string Text::LogicalText(std::vector<std::string>* spriteNames) const {
                 if (name == "sprite") {
                     std::string sprite = Attribute(body, "name");
                     if (sprite.empty()) {
-                        const std::string index = Attribute(body, "index");
+                        // <sprite=N> is the short form of <sprite index=N>.
+                        std::string index = Attribute(body, "index");
+                        if (index.empty()) index = Attribute(body, "sprite");
                         char* end = nullptr;
                         const long n = std::strtol(index.c_str(), &end, 10);
                         if (!index.empty() && *end == '\0' && n >= 0 && static_cast<size_t>(n) < sprites.size())
