@@ -18,6 +18,13 @@ void WorkerNPC::Configure(engine::Fields& f) {
     f("_walkingClient", _walkingClient)("_workerModel", _workerModel)("_outline", _outline);
 }
 
+void WorkerNPC::Awake() {
+    // A look names only what it moves elsewhere; the walker and outline sit on the figure.
+    if (!_walkingClient) _walkingClient = gameObject()->GetComponent<WalkingClient>();
+    if (!_workerModel) _workerModel = gameObject()->GetComponentInChildren<WorkerModel>(true);
+    if (!_outline) _outline = gameObject()->GetComponent<engine::Outline>();
+}
+
 void WorkerNPC::Update() {
     Interactable::Update();
     if (State == WorkerState::Working && _brain) _brain->Tick();

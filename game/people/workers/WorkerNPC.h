@@ -57,6 +57,7 @@ public:
     void OnInteractionAction(InteractionSystem* sourceContext) override;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

@@ -52,7 +52,8 @@ void StoreServiceView::Configure(engine::Fields& f) {
         "_serviceStatusText", _serviceStatusText)("_ownedText", _ownedText)("_purchaser", _purchaser)(
         "_requiredLevelTextColorAvailable", _requiredLevelTextColorAvailable)("_requiredLevelTextColorBlocked",
                                                                              _requiredLevelTextColorBlocked)(
-        "_priceText", _priceText)("_icon", _icon)("_contextActionButton", _contextActionButton)(
+        "_priceText", _priceText)("_priceTextColorMoney", _priceTextColorMoney)("_priceTextColorPremium",
+                                                                               _priceTextColorPremium)("_icon", _icon)("_contextActionButton", _contextActionButton)(
         "_contextActionButtonText", _contextActionButtonText);
 }
 
@@ -140,10 +141,13 @@ void StoreServiceView::UpdateTexts() {
                                     std::to_string(s.RequiredStoreLevel + 1));
     }
     if (_priceText) {
-        if (s.PriceType == PriceType::Money)
+        if (s.PriceType == PriceType::Money) {
             _priceText->SetText("$" + std::to_string(s.Price));
-        else if (s.PriceType == PriceType::Premium)
+            _priceText->color = _priceTextColorMoney;
+        } else if (s.PriceType == PriceType::Premium) {
             _priceText->SetText("<sprite index=1> " + std::to_string(s.Price));
+            _priceText->color = _priceTextColorPremium;
+        }
     }
     if (!s.ContextAction) {
         SetActive(_contextActionButton, false);

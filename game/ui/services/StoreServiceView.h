@@ -40,6 +40,9 @@ public:
     engine::Color _requiredLevelTextColorAvailable{1, 1, 1, 1};
     engine::Color _requiredLevelTextColorBlocked{0.9f, 0.3f, 0.3f, 1};
     engine::Ref<engine::ui::Text> _priceText;
+    // The inline currency icon takes the text's colour: each currency keeps its own.
+    engine::Color _priceTextColorMoney{1, 0.82f, 0.3f, 1};
+    engine::Color _priceTextColorPremium{0.55f, 0.85f, 1, 1};
     engine::Ref<engine::ui::Image> _icon;
     engine::Ref<engine::ui::RectTransform> _contextActionButton;
     engine::Ref<engine::ui::Text> _contextActionButtonText;
