@@ -24,6 +24,10 @@ class CashierFixture : public PeopleFixture {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
+        BuildStore();
+    }
+    // The scene over the files in the data folder, as the next launch builds it.
+    void BuildStore() {
         BuildPeople([](nlohmann::json& j) {
             for (const char* o : {
                      R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
