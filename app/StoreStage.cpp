@@ -26,18 +26,21 @@
 #include "game/ui/MainUIManager.h"
 #include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
+#include "game/ui/shop/ShopScreen.h"
 #endif
 
 namespace storegame {
 
 bool StoreStage::IsKnown(const std::string& name) {
-    return name == "shelves" || name == "cash" || name == "card" || name == "customers";
+    return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "services";
 }
 
 #ifdef STOREGAME_HAS_GAME
 namespace {
 // The frames the steps run at: the game has started by the first.
 constexpr long kSetUp = 5, kScan = 45, kPay = 115, kChange = 150;
+// The computer's services tab.
+constexpr int kServicesTab = 5;
 
 game::Checkout* Counter() {
     game::Environment* env = game::Environment::Instance();
@@ -178,6 +181,20 @@ void OpenTheStore() {
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
     game::Checkout* counter = Counter();
+    // The open store again, the player at the computer on the services tab and never at a
+    // counter: whoever serves the customers is hired there.
+    if (name_ == "services") {
+        if (frame != kSetUp) return;
+        ShowInGame();
+        StockShelves(scene);
+        OpenTheStore();
+        MovePlayer(scene, {0.f, 0.02f, -1.2f}, 0);
+        if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager && gm->mainUIManager->ShopScreen) {
+            gm->mainUIManager->ShowComputerScreen();
+            gm->mainUIManager->ShopScreen->ForceTab(kServicesTab);
+        }
+        return;
+    }
     if (name_ == "customers") {
         if (frame == kSetUp) {
             ShowInGame();

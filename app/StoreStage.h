@@ -13,8 +13,9 @@ namespace storegame {
 
 class StoreStage {
 public:
-    // "shelves", "cash", "card" or "customers" (stocked cupboards, the store open, and the
-    // player serving every customer who reaches a counter); false for any other.
+    // "shelves", "cash", "card", "customers" (stocked cupboards, the store open, and the
+    // player serving every customer who reaches a counter) or "services" (the same open
+    // store, the player at the computer's services tab); false for any other.
     static bool IsKnown(const std::string& name);
     explicit StoreStage(std::string name) : name_(std::move(name)) {}
     // Called before every frame; acts at the frames of its steps.

@@ -39,6 +39,7 @@
 #include "game/people/ClientManager.h"
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/CardboxGeneral.h"
+#include "game/people/workers/WorkerManager.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
@@ -68,7 +69,8 @@ void Usage() {
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
-        "                     \"customers\" (the store open with stocked cupboards, the player serving)");
+        "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
+        "                     \"services\" (the same open store, the player at the computer's services tab)");
 }
 
 struct Options {
@@ -250,6 +252,9 @@ void PrintReport(const engine::Scene& scene, long frames, const Spending& spendi
                 if (checkout) queues += (queues.empty() ? "" : " ") + std::to_string(checkout->GetQueueLength());
             std::printf("customers in the store %ld in queues %s\n", inStore, queues.empty() ? "-" : queues.c_str());
         }
+        // A hired cashier books only at a checkout the player is not seated at.
+        if (const auto* workers = game::WorkerManager::Instance())
+            std::printf("sales booked by workers %d\n", workers->SalesBooked());
     }
 #endif
 }

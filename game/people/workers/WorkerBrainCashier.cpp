@@ -10,6 +10,7 @@
 #include "game/expansion/cars/ClientCar.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/people/StoreClient.h"
+#include "game/people/workers/WorkerManager.h"
 #include "game/people/workers/WorkerNPC.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/premises/Environment.h"
@@ -163,8 +164,10 @@ void WorkerBrainCashier::ActionTick() {
         case State::CollectingPayment: {
             if (_npc) _npc->PlayInteractionAnimation();
             // A customer gone meanwhile leaves no sale to book.
-            if (StoreClient* client = _checkout->CurrentClient(); client && client->StartedPayment)
+            if (StoreClient* client = _checkout->CurrentClient(); client && client->StartedPayment) {
                 _checkout->AutoProceedWithPayment();
+                if (WorkerManager* workers = WorkerManager::Instance()) workers->OnWorkerBookedSale();
+            }
             _state = State::WaitingForClient;
             _actionTickDelay = _baseActionTickDelay;
             return;

@@ -31,6 +31,9 @@ public:
     void SendWorkerHome(WorkerNPC* worker);
     void OnWorkerWasHired(WorkerNPC* worker);
     WorkerSpawner* Spawner() const { return _workerSpawner.get(); }
+    // Sales the workers booked since the scene started; for the run report.
+    void OnWorkerBookedSale() { ++salesBooked_; }
+    int SalesBooked() const { return salesBooked_; }
 
 protected:
     void Start() override;
@@ -40,6 +43,7 @@ private:
     void OnDayEnded();
 
     bool initialized_ = false;
+    int salesBooked_ = 0;
     engine::EventToken dayStateToken_;
     engine::EventToken dayEndToken_;
 };
