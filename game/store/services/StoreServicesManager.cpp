@@ -77,9 +77,9 @@ void StoreServicesManager::Init() {
             service->StartService();
             ServiceDidStarted.Raise(service);
         } else {
-            Log::Error("Service with id: {} is not set as TimeBasedService or Permanent. Removing entry from active "
-                       "store services",
-                       id);
+            static constexpr const char* wrongKind =
+                " is not set as TimeBasedService or Permanent. Removing entry from active store services";
+            Log::Error("Service with id: " + id + wrongKind);
             remove();
         }
     }
