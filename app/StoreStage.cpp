@@ -188,7 +188,7 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
         ShowInGame();
         StockShelves(scene);
         OpenTheStore();
-        MovePlayer(scene, {0.f, 0.02f, -1.2f}, 0);
+        MovePlayer(scene, {0.5f, 0.02f, 2.f}, 70.f);
         if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager && gm->mainUIManager->ShopScreen) {
             gm->mainUIManager->ShowComputerScreen();
             gm->mainUIManager->ShopScreen->ForceTab(kServicesTab);
