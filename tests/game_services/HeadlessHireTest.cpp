@@ -1,6 +1,7 @@
 // The game run headless as a player would hire a cashier: the open store, the computer's
 // services tab, the cashier's card, the hiring screen's hire button, the computer closed.
-// The player never takes a counter; the sales come from the hired cashier.
+// The player never takes a counter; the sales come from the hired cashier, and after a
+// restart within the hire from the cashier it brings back.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -36,4 +37,11 @@ TEST(HeadlessHire, ACashierHiredThroughTheServicesTabBooksSalesWhileThePlayerIsA
     const int byWorkers = Number(out, R"(sales booked by workers (\d+))");
     EXPECT_GE(byWorkers, 2) << out;
     EXPECT_EQ(Number(out, R"(checkouts (\d+))"), byWorkers) << "every sale was the cashier's" << out;
+
+    // The next launch, still within the hire: the saved hire brings a cashier back.
+    const auto [again, next] = testing_support::RunGame("--headless --consent --seed 4 --stage services --seconds 30 --data-dir '" +
+                                                        (folder / "run").string() + "'");
+    ASSERT_EQ(again, 0) << next;
+    EXPECT_EQ(Number(next, R"(premium (\d+))"), 0) << next;
+    EXPECT_GE(Number(next, R"(sales booked by workers (\d+))"), 1) << next;
 }
