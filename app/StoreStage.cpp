@@ -9,6 +9,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/catalogue/VehicleProductData.h"
+#include "game/expansion/vehicles/NegotiationsClient.h"
+#include "game/people/ClientManager.h"
+#include "game/store/boxes/Vehicle.h"
+#include "game/store/shelves/Shelf.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/player/PlayerObject.h"
@@ -31,7 +36,7 @@
 namespace storegame {
 
 bool StoreStage::IsKnown(const std::string& name) {
-    return name == "shelves" || name == "cash" || name == "card" || name == "customers";
+    return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "vehicles";
 }
 
 #ifdef STOREGAME_HAS_GAME
@@ -168,6 +173,57 @@ void ServeCustomers() {
     }
 }
 
+// A vehicle spot in the middle of the empty store with a scooter on it, its buyer's
+// place on the spot's right.
+void PlaceVehicle(engine::Scene& scene) {
+    game::Environment* env = game::Environment::Instance();
+    auto* products = game::ProductManager::Instance();
+    if (!env || !env->Store || !env->Store->CupboardsParent || !products) return;
+    const nlohmann::json spot = nlohmann::json::parse(R"({"name": "VehicleSpot", "position": [-0.6, 0, -1.6],
+      "components": [{"type": "Cupboard", "furnitureData": 206, "ShelvesParts": ["Part"]}],
+      "children": [
+        {"name": "Base", "position": [0, 0.02, 0], "scale": [1.4, 0.04, 2.2],
+         "components": [{"type": "MeshRenderer", "mesh": "Box", "color": "#34495e"}]},
+        {"name": "Part", "components": [{"type": "ShelvesList", "Shelves": ["Part/Shelf0"], "ClientPosition": "Part/ClientPos"}],
+         "children": [
+           {"name": "Shelf0", "position": [0, 0.04, 0], "components": [{"type": "Shelf", "defaultAction": "PUT_ON",
+              "ShelfPlacings": ["Part/Shelf0/Placings/Vehicle_1x1"]}],
+            "children": [{"name": "Placings", "children": [{"name": "Vehicle_1x1", "components": [{"type": "ShelfPlacing",
+               "PlacingType": "Vehicle_1x1", "spots": ["Part/Shelf0/Placings/Vehicle_1x1/0"]}],
+               "children": [{"name": "0"}]}]}]},
+           {"name": "ClientPos", "position": [1.4, 0, 0], "rotation": [0, -90, 0]}]}]})");
+    engine::GameObject* go = scene.InstantiateJson(spot, env->Store->CupboardsParent->transform());
+    auto* cupboard = go ? go->GetComponent<game::Cupboard>() : nullptr;
+    if (!cupboard) return;
+    env->Store->AddNewFurnitureIfNeeded(cupboard);
+    env->Store->UpdateNavmesh();
+    game::ShopProduct* unit = products->SpawnProduct(game::Catalogue::Main().GetVehicleProductData(500));
+    if (!unit || cupboard->Shelves().empty()) return;
+    // The vehicle unit's own part comes with the floor vehicles; until then the stage adds it.
+    if (!unit->GetComponent<game::Vehicle>()) unit->gameObject()->AddComponent<game::Vehicle>();
+    cupboard->Shelves().front()->AddProduct(unit, nullptr, true, true);
+}
+
+// The player talks to a buyer waiting at its vehicle and takes the cash it holds out; the
+// answer on the negotiation screen is the script's.
+void ServeVehicleBuyers() {
+    game::ClientManager* clients = game::ClientManager::Instance();
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    if (!clients || !interaction) return;
+    for (const auto& buyer : std::vector(clients->vehicleClients)) {
+        if (!buyer) continue;
+        game::NegotiationsClient* talk = buyer->NegotiationsClient();
+        if (talk && talk->CanInteract) {
+            talk->OnInteraction(interaction);
+            return;
+        }
+        if (buyer->paymentObject && buyer->paymentObject->CanInteract) {
+            buyer->paymentObject->OnInteraction(interaction);
+            return;
+        }
+    }
+}
+
 void OpenTheStore() {
     game::Environment* env = game::Environment::Instance();
     if (!env || !env->Store) return;
@@ -178,6 +234,17 @@ void OpenTheStore() {
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
     game::Checkout* counter = Counter();
+    if (name_ == "vehicles") {
+        if (frame == kSetUp) {
+            ShowInGame();
+            PlaceVehicle(scene);
+            OpenTheStore();
+            MovePlayer(scene, {0.f, 0.02f, -5.2f}, 0);
+        } else if (frame > kSetUp) {
+            ServeVehicleBuyers();
+        }
+        return;
+    }
     if (name_ == "customers") {
         if (frame == kSetUp) {
             ShowInGame();

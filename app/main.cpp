@@ -68,7 +68,9 @@ void Usage() {
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
-        "                     \"customers\" (the store open with stocked cupboards, the player serving)");
+        "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
+        "                     \"vehicles\" (a vehicle on sale in the empty store, the player talking to\n"
+        "                     its buyer; press /UI/Canvas/NegotiationsScreen/AcceptButton to sell)");
 }
 
 struct Options {
@@ -205,6 +207,18 @@ struct Spending {
     }
 };
 
+// The vehicles the run sold, counted from the sale notice.
+struct VehicleSales {
+    int sold = 0;
+#ifdef STOREGAME_HAS_GAME
+    engine::EventToken token;
+    VehicleSales() : token(game::GameManager::OnSellVehicle.Add([this] { ++sold; })) {}
+    ~VehicleSales() { game::GameManager::OnSellVehicle.Remove(token); }
+    VehicleSales(const VehicleSales&) = delete;
+    VehicleSales& operator=(const VehicleSales&) = delete;
+#endif
+};
+
 #ifdef STOREGAME_HAS_GAME
 int UnitsOnShelves() {
     const auto* env = game::Environment::Instance();
@@ -219,7 +233,7 @@ int UnitsOnShelves() {
 #endif
 
 // What a tester needs to see of a headless run.
-void PrintReport(const engine::Scene& scene, long frames, const Spending& spending) {
+void PrintReport(const engine::Scene& scene, long frames, const Spending& spending, const VehicleSales& vehicles) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
 #ifdef STOREGAME_HAS_GAME
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
@@ -241,6 +255,7 @@ void PrintReport(const engine::Scene& scene, long frames, const Spending& spendi
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
                     static_cast<long>(onFloor));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+        std::printf("vehicles sold %d\n", vehicles.sold);
         if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {
             const auto& shoppers = clients->ShoppingClients();
             const long inStore = std::count_if(shoppers.begin(), shoppers.end(), [](const auto& c) { return bool(c); }) +
@@ -266,6 +281,7 @@ int RunHeadless(const Options& o) {
     long frames = o.frames < 0 ? 600 : o.frames;
     if (o.seconds >= 0) frames = static_cast<long>(o.seconds * 60.f + 0.5f);
     Spending spending;
+    const VehicleSales vehicles;
     std::optional<storegame::StoreStage> stage;
     if (!o.stage.empty()) stage.emplace(o.stage);
     for (long f = 0; f < frames; ++f) {
@@ -275,7 +291,7 @@ int RunHeadless(const Options& o) {
         spending.Frame();
     }
     QuitGame();
-    PrintReport(scene, frames, spending);
+    PrintReport(scene, frames, spending, vehicles);
     return script && !ReportUnplayed(*script) ? 1 : 0;
 }
 
@@ -383,7 +399,7 @@ int main(int argc, char** argv) {
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash, card or customers\n");
+                std::fprintf(stderr, "--stage wants shelves, cash, card, customers or vehicles\n");
                 return 2;
             }
         }

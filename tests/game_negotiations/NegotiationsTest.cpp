@@ -3,6 +3,7 @@
 // when its vehicle went.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "engine/random/Random.h"
@@ -18,6 +19,8 @@
 #include "game/ui/negotiations/NegotiationsScreen.h"
 #include "game_people/PeopleFixture.h"
 #include "support/NoticeRecorder.h"
+#include "support/RunGame.h"
+#include "support/TempFolder.h"
 
 using namespace game;
 
@@ -370,4 +373,19 @@ TEST_F(Negotiations, BuyersComeOnlyWhileNoOrdinaryShelfHoldsGoodsAtMostFourOneAV
     for (Vehicle* v : vehicles)
         if (v->buyer) buyers.insert(v->buyer.get());
     EXPECT_EQ(buyers.size(), 4u) << "one buyer a vehicle";
+}
+
+TEST(HeadlessVehicleSale, AVehicleOnSaleDrawsABuyerWhoseAcceptedOfferTheReportShowsSold) {
+    testing_support::TempFolder folder;
+    const auto script = folder / "sale.script";
+    std::ofstream(script) << R"({"frame": 10, "event": "press", "path": "/UI/Canvas/NegotiationsScreen/AcceptButton"})"
+                          << "\n";
+    const auto [status, out] = testing_support::RunGame("--headless --consent --seed 3 --stage vehicles --seconds 15 "
+                                                        "--data-dir '" + (folder / "run").string() + "' --script '" +
+                                                        script.string() + "'");
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("vehicles sold 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("checkouts 1 "), std::string::npos) << out;
+    EXPECT_NE(out.find("units on shelves 0\n"), std::string::npos) << "the ordinary shelves stay empty\n" << out;
+    EXPECT_NE(out.find("customers in the store 0 "), std::string::npos) << "the buyer went\n" << out;
 }
