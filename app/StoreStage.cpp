@@ -204,24 +204,17 @@ void PlaceVehicle(engine::Scene& scene) {
     cupboard->Shelves().front()->AddProduct(unit, nullptr, true, true);
 }
 
-// The player talks to a buyer waiting at its vehicle and takes the cash it holds out; the
-// answer on the negotiation screen is the script's.
-void ServeVehicleBuyers() {
+// The player takes the cash a vehicle buyer holds out; the talk and the answer to the
+// offer are the script's (a tap on the buyer, then the screen's buttons).
+void TakeVehicleBuyersCash() {
     game::ClientManager* clients = game::ClientManager::Instance();
     game::InteractionSystem* interaction = game::InteractionSystem::Instance();
     if (!clients || !interaction) return;
-    for (const auto& buyer : std::vector(clients->vehicleClients)) {
-        if (!buyer) continue;
-        game::NegotiationsClient* talk = buyer->NegotiationsClient();
-        if (talk && talk->CanInteract) {
-            talk->OnInteraction(interaction);
-            return;
-        }
-        if (buyer->paymentObject && buyer->paymentObject->CanInteract) {
+    for (const auto& buyer : std::vector(clients->vehicleClients))
+        if (buyer && buyer->paymentObject && buyer->paymentObject->CanInteract) {
             buyer->paymentObject->OnInteraction(interaction);
             return;
         }
-    }
 }
 
 void OpenTheStore() {
@@ -239,9 +232,11 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
             ShowInGame();
             PlaceVehicle(scene);
             OpenTheStore();
-            MovePlayer(scene, {0.f, 0.02f, -5.2f}, 0);
+            // Facing the place where the buyer will stand, so a tap in the middle of the
+            // screen reaches the buyer.
+            MovePlayer(scene, {2.6f, 0.02f, -1.6f}, -90);
         } else if (frame > kSetUp) {
-            ServeVehicleBuyers();
+            TakeVehicleBuyersCash();
         }
         return;
     }

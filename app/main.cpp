@@ -69,8 +69,9 @@ void Usage() {
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
         "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
-        "                     \"vehicles\" (a vehicle on sale in the empty store, the player talking to\n"
-        "                     its buyer; press /UI/Canvas/NegotiationsScreen/AcceptButton to sell)");
+        "                     \"vehicles\" (a vehicle on sale in the empty store, the player facing\n"
+        "                     its buyer's place: tap the middle of the screen to talk, then press\n"
+        "                     /UI/Canvas/NegotiationsScreen/AcceptButton to sell)");
 }
 
 struct Options {

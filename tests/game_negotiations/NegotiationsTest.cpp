@@ -378,9 +378,13 @@ TEST_F(Negotiations, BuyersComeOnlyWhileNoOrdinaryShelfHoldsGoodsAtMostFourOneAV
 TEST(HeadlessVehicleSale, AVehicleOnSaleDrawsABuyerWhoseAcceptedOfferTheReportShowsSold) {
     testing_support::TempFolder folder;
     const auto script = folder / "sale.script";
-    std::ofstream(script) << R"({"frame": 10, "event": "press", "path": "/UI/Canvas/NegotiationsScreen/AcceptButton"})"
+    // A touch in the middle of the screen on the buyer once it waits at the vehicle, then
+    // the screen's answer.
+    std::ofstream(script) << R"({"frame": 620, "event": "down", "finger": 1, "x": 640, "y": 360})" << "\n"
+                          << R"({"frame": 622, "event": "up", "finger": 1, "x": 640, "y": 360})" << "\n"
+                          << R"({"frame": 623, "event": "press", "path": "/UI/Canvas/NegotiationsScreen/AcceptButton"})"
                           << "\n";
-    const auto [status, out] = testing_support::RunGame("--headless --consent --seed 3 --stage vehicles --seconds 15 "
+    const auto [status, out] = testing_support::RunGame("--headless --consent --seed 3 --stage vehicles --seconds 20 "
                                                         "--data-dir '" + (folder / "run").string() + "' --script '" +
                                                         script.string() + "'");
     ASSERT_EQ(status, 0) << out;
