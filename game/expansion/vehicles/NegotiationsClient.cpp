@@ -203,7 +203,6 @@ void NegotiationsClient::AcceptNegotiations() {
 void NegotiationsClient::RejectNegotiations() {
     SetAllowNegotiations(false, true);
     EndDialog();
-    IsBusy = false;
     if (!storeClient) return;
     // The buyer that leaves lets go of the vehicle and of its spot's move block.
     storeClient->ReleaseTargetVehicle();
