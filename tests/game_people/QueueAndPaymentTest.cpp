@@ -287,7 +287,7 @@ TEST_F(QueueAndPayment, AVehicleSaleBooksTheOfferAsOneProductAndFreesTheSpot) {
     const int offer = talk->VehicleNegotiationsContext.OfferValue;
     EXPECT_EQ(offer % 10, 0);
     const float before = Saver()->GetDollars();
-    Cupboard* spot = Shop()->cupboards[0].get();
+    Cupboard* spot = buyer->nextCupboard->Cupboard.get();
     EXPECT_TRUE(spot->blockMoving);
     testing_support::NoticeRecorder sold(GameManager::OnSellVehicle);
     talk->AcceptNegotiations();
@@ -309,7 +309,7 @@ TEST_F(QueueAndPayment, AVehicleBuyerWhoDoesNotBuyLetsGoOfTheVehicleAndItsSpotOn
     Vehicle* vehicle = nullptr;
     StoreClient* buyer = VehicleBuyer(vehicle);
     ASSERT_NE(buyer, nullptr);
-    Cupboard* spot = Shop()->cupboards[0].get();
+    Cupboard* spot = buyer->nextCupboard->Cupboard.get();
     buyer->StartMobilePayment(true, nullptr);
     engine::Destroy(vehicle->gameObject());
     Frames(1);
@@ -323,7 +323,7 @@ TEST_F(QueueAndPayment, AVehicleBuyerWhoDoesNotBuyLetsGoOfTheVehicleAndItsSpotOn
     BuildPeople();
     buyer = VehicleBuyer(vehicle);
     ASSERT_NE(buyer, nullptr);
-    spot = Shop()->cupboards[0].get();
+    spot = buyer->nextCupboard->Cupboard.get();
     Part(spot)->ClientPosition->transform()->SetPosition({2, 0, 4});
     ASSERT_TRUE(RunUntil([&] { return !buyer->WalkingClient()->IsWalking(); }, 10.f));
     EXPECT_TRUE(vehicle->HaveBuyer());
@@ -337,7 +337,7 @@ TEST_F(QueueAndPayment, AVehicleBuyerWhoDoesNotBuyLetsGoOfTheVehicleAndItsSpotOn
     BuildPeople();
     buyer = VehicleBuyer(vehicle);
     ASSERT_NE(buyer, nullptr);
-    spot = Shop()->cupboards[0].get();
+    spot = buyer->nextCupboard->Cupboard.get();
     buyer->NegotiationsClient()->RejectNegotiations();
     EXPECT_FALSE(vehicle->HaveBuyer());
     EXPECT_FALSE(spot->blockMoving);
