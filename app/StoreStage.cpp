@@ -189,26 +189,14 @@ void ServeCustomers() {
     }
 }
 
-// A vehicle spot in the middle of the empty store with a scooter on it, its buyer's
-// place on the spot's right.
+// A vehicle spot in the middle of the empty store with a scooter on it; its buyer stands
+// on the spot's right.
 void PlaceVehicle(engine::Scene& scene) {
     game::Environment* env = game::Environment::Instance();
     auto* products = game::ProductManager::Instance();
     if (!env || !env->Store || !env->Store->CupboardsParent || !products) return;
-    const nlohmann::json spot = nlohmann::json::parse(R"({"name": "VehicleSpot", "position": [-0.6, 0, -1.6],
-      "components": [{"type": "Cupboard", "furnitureData": 206, "ShelvesParts": ["Part"]}],
-      "children": [
-        {"name": "Base", "position": [0, 0.02, 0], "scale": [1.4, 0.04, 2.2],
-         "components": [{"type": "MeshRenderer", "mesh": "Box", "color": "#34495e"}]},
-        {"name": "Part", "components": [{"type": "ShelvesList", "Shelves": ["Part/Shelf0"], "ClientPosition": "Part/ClientPos"}],
-         "children": [
-           {"name": "Shelf0", "position": [0, 0.04, 0], "components": [{"type": "Shelf", "defaultAction": "PUT_ON",
-              "ShelfPlacings": ["Part/Shelf0/Placings/Vehicle_1x1"]}],
-            "children": [{"name": "Placings", "children": [{"name": "Vehicle_1x1", "components": [{"type": "ShelfPlacing",
-               "PlacingType": "Vehicle_1x1", "spots": ["Part/Shelf0/Placings/Vehicle_1x1/0"]}],
-               "children": [{"name": "0"}]}]}]},
-           {"name": "ClientPos", "position": [1.4, 0, 0], "rotation": [0, -90, 0]}]}]})");
-    engine::GameObject* go = scene.InstantiateJson(spot, env->Store->CupboardsParent->transform());
+    engine::GameObject* go = scene.Instantiate(engine::Prefab("_Prefabs/Furniture/VehicleSpot"), engine::Vec3{-0.6f, 0, -1.6f},
+                                               engine::Quat(1, 0, 0, 0), env->Store->CupboardsParent->transform());
     auto* cupboard = go ? go->GetComponent<game::Cupboard>() : nullptr;
     if (!cupboard) return;
     env->Store->AddNewFurnitureIfNeeded(cupboard);
@@ -250,7 +238,7 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
             OpenTheStore();
             // Facing the place where the buyer will stand, so a tap in the middle of the
             // screen reaches the buyer.
-            MovePlayer(scene, {2.6f, 0.02f, -1.6f}, -90);
+            MovePlayer(scene, {3.1f, 0.02f, -1.6f}, -90);
         } else if (frame > kSetUp) {
             TakeVehicleBuyersCash();
         }
