@@ -329,6 +329,20 @@ TEST_F(Negotiations, TheScreenNeverDrawsWithoutAVehicle) {
     EXPECT_FALSE(vehicle->HaveBuyer());
 }
 
+TEST_F(Negotiations, AnswersWithTheBuyerGoneCloseTheScreenAndGiveTheControlsBack) {
+    Vehicle* vehicle = VehicleOnSale();
+    StoreClient* buyer = WaitingBuyer(vehicle);
+    ASSERT_NE(buyer, nullptr);
+    Tap(buyer);
+    ASSERT_FALSE(UI()->AreControlsShown());
+    engine::Destroy(buyer->gameObject());
+    Frames(1);
+    Screen()->OnAccept();
+    EXPECT_FALSE(Screen()->IsVisible());
+    EXPECT_TRUE(UI()->AreControlsShown());
+    EXPECT_EQ(Saver()->GetCheckouts(), 0);
+}
+
 TEST_F(Negotiations, AKillRightAfterASaleKeepsTheMoneyAndDoesNotBringTheVehicleBack) {
     Vehicle* vehicle = VehicleOnSale();
     Frames(1);

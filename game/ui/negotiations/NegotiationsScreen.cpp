@@ -13,9 +13,11 @@
 #include "game/catalogue/VehicleProductData.h"
 #include "game/expansion/vehicles/NegotiationsClient.h"
 #include "game/flow/GameManager.h"
+#include "game/interaction/InteractionSystem.h"
 #include "game/store/boxes/Vehicle.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/text/LocalizationManager.h"
+#include "game/ui/MainUIManager.h"
 
 namespace game {
 
@@ -68,7 +70,7 @@ void NegotiationsScreen::Render() {
         engine::Log::Warning("NegotiationsScreen: no vehicle to negotiate");
         context = {};
         if (client) client->RejectNegotiations();
-        else Hide();
+        else CloseWithoutBuyer();
         return;
     }
     const int cost = CostOf(context.Vehicle.get());
@@ -92,12 +94,18 @@ void NegotiationsScreen::Render() {
 
 void NegotiationsScreen::OnAccept() {
     if (NegotiationsClient* client = context.NegotiationsClient.get()) client->AcceptNegotiations();
-    else Hide();
+    else CloseWithoutBuyer();
 }
 
 void NegotiationsScreen::OnReject() {
     if (NegotiationsClient* client = context.NegotiationsClient.get()) client->RejectNegotiations();
-    else Hide();
+    else CloseWithoutBuyer();
+}
+
+void NegotiationsScreen::CloseWithoutBuyer() {
+    // The buyer is gone with its camera: the player gets the controls back it took.
+    Hide();
+    if (MainUIManager* ui = InteractionSystem::MainUI()) ui->ShowControls();
 }
 
 void NegotiationsScreen::OnUpgradeOffer() {

@@ -58,6 +58,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void CloseWithoutBuyer();
 };
 
 }  // namespace game
