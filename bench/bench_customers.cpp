@@ -16,6 +16,7 @@
 #include "engine/navigation/NavMeshSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/people/ClientManager.h"
@@ -45,6 +46,7 @@ struct BusyStore {
         if (!::mkdtemp(pattern.data())) std::abort();
         folder = pattern;
         Time::Reset();
+        Random::Seed(20261229);  // the same visits on every run
         Platform::Reset();
         Platform::SetDataFolder(folder);
         Preferences::Instance().DeleteAll();
@@ -143,7 +145,8 @@ void BM_CustomersLogicTick(benchmark::State& state) {
     }
     state.counters["customers"] = store.InStore();
 }
-BENCHMARK(BM_CustomersLogicTick)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// A fixed run of frames, so every run measures the same stretch of the visits.
+BENCHMARK(BM_CustomersLogicTick)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 // The navigation crowd's update alone, for the same agents as they live: between two
 // timed updates an untimed frame lets the customers go on with their visits.
@@ -160,7 +163,7 @@ void BM_CustomersCrowdUpdate(benchmark::State& state) {
     }
     state.counters["customers"] = store.InStore();
 }
-BENCHMARK(BM_CustomersCrowdUpdate)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_CustomersCrowdUpdate)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 }  // namespace
 

@@ -384,7 +384,7 @@ struct NavMeshSystem::Impl {
     // centimetres a frame, so the corridor stays as good while the cost drops.
     static constexpr int kVisibilityOptimizationFrames = 4;
 
-    dtCrowdAgentParams AgentParams(const NavMeshAgent* a, bool optimizeVisibility = true) const {
+    dtCrowdAgentParams AgentParams(const NavMeshAgent* a, bool optimizeVisibility = true, bool crowded = true) const {
         dtCrowdAgentParams p{};
         p.radius = std::max(a->radius, 0.01f);
         p.height = std::max(a->height, 0.01f);
@@ -399,10 +399,12 @@ struct NavMeshSystem::Impl {
         // agents from overlapping anyway.
         p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
         if (optimizeVisibility) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
-        // The last stretch goes straight: avoidance weighs the mesh's edge as a wall and
-        // would hold an agent off a goal that lies near it. The crowd still keeps agents
-        // from overlapping there.
-        if (!(a->hasPath_ && !a->arrived_ && a->remaining_ < kStraightFinish)) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        // Avoidance steers a walking agent round the others near it. The last stretch goes
+        // straight: avoidance weighs the mesh's edge as a wall and would hold an agent off
+        // a goal that lies near it. The crowd still keeps agents from overlapping there,
+        // as it does for those standing.
+        const bool walking = a->hasPath_ && !a->arrived_;
+        if (walking && crowded && a->remaining_ >= kStraightFinish) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         p.obstacleAvoidanceType = 0;
         p.separationWeight = 0.f;
         p.queryFilterType = 0;
@@ -434,7 +436,6 @@ struct NavMeshSystem::Impl {
         avoid.velBias = 0.5f;
         avoid.adaptiveDivs = 5;
         avoid.adaptiveRings = 2;
-        // One refinement step: people at walking pace need no finer velocity choice.
         // One refinement step: people at walking pace need no finer velocity choice.
         avoid.adaptiveDepth = 1;
         crowd->setObstacleAvoidanceParams(0, &avoid);
@@ -555,6 +556,21 @@ struct NavMeshSystem::Impl {
         return d;
     }
 
+    // The same, from the corners the crowd has just found for the agent when they reach the
+    // end of its path (as they do on the last stretch), without looking for them again.
+    float RemainingAfterUpdate(dtCrowdAgent* ag) {
+        const int n = ag->ncorners;
+        if (n == 0 || !(ag->cornerFlags[n - 1] & DT_STRAIGHTPATH_END)) return Remaining(ag);
+        Vec3 prev(ag->npos[0], ag->npos[1], ag->npos[2]);
+        float d = 0;
+        for (int i = 0; i < n; ++i) {
+            const Vec3 v(ag->cornerVerts[i * 3], ag->cornerVerts[i * 3 + 1], ag->cornerVerts[i * 3 + 2]);
+            d += glm::distance(prev, v);
+            prev = v;
+        }
+        return d;
+    }
+
     // ---- queries -----------------------------------------------------------------------
 
     bool CalculatePath(const Vec3& from, const Vec3& to, NavMeshPath& path, int areaMask) {
@@ -671,7 +687,9 @@ struct NavMeshSystem::Impl {
                 }
             }
             const bool optimize = (frame + a->crowdIndex_) % kVisibilityOptimizationFrames == 0;
-            const dtCrowdAgentParams p = AgentParams(a, optimize);
+            // Alone in its aisle at the last update: nobody to steer round.
+            const bool crowded = crowd->getAgent(a->crowdIndex_)->nneis > 0;
+            const dtCrowdAgentParams p = AgentParams(a, optimize, crowded);
             crowd->updateAgentParameters(a->crowdIndex_, &p);
         }
         ++frame;
@@ -683,7 +701,7 @@ struct NavMeshSystem::Impl {
             dtCrowdAgent* ag = crowd->getEditableAgent(a->crowdIndex_);
             a->velocity_ = Vec3(ag->vel[0], ag->vel[1], ag->vel[2]);
             if (a->hasPath_ && !a->arrived_) {
-                a->remaining_ = Remaining(ag);
+                a->remaining_ = RemainingAfterUpdate(ag);
                 if (a->remaining_ <= std::max(a->stoppingDistance, kArrivalDistance) && !a->isStopped_) {
                     crowd->resetMoveTarget(a->crowdIndex_);
                     dtVset(ag->vel, 0, 0, 0);

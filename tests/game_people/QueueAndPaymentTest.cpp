@@ -91,6 +91,8 @@ protected:
         Frames(1);
         return vehicle->buyer.get();
     }
+    // The vehicle spot: added after the furniture a new game starts with.
+    Cupboard* Spot() { return Shop()->cupboards.back().get(); }
 };
 
 }  // namespace
@@ -287,7 +289,7 @@ TEST_F(QueueAndPayment, AVehicleSaleBooksTheOfferAsOneProductAndFreesTheSpot) {
     const int offer = talk->VehicleNegotiationsContext.OfferValue;
     EXPECT_EQ(offer % 10, 0);
     const float before = Saver()->GetDollars();
-    Cupboard* spot = buyer->nextCupboard->Cupboard.get();
+    Cupboard* spot = Spot();
     EXPECT_TRUE(spot->blockMoving);
     testing_support::NoticeRecorder sold(GameManager::OnSellVehicle);
     talk->AcceptNegotiations();
@@ -309,7 +311,7 @@ TEST_F(QueueAndPayment, AVehicleBuyerWhoDoesNotBuyLetsGoOfTheVehicleAndItsSpotOn
     Vehicle* vehicle = nullptr;
     StoreClient* buyer = VehicleBuyer(vehicle);
     ASSERT_NE(buyer, nullptr);
-    Cupboard* spot = buyer->nextCupboard->Cupboard.get();
+    Cupboard* spot = Spot();
     buyer->StartMobilePayment(true, nullptr);
     engine::Destroy(vehicle->gameObject());
     Frames(1);
@@ -323,7 +325,7 @@ TEST_F(QueueAndPayment, AVehicleBuyerWhoDoesNotBuyLetsGoOfTheVehicleAndItsSpotOn
     BuildPeople();
     buyer = VehicleBuyer(vehicle);
     ASSERT_NE(buyer, nullptr);
-    spot = buyer->nextCupboard->Cupboard.get();
+    spot = Spot();
     Part(spot)->ClientPosition->transform()->SetPosition({2, 0, 4});
     ASSERT_TRUE(RunUntil([&] { return !buyer->WalkingClient()->IsWalking(); }, 10.f));
     EXPECT_TRUE(vehicle->HaveBuyer());
@@ -337,7 +339,7 @@ TEST_F(QueueAndPayment, AVehicleBuyerWhoDoesNotBuyLetsGoOfTheVehicleAndItsSpotOn
     BuildPeople();
     buyer = VehicleBuyer(vehicle);
     ASSERT_NE(buyer, nullptr);
-    spot = buyer->nextCupboard->Cupboard.get();
+    spot = Spot();
     buyer->NegotiationsClient()->RejectNegotiations();
     EXPECT_FALSE(vehicle->HaveBuyer());
     EXPECT_FALSE(spot->blockMoving);
