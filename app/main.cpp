@@ -419,7 +419,7 @@ int main(int argc, char** argv) {
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, placing, placing-blocked or vehicles\n");
+                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, services, placing, placing-blocked or vehicles\n");
                 return 2;
             }
         }
