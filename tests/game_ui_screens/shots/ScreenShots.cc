@@ -122,8 +122,9 @@ int main(int argc, char** argv) {
             scene.Tick(1.f / 60.f);
             renderer.Render(scene, window->drawableWidth(), window->drawableHeight());
             window->BeginFrame();
-            engine::ui::Draw(scene, window->width(), window->height());
+            // As the game draws: the world's labels first, the interface over them.
             renderer.DrawOverlay(scene);
+            engine::ui::Draw(scene, window->width(), window->height());
             window->EndFrame();
             if (last && !engine::WritePng(out, window->drawableWidth(), window->drawableHeight(),
                                           renderer.ReadPixels(window->drawableWidth(), window->drawableHeight())))
