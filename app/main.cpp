@@ -31,6 +31,7 @@
 #include "engine/ui/UIDraw.h"
 #ifdef STOREGAME_HAS_GAME
 #include "game/consent/GDPRMain.h"
+#include "game/devtools/RtlTextMigrator.h"
 #include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
@@ -48,6 +49,7 @@ void Usage() {
         "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
         "                 [--scene NAME] [--script FILE] [--time-multiplier M]\n"
+        "       storegame --migrate-rtl NAME\n"
         "  --consent          take consent as given when it was never answered\n"
         "  --script FILE      plays a script of fingers, keys and interface presses, one JSON object\n"
         "                     a line with the frame it belongs to, counted from 0:\n"
@@ -59,7 +61,11 @@ void Usage() {
         "                     object path; from its frame on it waits, frame by frame, until the button is\n"
         "                     shown and usable, and later presses wait behind it. Each press done is\n"
         "                     printed; a press never done makes the run fail.\n"
-        "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)");
+        "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
+        "  --migrate-rtl NAME   in the scene or template NAME of the content folder (\"Scenes/Demo\"), every\n"
+        "                     object with an RtlTextMigrator gets a right-to-left text in place of its text,\n"
+        "                     with the same fields, and loses the migrator; the file is rewritten only when\n"
+        "                     that changed something");
 }
 
 struct Options {
@@ -73,6 +79,7 @@ struct Options {
     bool consent = false;
     std::string script;
     float timeMultiplier = -1;
+    std::string migrateRtl;
 };
 
 // A script's interface presses, played by the runner itself; the fingers and keys go to
@@ -206,6 +213,26 @@ void PrintReport(const engine::Scene& scene, long frames) {
 #endif
 }
 
+// The developers' migration of texts to right-to-left texts, on a content file.
+int MigrateRtl(const std::string& name) {
+#ifdef STOREGAME_HAS_GAME
+    using Tarvo::Utilities::RtlTextMigrator;
+    RtlTextMigrator::Outcome outcome;
+    std::string error;
+    if (!RtlTextMigrator::MigrateFile(name, outcome, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    for (const auto& path : outcome.migrated) std::printf("migrated %s\n", path.c_str());
+    for (const auto& path : outcome.skipped) std::printf("left alone %s: it has no text\n", path.c_str());
+    if (!outcome.changed()) std::printf("%s: nothing to migrate\n", name.c_str());
+    return 0;
+#else
+    std::fprintf(stderr, "this runner was built without the game: no --migrate-rtl %s\n", name.c_str());
+    return 2;
+#endif
+}
+
 int RunHeadless(const Options& o) {
 #ifdef STOREGAME_HAS_GAME
     Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
@@ -324,6 +351,7 @@ int main(int argc, char** argv) {
         else if (a == "--seconds") o.seconds = std::strtof(next().c_str(), nullptr);
         else if (a == "--consent") o.consent = true;
         else if (a == "--script") o.script = next();
+        else if (a == "--migrate-rtl") o.migrateRtl = next();
         else if (a == "--time-multiplier") {
             o.timeMultiplier = std::strtof(next().c_str(), nullptr);
             if (!(o.timeMultiplier > 0)) {
@@ -346,6 +374,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--screenshot needs the window; leave out --headless\n");
         return 2;
     }
+    if (!o.migrateRtl.empty()) return MigrateRtl(o.migrateRtl);
     SetUpDataFolder(o);
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }
