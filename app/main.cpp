@@ -29,6 +29,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIDraw.h"
+#include "app/StoreStage.h"
 #ifdef STOREGAME_HAS_GAME
 #include "game/consent/GDPRMain.h"
 #include "game/devtools/RtlTextMigrator.h"
@@ -39,6 +40,9 @@
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/CardboxGeneral.h"
 #include "game/store/premises/Environment.h"
+#include "game/store/premises/Store.h"
+#include "game/store/shelves/Cupboard.h"
+#include "game/store/shelves/Shelf.h"
 #include "game/ui/MainUIManager.h"
 #endif
 
@@ -46,7 +50,7 @@ namespace {
 void Usage() {
     std::puts(
         "usage: storegame [--scene NAME] [--data-dir DIR] [--seed S]\n"
-        "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME]\n"
+        "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME] [--stage NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
         "                 [--scene NAME] [--script FILE] [--time-multiplier M]\n"
         "       storegame --migrate-rtl NAME\n"
@@ -62,6 +66,8 @@ void Usage() {
         "                     shown and usable, and later presses wait behind it. Each press done is\n"
         "                     printed; a press never done makes the run fail.\n"
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
+        "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
+        "                     \"cash\" or \"card\" (seated at the counter while a customer pays)\n"
         "  --migrate-rtl NAME   in the scene or template NAME of the content folder (\"Scenes/Demo\"), every\n"
         "                     object with an RtlTextMigrator gets a right-to-left text in place of its text,\n"
         "                     with the same fields, and loses the migrator; the file is rewritten only when\n"
@@ -79,6 +85,7 @@ struct Options {
     bool consent = false;
     std::string script;
     float timeMultiplier = -1;
+    std::string stage;
     std::string migrateRtl;
 };
 
@@ -187,8 +194,36 @@ void QuitGame() {
 #endif
 }
 
+// What the run paid out: every drop of the money between two frames.
+struct Spending {
+    float last = -1;
+    float spent = 0;
+    void Frame() {
+#ifdef STOREGAME_HAS_GAME
+        auto* saver = game::DataSaver::Instance();
+        if (!saver || !saver->IsDataLoaded()) return;
+        const float now = saver->GetDollars();
+        if (last >= 0 && now < last) spent += last - now;
+        last = now;
+#endif
+    }
+};
+
+#ifdef STOREGAME_HAS_GAME
+int UnitsOnShelves() {
+    const auto* env = game::Environment::Instance();
+    if (!env || !env->Store) return 0;
+    int units = 0;
+    for (const auto& cupboard : env->Store->cupboards)
+        if (cupboard)
+            for (const auto& shelf : cupboard->Shelves())
+                if (shelf) units += static_cast<int>(shelf->Products().size());
+    return units;
+}
+#endif
+
 // What a tester needs to see of a headless run.
-void PrintReport(const engine::Scene& scene, long frames) {
+void PrintReport(const engine::Scene& scene, long frames, const Spending& spending) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
 #ifdef STOREGAME_HAS_GAME
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
@@ -209,6 +244,7 @@ void PrintReport(const engine::Scene& scene, long frames) {
         const auto onFloor = std::count_if(boxes.begin(), boxes.end(), [carried](auto* b) { return b != carried; });
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
                     static_cast<long>(onFloor));
+        std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
     }
 #endif
 }
@@ -244,12 +280,17 @@ int RunHeadless(const Options& o) {
     ApplyOptions(scene, o, script);
     long frames = o.frames < 0 ? 600 : o.frames;
     if (o.seconds >= 0) frames = static_cast<long>(o.seconds * 60.f + 0.5f);
+    Spending spending;
+    std::optional<storegame::StoreStage> stage;
+    if (!o.stage.empty()) stage.emplace(o.stage);
     for (long f = 0; f < frames; ++f) {
         if (script) PlayPresses(scene, *script, f);
+        if (stage) stage->Step(scene, f);
         scene.Tick(1.f / 60.f);
+        spending.Frame();
     }
     QuitGame();
-    PrintReport(scene, frames);
+    PrintReport(scene, frames, spending);
     return script && !ReportUnplayed(*script) ? 1 : 0;
 }
 
@@ -284,9 +325,12 @@ int RunWindow(const Options& o) {
         double busySeconds = 0;
         long timed = 0;
         auto last = Clock::now();
+        std::optional<storegame::StoreStage> stage;
+        if (!o.stage.empty()) stage.emplace(o.stage);
         for (long f = 0; frames < 0 || f < frames; ++f) {
             const auto start = Clock::now();
             if (!window->PollEvents(scene)) break;
+            if (stage) stage->Step(scene, f);
             // Screenshots step a fixed frame time so the picture is the same on every machine.
             float dt = shot ? 1.f / 60.f : std::chrono::duration<float>(start - last).count();
             last = start;
@@ -295,9 +339,9 @@ int RunWindow(const Options& o) {
             scene.Tick(dt);
             renderer.Render(scene, window->drawableWidth(), window->drawableHeight());
             window->BeginFrame();
+            renderer.DrawOverlay(scene);
             engine::ui::Draw(scene, window->width(), window->height());
             engine::ui::DrawAdPlaceholder(window->width(), window->height());
-            renderer.DrawOverlay(scene);
             window->EndFrame();
             if (shot && f == frames - 1) {
                 const auto pixels = renderer.ReadPixels(window->drawableWidth(), window->drawableHeight());
@@ -352,6 +396,13 @@ int main(int argc, char** argv) {
         else if (a == "--consent") o.consent = true;
         else if (a == "--script") o.script = next();
         else if (a == "--migrate-rtl") o.migrateRtl = next();
+        else if (a == "--stage") {
+            o.stage = next();
+            if (!storegame::StoreStage::IsKnown(o.stage)) {
+                std::fprintf(stderr, "--stage wants shelves, cash or card\n");
+                return 2;
+            }
+        }
         else if (a == "--time-multiplier") {
             o.timeMultiplier = std::strtof(next().c_str(), nullptr);
             if (!(o.timeMultiplier > 0)) {

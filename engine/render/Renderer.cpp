@@ -639,7 +639,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
 void Renderer::DrawOverlay(Scene& scene) {
     Camera* cam = Camera::main();
     if (!cam || !ImGui::GetCurrentContext()) return;
-    ImDrawList* list = ImGui::GetForegroundDrawList();
+    // Under the interface: a screen opened over the store hides the labels behind it.
+    ImDrawList* list = ImGui::GetBackgroundDrawList();
     ImFont* font = ImGui::GetFont();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float sx = display.x / static_cast<float>(std::max(1, Screen::width()));
@@ -658,7 +659,9 @@ void Renderer::DrawOverlay(Scene& scene) {
         const float px = l->size * display.y / (2.f * s.z * tanHalf);
         if (px < 3.f) continue;
         const float fontPx = std::min(px, 160.f);
-        const ImVec2 size = font->CalcTextSizeA(fontPx, 1e9f, 0.f, l->text.c_str());
+        const auto runs = l->Runs();
+        const std::string plain = l->PlainText();
+        const ImVec2 size = font->CalcTextSizeA(fontPx, 1e9f, 0.f, plain.c_str());
         const ImVec2 centre{s.x * sx, display.y - s.y * sy};
         const ImVec2 at{centre.x - size.x * 0.5f, centre.y - size.y * 0.5f};
         if (l->background) {
@@ -667,8 +670,13 @@ void Renderer::DrawOverlay(Scene& scene) {
             list->AddRectFilled({at.x - pad, at.y - pad * 0.5f}, {at.x + size.x + pad, at.y + size.y + pad * 0.5f},
                                 ImGui::ColorConvertFloat4ToU32({b.r, b.g, b.b, b.a}), pad);
         }
-        const Color c = l->color;
-        list->AddText(font, fontPx, at, ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}), l->text.c_str());
+        ImVec2 pen = at;
+        for (const auto& run : runs) {
+            const Color c = run.color;
+            list->AddText(font, fontPx, pen, ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}),
+                          run.text.c_str());
+            pen.x += font->CalcTextSizeA(fontPx, 1e9f, 0.f, run.text.c_str()).x;
+        }
         ++stats_.labels;
     }
 }

@@ -30,7 +30,8 @@ public:
 
     // The 3D part of the frame into the current framebuffer of width x height pixels.
     void Render(Scene& scene, int width, int height);
-    // Text labels into Dear ImGui's foreground list: between ImGui::NewFrame and ImGui::Render.
+    // Text labels into Dear ImGui's background list, before the interface is drawn into it:
+    // between ImGui::NewFrame and ImGui::Render.
     void DrawOverlay(Scene& scene);
     // The framebuffer as RGBA rows from the top, after the frame is drawn and before it is shown.
     std::vector<uint8_t> ReadPixels(int width, int height) const;

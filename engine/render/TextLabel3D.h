@@ -1,7 +1,10 @@
 #pragma once
 // A text that floats at its object's position and always faces the camera (speech
 // bubbles, price tags). Its size is its height in metres, so it shrinks with distance.
+// A part of the text between <color=NAME> (or <color=#RRGGBB>) and </color> is drawn in
+// that colour; the rest in the label's own.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -22,6 +25,15 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string t) { text = std::move(t); }
     Vec3 anchor() const;
+
+    struct Run {
+        std::string text;
+        Color color;
+    };
+    // The text as drawn: the colour tags taken out, each part with its colour.
+    std::vector<Run> Runs() const;
+    // What a reader of the label sees, without the tags.
+    std::string PlainText() const;
 
 protected:
     // Joins the scene's registry of its type while enabled.

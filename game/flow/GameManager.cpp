@@ -20,7 +20,10 @@
 #include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
 #include "game/sound/SoundEngine.h"
+#include "game/store/checkout/Checkout.h"
 #include "game/store/furniture/FurnitureManager.h"
+#include "game/store/orders/OrdersManager.h"
+#include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
 #include "game/text/LocalizationManager.h"
@@ -30,6 +33,7 @@
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/CurrencyCounters.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/shop/ShopScreen.h"
 #include "kit/Ads/PivraAdsManager.h"
 
 namespace game {
@@ -108,10 +112,21 @@ engine::Routine GameManager::ScheduledInitGame() {
 }
 
 void GameManager::InitData() {
+    FurnitureManager* furniture = FurnitureManager::Instance();
+    ProductManager* products = ProductManager::Instance();
+    if (ShopScreen* shop = mainUIManager ? mainUIManager->ShopScreen.get() : nullptr) {
+        if (products) shop->InitStoreProducts(products->GetAllProducts());
+        if (furniture) {
+            shop->InitFurnitureProducts(furniture->AllFurnitureData);
+            shop->InitDecorationsProducts(furniture->AllDecorationData);
+        }
+        if (products) shop->InitLicesnes(products->LicensedProducts);
+    }
     Environment* env = Environment::Instance();
     if (env && env->Store) env->Store->UpdateSize(true, false);
-    if (FurnitureManager* furniture = FurnitureManager::Instance()) furniture->SpawnFurnitureObjects();
+    if (furniture) furniture->SpawnFurnitureObjects();
     if (env) env->LoadCardboxes();
+    if (OrdersManager* orders = OrdersManager::Instance()) orders->InitOrders();
     // The pending orders are in place from here on, so the time away can be applied.
     ordersLoaded_ = true;
     UpdateTimePassed();
@@ -252,6 +267,8 @@ void GameManager::SaveOnExit() {
     saver->SaveExitTime();
     if (GameTimeManager* clock = GameTimeManager::Instance()) clock->SaveData(false);
     if (Environment* env = Environment::Instance()) env->SaveData(false);
+    // The orders go in last; the exit's window gets no further frame, so the save is now.
+    if (OrdersManager* orders = OrdersManager::Instance()) orders->SaveData(false);
     saver->SaveDataNow();
 }
 
@@ -265,6 +282,7 @@ void GameManager::UpdateTimePassed() {
     const double elapsed = engine::Clock::Now().SecondsSince(saver->GetLastCloseTime());
     if (elapsed < 2.0) return;
     Log::Info("Time lasted in seconds: {}", elapsed);
+    if (OrdersManager* orders = OrdersManager::Instance()) orders->UpdateOrders(static_cast<float>(elapsed));
     saver->SaveExitTime();
 }
 
@@ -332,25 +350,30 @@ void GameManager::UpdatePremium() {
 }
 
 void GameManager::OnCheckoutCompleted(float rawIncome, float income, int productsCount,
-                                      const std::vector<const ActionData*>* actions) {
-    BookIncome(rawIncome, income, productsCount, actions, true);
+                                      const std::vector<const ActionData*>* actions, const Checkout* at) {
+    BookIncome(rawIncome, income, productsCount, actions, true, at);
 }
 
-void GameManager::OnJobCompleted(float income) { BookIncome(income, income, 0, nullptr, false); }
+void GameManager::OnJobCompleted(float income) { BookIncome(income, income, 0, nullptr, false, nullptr); }
 
 // A sale (at or away from the checkout) and a workshop job are booked alike; a job sells
 // no units, leaves the action buttons hidden, skips the hint line and shows an
 // interstitial on pacing alone.
 void GameManager::BookIncome(float rawIncome, float income, int productsCount,
-                             const std::vector<const ActionData*>* actions, bool sale) {
+                             const std::vector<const ActionData*>* actions, bool sale, const Checkout* at) {
     const PlayerManager* player = PlayerManager::Instance();
     IncreaseDollars(income, true, player ? player->GetIncomeBonusMultiplier() : 0.f);
     OnMoneyEarn.Raise(rawIncome);
     if (sale && productsCount > 0) OnProductsSell.Raise(productsCount);
     if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseCheckouts();
+    if (sale && !at)
+        if (const Environment* env = Environment::Instance(); env && env->Store && !env->Store->checkouts.empty())
+            at = env->Store->checkouts.front().get();
     if (mainUIManager) {
         mainUIManager->HideInteractionInfo();
-        mainUIManager->ShowAvailableActions(sale ? actions : nullptr);
+        // A seated player gets the leave button back; a cashier's buttons are left alone.
+        if (!sale) mainUIManager->ShowAvailableActions(nullptr);
+        else if (!at || !at->IsOccupiedByWorker()) mainUIManager->ShowAvailableActions(actions);
     }
     HandleStoreLevelIncrease();
     if (sale) ShowInterstitial();
@@ -428,9 +451,11 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
     switch (type) {
         case RewardedType::ADDITIONAL_DOLLARS_10: IncreaseDollars(static_cast<float>(val), true, 0.f); break;
         case RewardedType::ADDITIONAL_PREMIUM_10: IncreasePremium(val); break;
-        // The delivery, fuel, cleaning-fluid and job speed-ups are paid by their own
-        // managers, which take part once the store floor and its features are built.
         case RewardedType::SPEED_UP_DEILIVERY:
+            if (OrdersManager* orders = OrdersManager::Instance()) orders->SpeedUpCurrentOrder();
+            break;
+        // The fuel, cleaning-fluid and job speed-ups are paid by their own managers, which
+        // take part once those features are built.
         case RewardedType::SPEED_UP_FUEL_DELIVERY:
         case RewardedType::SPEED_UP_CLEANING_FLUID_DELIVERY:
         case RewardedType::SPEED_UP_JOB: break;

@@ -25,6 +25,7 @@ class GymMachineData;
 class FuelType;
 class ActionData;
 class StoreClient;
+class Checkout;
 }  // namespace game
 namespace engine {
 class Camera;
@@ -88,9 +89,11 @@ public:
     bool HasEnoughPremium(int prem);
     void UpdateDollars();
     void UpdatePremium();
-    // Books a sale: `income` is what the store keeps of the bill `rawIncome`.
+    // Books a sale: `income` is what the store keeps of the bill `rawIncome`. The action
+    // buttons show `actions` unless a hired cashier mans the checkout that booked it
+    // (the store's first one for a payment taken away from the counter).
     void OnCheckoutCompleted(float rawIncome, float income, int productsCount,
-                             const std::vector<const ActionData*>* actions);
+                             const std::vector<const ActionData*>* actions, const Checkout* at = nullptr);
     void OnJobCompleted(float income);
     void HackStoreLevel();
     void ShowRewarded(RewardedType type, int todouble);
@@ -146,8 +149,9 @@ private:
     bool HasShoppingClients() const;
     template <class Item>
     void OpenPriceEditor(const Item* item);
+    // `at`: the checkout that booked a sale, whose cashier (if any) keeps the buttons.
     void BookIncome(float rawIncome, float income, int productsCount, const std::vector<const ActionData*>* actions,
-                    bool sale);
+                    bool sale, const Checkout* at);
 
     bool ordersLoaded_ = false;
     bool initialized_ = false;

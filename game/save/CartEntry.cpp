@@ -9,6 +9,8 @@
 #include "game/catalogue/GeneralProduct.h"
 #include "game/catalogue/ProductData.h"
 #include "game/save/RecordJson.h"
+#include "game/store/furniture/FurnitureManager.h"
+#include "game/store/orders/ProductManager.h"
 
 namespace game {
 
@@ -28,11 +30,15 @@ bool CartEntry::DecreaseTime(float time) {
 }
 
 void CartEntry::SetProduct() {
+    // Through the scene's catalogues when they are there, as every saved id is resolved.
     const Catalogue& catalogue = Catalogue::Main();
-    if (productType == game::ProductType::Furniture)
-        product = catalogue.GetFurnitureData(productId);
-    else
-        product = catalogue.GetProductData(productId);
+    if (productType == game::ProductType::Furniture) {
+        const FurnitureManager* furniture = FurnitureManager::Instance();
+        product = furniture ? furniture->GetFurnitureDataById(productId) : catalogue.GetFurnitureData(productId);
+    } else {
+        const ProductManager* products = ProductManager::Instance();
+        product = products ? products->GetProductData(productId) : catalogue.GetProductData(productId);
+    }
 }
 
 void to_json(nlohmann::json& j, const CartEntry& r) {

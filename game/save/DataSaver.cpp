@@ -23,6 +23,7 @@
 #include "game/save/SaveInfoDatabox.h"
 #include "game/store/boxes/CardboxGeneral.h"
 #include "game/store/furniture/Furniture.h"
+#include "game/store/orders/OrdersManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/Shelf.h"
@@ -392,6 +393,7 @@ void DataSaver::TimedSave() {
 }
 
 void DataSaver::PerformTimedSave() {
+    if (OrdersManager* orders = OrdersManager::Instance()) orders->SaveData(false);
     if (Environment* env = Environment::Instance()) env->SaveData(false);
     lastSaveTime = engine::Time::time();
     SaveData();

@@ -11,12 +11,16 @@
 #include "game/flow/GameManager.h"
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/checkout/GiveChangeScreen.h"
+#include "game/ui/checkout/TerminalScreen.h"
 
 namespace game {
 namespace {
-constexpr std::array<std::string_view, 6> kCalls = {"GameManager.EndDay",      "GameManager.CofirmWelcomeMessage",
+constexpr std::array<std::string_view, 9> kCalls = {"GameManager.EndDay",      "GameManager.CofirmWelcomeMessage",
                                                     "GameManager.ShowInGame",  "GameManager.ShowTutorial",
-                                                    "MainUIManager.ShowSettings", "Screen.Hide"};
+                                                    "MainUIManager.ShowSettings", "Screen.Hide",
+                                                    "GiveChangeScreen.ResetChange", "GiveChangeScreen.CofirmChange",
+                                                    "TerminalScreen.ConfirmPayment"};
 }  // namespace
 
 bool ButtonCall::IsKnownCall(const std::string& name) {
@@ -43,6 +47,13 @@ void ButtonCall::Invoke() {
     for (const std::string& c : calls) {
         if (c == "Screen.Hide") {
             if (auto* screen = gameObject()->GetComponentInParent<BaseUIScreen>(true)) screen->Hide();
+        } else if (c == "GiveChangeScreen.ResetChange" || c == "GiveChangeScreen.CofirmChange") {
+            if (auto* screen = gameObject()->GetComponentInParent<GiveChangeScreen>(true)) {
+                if (c == "GiveChangeScreen.ResetChange") screen->ResetChange();
+                else screen->CofirmChange();
+            }
+        } else if (c == "TerminalScreen.ConfirmPayment") {
+            if (auto* screen = gameObject()->GetComponentInParent<TerminalScreen>(true)) screen->ConfirmPayment();
         } else if (c == "MainUIManager.ShowSettings") {
             if (gm && gm->mainUIManager) gm->mainUIManager->ShowSettings();
         } else if (!gm) {

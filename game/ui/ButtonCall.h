@@ -2,8 +2,11 @@
 // Binds a button of the content to game operations by name, the way a screen's buttons
 // are wired in the scene: "GameManager.EndDay", "GameManager.CofirmWelcomeMessage",
 // "GameManager.ShowInGame", "GameManager.ShowTutorial", "MainUIManager.ShowSettings" and
-// "Screen.Hide" (the screen the button sits in). Names outside this list are refused
-// when the content is read, so a typing slip shows in the log, not as a dead button.
+// "Screen.Hide" (the screen the button sits in), and the payment screens' buttons
+// "GiveChangeScreen.ResetChange", "GiveChangeScreen.CofirmChange" and
+// "TerminalScreen.ConfirmPayment" (on the screen the button sits in). Names outside this
+// list are refused when the content is read, so a typing slip shows in the log, not as a
+// dead button.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "game/ui/LocalizedText.h"
 
 #include "engine/core/Fields.h"
+#include "engine/render/TextLabel3D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextShaper.h"
 #include "game/text/LocalizationManager.h"
@@ -21,10 +22,14 @@ void LocalizedText::SetKey(std::string newKey) {
 }
 
 void LocalizedText::Refresh() {
+    if (key.empty()) return;
     auto* text = GetComponent<engine::ui::Text>();
-    if (!text || key.empty()) return;
+    // A caption in the 3D store (the counter's cash labels) is localised the same way.
+    auto* label = text ? nullptr : GetComponent<engine::TextLabel3D>();
+    if (!text && !label) return;
     const std::string value = LocalizationManager::GetLocalizedString(key);
-    text->SetText(upperCase ? ToUpper(value) : value);
+    if (text) text->SetText(upperCase ? ToUpper(value) : value);
+    else label->SetText(upperCase ? ToUpper(value) : value);
 }
 
 std::string LocalizedText::ToUpper(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
-// A fixed label of the interface written in content as a string-table key: it shows the
-// key's text in the selected language and rewrites itself when the language changes.
+// A fixed label of the interface (or a 3D label of the store) written in content as a
+// string-table key: it shows the key's text in the selected language and rewrites itself
+// when the language changes.
 #include <string>
 #include <string_view>
 

@@ -27,6 +27,8 @@
 #include "game/ui/screens/IncomeBonusScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
 #include "game/ui/screens/WarehouseScreen.h"
+#include "game/ui/screens/NextDeliveryScreen.h"
+#include "game/ui/shop/ShopScreen.h"
 
 namespace game {
 
@@ -79,7 +81,10 @@ std::string MainUIManager::CurrentScreenName() const {
 
 void MainUIManager::ShowInGame() { ShowScreenOverlap(ActionsScreen.get()); }
 
-void MainUIManager::ShowComputerScreen() { ShowScreenOverlap(ShopScreen.get()); }
+void MainUIManager::ShowComputerScreen() {
+    if (ShopScreen) ShopScreen->ForceTab(0);
+    ShowScreenOverlap(ShopScreen.get());
+}
 
 template <class Item>
 void MainUIManager::ShowPriceEditor(const Item* item) {
@@ -211,10 +216,19 @@ void MainUIManager::EndLongClick() {
 
 // ---- next-delivery pop-up ---------------------------------------------------------------------
 
+void MainUIManager::UpdateNextDelivery(std::shared_ptr<CartEntry> entry) {
+    if (DeliveryScreen) DeliveryScreen->UpdateNextDelivery(std::move(entry));
+}
+
 void MainUIManager::ShowDeliveryReady() {
-    // The sound comes first, before the pop-up acts; the pop-up's own ready view joins
-    // with the pop-up itself.
     PlayNotification();
+    if (DeliveryScreen) DeliveryScreen->ShowDeliveryReady();
+}
+
+// ---- computer store ----------------------------------------------------------------------------
+
+void MainUIManager::InitSections(const std::vector<const SectionData*>& sections) {
+    if (ShopScreen) ShopScreen->InitSections(sections);
 }
 
 // ---- tutorial panel and help banner ------------------------------------------------------------

@@ -4,6 +4,7 @@
 // Its only state is which full screen is current: the in-game display, the computer
 // store, the price editor, the day-end panel or the welcome panel. Switching to one
 // hides the one before; every other screen opens on top and closes itself.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace game {
 class ActionData;
 class ActionsScreen;
 class BaseUIScreen;
+class CartEntry;
 class CurrencyCounters;
 class DayEndScreen;
 class DialogScreen;
@@ -37,7 +39,10 @@ class HoldControl;
 class Interactable;
 class MessageScreen;
 class PlayerControllersUI;
+class NextDeliveryScreen;
 class ProductData;
+class SectionData;
+class ShopScreen;
 class StoreLevelView;
 class TimedMessageScreen;
 
@@ -49,13 +54,13 @@ public:
     engine::Ref<engine::ui::View> BlackFade;
     engine::Ref<game::ActionsScreen> ActionsScreen;
     // The screens whose own content comes later are held as plain screens.
-    engine::Ref<BaseUIScreen> ShopScreen;
+    engine::Ref<game::ShopScreen> ShopScreen;
     engine::Ref<EditPriceScreen> PriceScreen;
     engine::Ref<game::CurrencyCounters> CurrencyCounters;
     engine::Ref<BaseUIScreen> GiveChangeScreen;
     engine::Ref<BaseUIScreen> TerminalScreen;
     engine::Ref<MessageScreen> BottomMessageScreen;
-    engine::Ref<BaseUIScreen> DeliveryScreen;
+    engine::Ref<NextDeliveryScreen> DeliveryScreen;
     engine::Ref<BaseUIScreen> TutorialScreen;
     engine::Ref<BaseUIScreen> QuestScreen;
     engine::Ref<BaseUIScreen> WelcomeScreen;
@@ -122,7 +127,12 @@ public:
     void EndLongClick();
 
     // ---- next-delivery pop-up
+    // The running order, none when the queue is empty.
+    void UpdateNextDelivery(std::shared_ptr<CartEntry> entry);
     void ShowDeliveryReady();
+
+    // ---- computer store
+    void InitSections(const std::vector<const SectionData*>& sections);
 
     // ---- tutorial panel and help banner
     void ShowTutorialMessage(const std::string& title, const std::string& lab);

@@ -24,6 +24,7 @@
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/ObjectSpawner.h"
 #include "game/store/premises/Store.h"
+#include "game/store/shelves/Cupboard.h"
 #include "support/GameSceneTest.h"
 
 class StoreFixture : public testing_support::GameSceneTest {
@@ -98,4 +99,12 @@ protected:
         return box;
     }
     int FloorBoxes() { return static_cast<int>(Env()->GetAllCardboxes().size()); }
+    // A cupboard of the game's content ("Shelf", "Fridge", "Freezer"), filed in the store.
+    game::Cupboard* PlaceCupboard(const std::string& model, const engine::Vec3& at) {
+        engine::GameObject* go = scene->Instantiate(engine::Prefab("_Prefabs/Furniture/" + model), at,
+                                                    engine::Quat(1, 0, 0, 0), Shop()->CupboardsParent->transform());
+        auto* cup = go ? go->GetComponent<game::Cupboard>() : nullptr;
+        if (cup) Shop()->AddNewFurnitureIfNeeded(cup);
+        return cup;
+    }
 };

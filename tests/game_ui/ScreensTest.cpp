@@ -44,6 +44,7 @@
 #include "game/ui/TimedMessageScreen.h"
 #include "game/ui/screens/EditPriceScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
+#include "game/ui/shop/ShopScreen.h"
 #include "support/GameSceneTest.h"
 #include "support/GameManagers.h"
 
@@ -362,7 +363,9 @@ TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNot
     ui_->ShowDeliveryReady();
     EXPECT_EQ(played(), notification);
     ui_->ShowInGame();
+    // The computer store has its own sound.
     ui_->ShowComputerScreen();
+    EXPECT_EQ(played(), std::vector<std::string>{"Sounds/UI/ShowShop"});
     ui_->ShowPriceChange(static_cast<const ProductData*>(nullptr));
     ui_->ShowSettings();
     ui_->ShowGiveChange();

@@ -1,5 +1,7 @@
 #pragma once
 // A box of goods: up to one unit per spot, hidden while the lid is closed.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -23,6 +25,15 @@ public:
 
     void Configure(engine::Fields& f) override;
 
+    std::optional<std::string> GetInfo(InteractionSystem* context) override;
+    // PLACE first while open with units in front of a shelf.
+    std::vector<const ActionData*> GetAvailableActions(InteractionSystem* context) override;
+    // Why the shelf refuses the next unit, in the order the player needs to hear it;
+    // none when it takes it.
+    std::optional<std::string> GetCanPlaceInfo(Shelf* shelf) override;
+    // The jump of a unit placed from a box held at this world height.
+    static float PlaceJumpHeight(float boxHeight, float shelfJumpHeight);
+
     // Fills at most one unit per spot, so a box never holds more than it has spots.
     void Init(const GeneralProduct* pr, int number) override;
     const GeneralProduct* GetProductData() const override;
@@ -35,9 +46,13 @@ public:
     int GetSpotsNumber() const { return static_cast<int>(spots.size()); }
     // One new unit at the first free spot, visible (a unit taken back from a shelf).
     void AddProductInstant(const ProductData* shopProductProductData);
+    // The first unit jumps onto the shelf's next spot. The box list is saved with the
+    // shelf's record, so a save between the two can never count the unit twice.
+    void PlaceItem(Shelf* shelf) override;
 
 private:
     void ShowUnits(bool visible);
+    ShopProduct* FirstUnit() const;
     engine::Routine ScheduledHideUnits();
     engine::RoutineHandle openCloseRoutine = 0;
 };

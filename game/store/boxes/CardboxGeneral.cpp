@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "game/interaction/InteractionSystem.h"
+#include "game/store/boxes/CardboxAnimation.h"
 
 namespace game {
 
@@ -12,17 +13,25 @@ ENGINE_REGISTER_COMPONENT(game::CardboxGeneral)
 
 void CardboxGeneral::Configure(engine::Fields& f) {
     GrabbedObject::Configure(f);
-    f("closed", closed)("spots", spots);
+    f("closed", closed)("Animation", Animation)("spots", spots);
 }
 
 void CardboxGeneral::Close() {
     if (closed) return;
+    if (Animation) Animation->Play("Close");
     closed = true;
 }
 
 void CardboxGeneral::Open() {
     if (!closed) return;
+    if (Animation) Animation->Play("Open");
     closed = false;
+}
+
+std::vector<const ActionData*> CardboxGeneral::GetAvailableActions(InteractionSystem* context) {
+    std::vector<const ActionData*> list = GrabbedObject::GetAvailableActions(context);
+    if (context) list.insert(list.begin(), context->GetAction(closed ? ActionType::OPEN : ActionType::CLOSE));
+    return list;
 }
 
 bool CardboxGeneral::IsCarried() const {

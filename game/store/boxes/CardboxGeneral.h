@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "game/interaction/GrabbedObject.h"
 #include "game/interaction/IOpenable.h"
 #include "game/save/ProductType.h"
@@ -15,6 +16,7 @@ class GameObject;
 
 namespace game {
 
+class CardboxAnimation;
 class GeneralProduct;
 
 class CardboxGeneral : public GrabbedObject, public IOpenable, public ITrashable {
@@ -23,11 +25,17 @@ public:
     static constexpr float trashTime = 0.2f;
 
     bool closed = true;
+    // The lid's clips "Open" and "Close".
+    engine::Ref<CardboxAnimation> Animation;
     // Points inside the box, one per unit; spot 0 also gives the units' default rotation.
     std::vector<engine::Ref<engine::GameObject>> spots;
+    // The template this box was made from; a unit goes back only into its own model.
+    engine::Prefab cardboxModel;
 
     void Configure(engine::Fields& f) override;
     CardboxGeneral* AsCardbox() override { return this; }
+    // OPEN or CLOSE first, before what any carried object offers.
+    std::vector<const ActionData*> GetAvailableActions(InteractionSystem* context) override;
 
     virtual void Init(const GeneralProduct* /*pd*/, int /*number*/) {}
     virtual game::ProductType GetProductType() const { return game::ProductType::StoreProduct; }

@@ -223,6 +223,7 @@ CardboxGeneral* Environment::InitSpawned(engine::GameObject* copy, const engine:
         engine::Destroy(copy);
         return nullptr;
     }
+    box->cardboxModel = cardboxTemplate;
     box->Init(prod, num);
     return box;
 }

@@ -20,6 +20,7 @@
 #include "game/store/premises/OpenShop.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/ShelvesList.h"
+#include "game/ui/MainUIManager.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ void Store::OnDataLoaded() {
     DataSaver* saver = DataSaver::Instance();
     opened = saver && saver->GetShopOpen();
     if (OpenBadge) OpenBadge->ShowOpened(opened);
+    if (GameManager* gm = GameManager::Instance(); gm && gm->mainUIManager) gm->mainUIManager->InitSections(AllSections);
 }
 
 void Store::SetOpen(bool fl) {

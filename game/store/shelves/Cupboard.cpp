@@ -1,8 +1,11 @@
 #include "game/store/shelves/Cupboard.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/catalogue/FurnitureData.h"
 #include "game/save/DataSaver.h"
+#include "game/store/orders/ProductManager.h"
 #include "game/store/shelves/Shelf.h"
 #include "game/store/shelves/ShelvesList.h"
 #include "game/store/shelves/ShopProduct.h"
@@ -65,6 +68,24 @@ std::vector<ShopProduct*> Cupboard::GetAllProducts() {
             out.insert(out.end(), units.begin(), units.end());
         }
     return out;
+}
+
+void Cupboard::SpawnOnShelv(const ProductData* product, int shelfIndex, int count) {
+    const auto& shelves = Shelves();
+    if (shelfIndex < 0 || shelfIndex >= static_cast<int>(shelves.size()) || !shelves[static_cast<size_t>(shelfIndex)]) {
+        engine::Log::Warning("cupboard {}: no shelf {} for {} saved units; they are left out", gameObject()->name(),
+                             shelfIndex, count);
+        return;
+    }
+    shelves[static_cast<size_t>(shelfIndex)]->SpawnInitialProducts(product, count);
+}
+
+void Cupboard::AddProducts(int productId, int count, int shelfIndex) {
+    InitAllShelves();
+    const ProductManager* manager = ProductManager::Instance();
+    const ProductData* product = manager ? manager->GetProductData(productId) : nullptr;
+    if (!product) return;
+    SpawnOnShelv(product, shelfIndex, count);
 }
 
 void Cupboard::SaveData(bool force) {

@@ -32,7 +32,13 @@ public:
     std::vector<const ProductData*> GetAvailableProducts() const;
     std::vector<ShopProduct*> GetAllProducts();
     bool IsNotGrabbed() const { return !grabbed; }
-    void NotifyChanged(bool forceSave) { SaveData(forceSave); }
+    // Refills shelf `shelfIndex` (its place in Shelves()) from the save.
+    void SpawnOnShelv(const ProductData* product, int shelfIndex, int count);
+    // A saved shelf entry: an id the catalogue does not know adds nothing, an index past
+    // the cupboard's shelves is logged and skipped.
+    virtual void AddProducts(int productId, int count, int shelfIndex);
+    // The contents changed: forced, written at once; otherwise in the next timed save.
+    virtual void NotifyChanged(bool forceSave) { SaveData(forceSave); }
     void SaveData(bool force) override;
 
 protected:

@@ -1,7 +1,6 @@
 #include "game/store/shelves/PickupProductsFromShelfAddon.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/catalogue/ProductData.h"
@@ -15,15 +14,6 @@
 
 namespace game {
 
-namespace {
-// The template's own name, without its folder: what a copy of it is called.
-std::string ModelName(const engine::Prefab& model) {
-    const std::string& full = model.name();
-    const auto slash = full.find_last_of('/');
-    return slash == std::string::npos ? full : full.substr(slash + 1);
-}
-}  // namespace
-
 bool PickupProductsFromShelfAddon::CheckCanGetProductFromThisShelf(ShopProduct* unit, InteractionSystem* context) {
     if (!unit) return false;
     if (!context) context = InteractionSystem::Instance();
@@ -34,11 +24,13 @@ bool PickupProductsFromShelfAddon::CheckCanGetProductFromThisShelf(ShopProduct* 
         return !(cupboard && cupboard->IsCookingMachine());
     }
     auto* box = dynamic_cast<Cardbox*>(held);
-    if (!box || !box->IsOpened() || !box->prod || !unit->GetProductData()) return false;
-    if (box->GetProductsNumber() >= box->prod->AmountInBox()) return false;
-    const std::string model = ModelName(unit->GetProductData()->CardboxModel());
-    if (model.empty() || box->gameObject()->name().find(model) == std::string::npos) return false;
-    return !box->HasProducts() || box->prod == unit->GetProductData();
+    const ProductData* pd = unit->GetProductData();
+    if (!box || !box->IsOpened() || !box->prod || !pd) return false;
+    if (box->GetProductsNumber() >= box->prod->AmountInBox() || !FindFirstFreeSpot(box)) return false;
+    // The template the box was made from, not its object's name: a copy is named by its
+    // template's content, which need not match the model's name.
+    if (!pd->CardboxModel() || !(box->cardboxModel == pd->CardboxModel())) return false;
+    return !box->HasProducts() || box->prod == pd;
 }
 
 Shelf* PickupProductsFromShelfAddon::FindProductShelf(ShopProduct* unit) {
@@ -64,15 +56,12 @@ bool PickupProductsFromShelfAddon::TryPickupProductFromShelf(ShopProduct* unit) 
     const ProductData* pd = unit->GetProductData();
     shelf->RemoveProduct(unit);
     InteractionSystem* system = InteractionSystem::Instance();
-    if (auto* box = system ? dynamic_cast<Cardbox*>(system->GetGrabbedObject()) : nullptr) {
+    if (auto* box = system ? dynamic_cast<Cardbox*>(system->GetGrabbedObject()) : nullptr)
         box->AddProductInstant(pd);
-    } else if (Environment* env = Environment::Instance(); env && pd) {
-        if (CardboxGeneral* fresh = env->SpawnCardbox(pd->CardboxModel(), pd, 1)) {
-            fresh->Open();
-            fresh->Grab(true);
-        }
-    }
+    else
+        SpawnEmptyOpenedCardboxInPlayerHandsBasedOnShopProduct(pd, 1);
     engine::Destroy(unit->gameObject());
+    if (Environment* env = Environment::Instance()) env->SaveCardboxes(false);
     return true;
 }
 
@@ -85,6 +74,22 @@ engine::GameObject* PickupProductsFromShelfAddon::FindFirstFreeSpot(Cardbox* box
         if (!taken) return spot.get();
     }
     return nullptr;
+}
+
+Cardbox* PickupProductsFromShelfAddon::SpawnEmptyOpenedCardboxInPlayerHandsBasedOnShopProduct(ShopProduct* unit,
+                                                                                              int count) {
+    return unit ? SpawnEmptyOpenedCardboxInPlayerHandsBasedOnShopProduct(unit->GetProductData(), count) : nullptr;
+}
+
+Cardbox* PickupProductsFromShelfAddon::SpawnEmptyOpenedCardboxInPlayerHandsBasedOnShopProduct(
+    const ProductData* product, int count) {
+    Environment* env = Environment::Instance();
+    if (!env || !product) return nullptr;
+    auto* box = dynamic_cast<Cardbox*>(env->SpawnCardbox(product->CardboxModel(), product, count));
+    if (!box) return nullptr;
+    box->Open();
+    box->Grab(true);
+    return box;
 }
 
 }  // namespace game

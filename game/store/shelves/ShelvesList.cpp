@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/random/Random.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/Shelf.h"
 
@@ -36,6 +37,17 @@ const ProductData* ShelvesList::GetFirstProductData() const {
     for (const auto& s : Shelves)
         if (s && s->HasProducts()) return s->CurrentProductType();
     return nullptr;
+}
+
+ShopProduct* ShelvesList::GetRandomProductToBuy() {
+    std::vector<Shelf*> acceptable;
+    for (const auto& s : Shelves)
+        if (s && s->HasProductsToBuy()) acceptable.push_back(s.get());
+    if (acceptable.empty()) return nullptr;
+    const int count = static_cast<int>(acceptable.size());
+    // r is drawn from [0, 1]; the rare r = 1 must still land on the last shelf.
+    const int index = std::min(static_cast<int>(engine::Random::Value() * static_cast<float>(count)), count - 1);
+    return acceptable[static_cast<size_t>(index)]->RemoveLastProduct();
 }
 
 }  // namespace game

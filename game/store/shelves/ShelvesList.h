@@ -15,6 +15,8 @@ class Cupboard;
 class ProductData;
 class Shelf;
 
+class ShopProduct;
+
 class ShelvesList : public engine::Component {
     ENGINE_COMPONENT(ShelvesList)
 public:
@@ -28,7 +30,11 @@ public:
     bool HasProductsToBuy() const;
     // The distinct products on sale here, in shelf order.
     std::vector<const ProductData*> GetAvailableProducts() const;
+    // The product of the first shelf with units, whatever its price.
     const ProductData* GetFirstProductData() const;
+    // The last-added unit of a random shelf whose price customers accept, taken off it;
+    // none when no shelf here has such units.
+    ShopProduct* GetRandomProductToBuy();
 };
 
 }  // namespace game

@@ -1,0 +1,154 @@
+#include "app/StoreStage.h"
+
+#ifdef STOREGAME_HAS_GAME
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PlayerManager.h"
+#include "game/player/PlayerObject.h"
+#include "game/interaction/InteractionSystem.h"
+#include "game/people/StoreClient.h"
+#include "game/save/DataSaver.h"
+#include "game/store/checkout/Checkout.h"
+#include "game/store/checkout/PaymentObject.h"
+#include "game/store/orders/ProductManager.h"
+#include "game/store/premises/Environment.h"
+#include "game/store/premises/Store.h"
+#include "game/store/shelves/Cupboard.h"
+#include "game/store/shelves/ShopProduct.h"
+#include "game/ui/MainUIManager.h"
+#include "game/ui/checkout/TerminalScreen.h"
+#endif
+
+namespace storegame {
+
+bool StoreStage::IsKnown(const std::string& name) { return name == "shelves" || name == "cash" || name == "card"; }
+
+#ifdef STOREGAME_HAS_GAME
+namespace {
+// The frames the steps run at: the game has started by the first.
+constexpr long kSetUp = 5, kScan = 45, kPay = 115, kChange = 150;
+
+game::Checkout* Counter() {
+    game::Environment* env = game::Environment::Instance();
+    if (!env || !env->Store || env->Store->checkouts.empty()) return nullptr;
+    return env->Store->checkouts.front().get();
+}
+
+void ShowInGame() {
+    if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager) gm->mainUIManager->ShowInGame();
+}
+
+void MovePlayer(engine::Scene& scene, const engine::Vec3& at, float yaw) {
+    engine::GameObject* mark = scene.CreateGameObject("StageView");
+    mark->transform()->SetPosition(at);
+    mark->transform()->SetEulerAngles({0, yaw, 0});
+    if (auto* player = game::PlayerManager::Instance()) player->MovePlayerToFixedPosition(mark->transform(), false);
+}
+
+void StockShelves(engine::Scene& scene) {
+    game::Environment* env = game::Environment::Instance();
+    if (!env || !env->Store || !env->Store->CupboardsParent) return;
+    struct Piece {
+        const char* model;
+        float x;
+        std::vector<std::pair<int, int>> shelves;  // product id, units, from the bottom shelf up
+    };
+    const std::vector<Piece> pieces = {
+        {"Shelf", -2.4f, {{8, 12}, {3, 8}, {1, 12}, {20, 7}}},
+        {"Fridge", -0.9f, {{13, 12}, {18, 14}, {9, 12}, {10, 14}}},
+        {"Freezer", 0.3f, {{15, 10}, {14, 8}, {16, 8}}},
+        {"Shelf", 1.8f, {{5, 6}, {6, 12}, {7, 12}, {21, 8}}},
+    };
+    for (const Piece& p : pieces) {
+        engine::GameObject* go = scene.Instantiate(engine::Prefab(std::string("_Prefabs/Furniture/") + p.model),
+                                                   engine::Vec3{p.x, 0, 0.5f}, engine::Quat(1, 0, 0, 0),
+                                                   env->Store->CupboardsParent->transform());
+        auto* cup = go ? go->GetComponent<game::Cupboard>() : nullptr;
+        if (!cup) continue;
+        go->transform()->SetEulerAngles({0, 180, 0});
+        env->Store->AddNewFurnitureIfNeeded(cup);
+        for (size_t i = 0; i < p.shelves.size(); ++i)
+            cup->AddProducts(p.shelves[i].first, p.shelves[i].second, static_cast<int>(i));
+    }
+}
+
+// A plain figure standing in for a customer at the counter, with three units taken.
+game::StoreClient* SendCustomer(engine::Scene& scene, game::Checkout* counter) {
+    engine::GameObject* go = scene.CreateGameObject("StandInCustomer");
+    go->transform()->SetPosition(counter->GetCheckoutPosition()->transform()->position());
+    go->transform()->SetEulerAngles({0, 90, 0});
+    nlohmann::json body = {{"name", "Body"}, {"position", {0, 0.85, 0}}, {"scale", {0.5, 0.85, 0.5}},
+                           {"components", {{{"type", "MeshRenderer"}, {"mesh", "Capsule"}, {"color", "#5d6d7e"}}}}};
+    scene.InstantiateJson(body, go->transform());
+    auto* client = go->AddComponent<game::StoreClient>();
+    client->MoneyPos = scene.CreateGameObject("MoneyPos", go->transform());
+    client->MoneyPos->transform()->SetLocalPosition({0.1f, 1.05f, 0.45f});
+    client->checkout = counter;
+    counter->AddToQueue(client);
+    counter->StartCheckout(client);
+    auto* products = game::ProductManager::Instance();
+    for (const auto& [id, price] : std::vector<std::pair<int, float>>{{1, 3.49f}, {18, 1.25f}, {9, 2.5f}}) {
+        game::ShopProduct* unit = products ? products->SpawnProduct(game::Catalogue::Main().GetProductData(id)) : nullptr;
+        if (!unit) continue;
+        unit->currentPrice = price;
+        counter->AddProductToCheckout(unit);
+    }
+    return client;
+}
+}  // namespace
+
+void StoreStage::Step(engine::Scene& scene, long frame) {
+    game::Checkout* counter = Counter();
+    if (frame == kSetUp) {
+        ShowInGame();
+        if (name_ == "shelves") {
+            StockShelves(scene);
+            MovePlayer(scene, {-0.3f, 0.02f, -3.2f}, 0);
+            return;
+        }
+        if (!counter) {
+            engine::Log::Error("stage {}: the scene has no checkout", name_);
+            return;
+        }
+        // The first sale of a game is paid cash, the second by card.
+        if (auto* saver = game::DataSaver::Instance(); saver && name_ == "card" && saver->GetCheckouts() == 0)
+            saver->IncreaseCheckouts();
+        SendCustomer(scene, counter);
+        // Next to the counter first, so the walk to the seat is a step, not the whole store.
+        if (auto* manager = game::PlayerManager::Instance(); manager && manager->GetPlayerObject() && counter->PlayerLeftPosition)
+            manager->GetPlayerObject()->transform()->SetPosition(counter->PlayerLeftPosition->transform()->position());
+        counter->OnInteraction(game::InteractionSystem::Instance());
+        return;
+    }
+    if (name_ == "shelves" || !counter) return;
+    if (frame == kScan) {
+        for (const auto& unit : std::vector(counter->CheckoutedProducts))
+            if (unit) unit->OnInteractionAction(game::InteractionSystem::Instance());
+    } else if (frame == kPay) {
+        game::StoreClient* client = counter->CurrentClient();
+        if (client && client->paymentObject) client->paymentObject->OnInteraction(game::InteractionSystem::Instance());
+    } else if (frame == kChange && name_ == "cash") {
+        counter->AddMoreChange(engine::Prefab("_Prefabs/Money/Note"), 1);
+        counter->AddMoreChange(engine::Prefab("_Prefabs/Money/Coin_Silver"), 0.25f);
+    } else if (frame == kChange && name_ == "card") {
+        auto* gm = game::GameManager::Instance();
+        auto* terminal = gm && gm->mainUIManager
+                             ? dynamic_cast<game::TerminalScreen*>(gm->mainUIManager->TerminalScreen.get())
+                             : nullptr;
+        if (!terminal) return;
+        for (const char c : std::string("7.2"))
+            terminal->HandleButton(c == '.' ? game::TerminalButtonType::DOT : game::TerminalButtonType::NUMBER,
+                                   c == '.' ? 0 : c - '0');
+    }
+}
+#else
+void StoreStage::Step(engine::Scene&, long) {}
+#endif
+
+}  // namespace storegame

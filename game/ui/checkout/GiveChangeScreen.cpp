@@ -1,0 +1,34 @@
+#include "game/ui/checkout/GiveChangeScreen.h"
+
+#include "game/interaction/InteractionSystem.h"
+#include "game/store/checkout/Checkout.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(game::GiveChangeScreen)
+
+Checkout* GiveChangeScreen::CurrentCheckout() {
+    const InteractionSystem* system = InteractionSystem::Instance();
+    return system ? dynamic_cast<Checkout*>(system->CurrentCheckout()) : nullptr;
+}
+
+void GiveChangeScreen::ResetChange() {
+    if (Checkout* checkout = CurrentCheckout()) checkout->ResetChange();
+}
+
+void GiveChangeScreen::CofirmChange() {
+    Checkout* checkout = CurrentCheckout();
+    if (!checkout) return;
+    const GiveChangeResult result = checkout->ConfirmChange();
+    if (result == GiveChangeResult::OK) {
+        Hide();
+        return;
+    }
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (!tutorial) return;
+    tutorial->ShowInteractionError(
+        result == GiveChangeResult::NOT_ENOUGH ? ErrorHint::WrongChange : ErrorHint::WrongChangeTooMuch, true);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The cash screen over the in-game display: coin and note buttons, a reset and a
+// confirm. It only collects the player's input for the checkout the player is seated at;
+// the checkout judges the change and books the sale.
+#include "game/ui/BaseUIScreen.h"
+
+namespace game {
+
+class Checkout;
+
+class GiveChangeScreen : public BaseUIScreen {
+    ENGINE_COMPONENT(GiveChangeScreen)
+public:
+    // Takes the given change back.
+    void ResetChange();
+    // Closes on an accepted payment; a refusal shows its hint on the left of the line.
+    void CofirmChange();
+    // The checkout the player is seated at, if any.
+    static Checkout* CurrentCheckout();
+};
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#include "game/ui/shop/LicenseStoreEntry.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/catalogue/LicenseData.h"
+#include "game/catalogue/ProductData.h"
+#include "game/catalogue/ProductLicenseData.h"
+#include "game/flow/GameManager.h"
+#include "game/save/DataSaver.h"
+#include "game/text/LocalizationManager.h"
+#include "game/ui/shop/ShopSound.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(game::LicenseRowProduct)
+ENGINE_REGISTER_COMPONENT(game::LicenseStoreEntry)
+
+using engine::Log;
+
+void LicenseRowProduct::Configure(engine::Fields& f) { f("ProductName", ProductName); }
+
+void LicenseRowProduct::SetProduct(const std::string& producer, const std::string& product) {
+    if (ProductName) ProductName->SetText("<color=#0B6FFF>" + producer + "</color> " + product);
+}
+
+void LicenseRowProduct::SetProduct(const std::string& product) {
+    if (ProductName) ProductName->SetText(product);
+}
+
+void LicenseStoreEntry::Configure(engine::Fields& f) {
+    BaseProductEntry::Configure(f);
+    f("ProductsParent", ProductsParent)("RowModel", RowModel)("RequiredLevel", RequiredLevel)("BuyButton", BuyButton)(
+        "OwnedObject", OwnedObject);
+}
+
+void LicenseStoreEntry::Init(const GeneralProduct* product) {
+    licenseData = dynamic_cast<const LicenseData*>(product);
+    if (!licenseData) {
+        Log::Error("{}: {} is not a licence", gameObject()->name(), product ? product->AssetName() : "nothing");
+        return;
+    }
+    currentProduct = product;
+    UpdateData();
+}
+
+void LicenseStoreEntry::ShowLocked(bool flag) {
+    UpdateCurrentProductData();
+    UpdateUnlocked(!flag);
+}
+
+void LicenseStoreEntry::UpdateCurrentProductData() {
+    if (!licenseData) return;
+    BaseProductEntry::UpdateCurrentProductData();
+    if (ProductName)
+        ProductName->SetText(LocalizationManager::GetLocalizedString(licenseData->GetName()) + " " +
+                             std::to_string(licenseData->LicenseStoreEntryId() + 1));
+    if (RequiredLevel)
+        RequiredLevel->SetText(LocalizationManager::GetLocalizedString("UI_REQUIRED_STORE_LEVEL") + " " +
+                               std::to_string(licenseData->RequiredStoreLevel() + 1));
+    UpdateRows();
+}
+
+void LicenseStoreEntry::UpdateRows() {
+    // Only goods licences list their products; the other kinds come with their features.
+    if (!dynamic_cast<const ProductLicenseData*>(licenseData)) return;
+    const auto& products = licenseData->LicensedProducts();
+    for (size_t i = 0; i < products.size(); ++i) {
+        const auto* pd = dynamic_cast<const ProductData*>(products[i]);
+        if (!pd) continue;
+        const std::string product = LocalizationManager::GetLocalizedString(pd->ProductClassName());
+        if (!rowsCreated) {
+            engine::GameObject* go =
+                gameObject()->scene()->Instantiate(RowModel, ProductsParent ? ProductsParent->transform() : nullptr);
+            LicenseRowProduct* row = go ? go->GetComponent<LicenseRowProduct>() : nullptr;
+            if (!row) {
+                Log::Error("{}: the row template {} has no product row", gameObject()->name(), RowModel.name());
+                if (go) engine::Destroy(go);
+                continue;
+            }
+            row->SetProduct(pd->ProductProducerName(), product);
+            productsRows.emplace_back(row);
+        } else if (i < productsRows.size() && productsRows[i]) {
+            productsRows[i]->SetProduct(pd->ProductProducerName(), product);
+        }
+    }
+    rowsCreated = true;
+}
+
+void LicenseStoreEntry::AddToCart() {
+    if (!licenseData) return;
+    Log::Info("Purchasing license: {}", licenseData->ProductId());
+    PlayShopClip(UIClipType::CLICK);
+    DataSaver* saver = DataSaver::Instance();
+    GameManager* gm = GameManager::Instance();
+    const float price = licenseData->GetPrice();
+    // The owned mark hides the button, but a press must not buy the licence twice.
+    if (!saver || !gm || licenseData->IsUnlocked() || !saver->HasEnoughMoney(price) ||
+        !licenseData->HasRequiredStoreLevel()) {
+        PlayShopClip(UIClipType::WRONG);
+        return;
+    }
+    Log::Info("Decreasing money for license: {}", licenseData->ProductId());
+    gm->DecreaseDollars(price);
+    licenseData->Unlock();
+    UpdateUnlocked(licenseData->IsUnlocked());
+}
+
+void LicenseStoreEntry::UpdateUnlocked(bool unlocked) {
+    if (BuyButton) BuyButton->SetActive(!unlocked);
+    if (OwnedObject) OwnedObject->SetActive(unlocked);
+}
+
+}  // namespace game

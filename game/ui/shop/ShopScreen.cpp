@@ -1,0 +1,149 @@
+#include "game/ui/shop/ShopScreen.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TabView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/catalogue/FurnitureData.h"
+#include "game/catalogue/ProductData.h"
+#include "game/catalogue/ProductLicenseData.h"
+#include "game/catalogue/SectionData.h"
+#include "game/flow/GameManager.h"
+#include "game/ui/shop/BuyableListView.h"
+#include "game/ui/shop/FurnitureSortEntries.h"
+#include "game/ui/shop/ProductStoreView.h"
+#include "game/ui/shop/ShopSound.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(game::ShopScreen)
+
+void ShopScreen::Configure(engine::Fields& f) {
+    BaseUIScreen::Configure(f);
+    f("ProductStoreView", ProductStoreView)("VehiclesStoreView", VehiclesStoreView)("FurnitureStoreView",
+                                                                                    FurnitureStoreView)(
+        "FurnitureStoreViewSort", FurnitureStoreViewSort)("DecorationsStoreView", DecorationsStoreView)(
+        "SuppliesStoreView", SuppliesStoreView)("GasPumpUpgradesStoreView", GasPumpUpgradesStoreView)(
+        "CleaningFluidsOrdersView", CleaningFluidsOrdersView)("LicenseStoreView", LicenseStoreView)(
+        "VehicleLicenseStoreView", VehicleLicenseStoreView)("FuelSuppliesLicenseStoreView",
+                                                            FuelSuppliesLicenseStoreView)("SectionsView", SectionsView)(
+        "MainTabs", MainTabs)("togs", togs)("managementTogs", managementTogs)("ContentToScaleOnIpad",
+                                                                              ContentToScaleOnIpad)("CloseButton",
+                                                                                                    CloseButton);
+}
+
+void ShopScreen::Awake() {
+    BaseUIScreen::Awake();
+    if (CloseButton) closeToken_ = CloseButton->onClick.Add([this] { Close(); });
+}
+
+void ShopScreen::OnDestroy() {
+    if (CloseButton) CloseButton->onClick.Remove(closeToken_);
+}
+
+void ShopScreen::Start() {
+    const float ratio = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
+    if (ShouldScaleContent(ratio) && ContentToScaleOnIpad)
+        ContentToScaleOnIpad->transform()->SetLocalScale(engine::Vec3{ipadScale});
+}
+
+void ShopScreen::Show() {
+    hideOnlyMe = false;
+    if (ProductStoreView) ProductStoreView->Refresh();
+    if (VehiclesStoreView) VehiclesStoreView->Refresh();
+    if (FurnitureStoreView) FurnitureStoreView->ResetView();
+    if (DecorationsStoreView) DecorationsStoreView->ResetView();
+    if (SectionsView) SectionsView->UpdateState();
+    BaseUIScreen::Show();
+    PlayShopClip(UIClipType::SHOW_SHOP);
+}
+
+void ShopScreen::Close() {
+    if (hideOnlyMe) {
+        hideOnlyMe = false;
+        Hide();
+        return;
+    }
+    if (GameManager* gm = GameManager::Instance()) gm->ShowInGame();
+}
+
+namespace {
+void TurnOn(engine::ui::ToggleGroup* group, int ind) {
+    if (!group) return;
+    const auto& toggles = group->toggles();
+    if (ind >= 0 && ind < static_cast<int>(toggles.size())) toggles[static_cast<size_t>(ind)]->SetIsOn(true);
+}
+}  // namespace
+
+void ShopScreen::ForceTab(int ind) { TurnOn(togs.get(), ind); }
+
+void ShopScreen::ForceManagementTab(int ind) { TurnOn(managementTogs.get(), ind); }
+
+void ShopScreen::ShowFuelSupplies() {
+    if (!IsVisible()) {
+        Show();
+        hideOnlyMe = true;
+    }
+    ForceTab(0);
+    ForceManagementTab(0);
+}
+
+// ---- filling --------------------------------------------------------------------------------------
+
+void ShopScreen::InitStoreProducts(const std::vector<const ProductData*>& products) {
+    if (ProductStoreView) ProductStoreView->PopulateWithProducts(AsGeneralProducts(products));
+}
+
+void ShopScreen::InitFurnitureProducts(const std::vector<const FurnitureData*>& furniture) {
+    if (FurnitureStoreView) FurnitureStoreView->PopulateWithProducts(AsGeneralProducts(furniture));
+    if (FurnitureStoreViewSort) FurnitureStoreViewSort->SortFurnitureEntries();
+}
+
+void ShopScreen::InitDecorationsProducts(const std::vector<const FurnitureData*>& decorations) {
+    std::vector<const FurnitureData*> sorted = decorations;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const FurnitureData* a, const FurnitureData* b) {
+        return a->Order != b->Order ? a->Order < b->Order : a->ProductId() < b->ProductId();
+    });
+    if (DecorationsStoreView) DecorationsStoreView->PopulateWithProducts(AsGeneralProducts(sorted));
+}
+
+void ShopScreen::InitLicesnes(const std::vector<const ProductLicenseData*>& licenses) {
+    if (LicenseStoreView) LicenseStoreView->PopulateWithProducts(AsGeneralProducts(licenses));
+}
+
+void ShopScreen::InitSections(const std::vector<const SectionData*>& sections) {
+    if (SectionsView) SectionsView->Init({sections.begin(), sections.end()});
+}
+
+void ShopScreen::InitVehiclesProducts(const std::vector<const ProductData*>& products) {
+    if (VehiclesStoreView) VehiclesStoreView->PopulateWithProducts(AsGeneralProducts(products));
+}
+
+void ShopScreen::InitVehicleLicesnes(const std::vector<const ProductLicenseData*>& licenses) {
+    if (VehicleLicenseStoreView) VehicleLicenseStoreView->PopulateWithProducts(AsGeneralProducts(licenses));
+}
+
+void ShopScreen::RefreshStoreProducts(const std::vector<const ProductData*>& products) {
+    if (ProductStoreView) ProductStoreView->RefreshProductStates(AsGeneralProducts(products));
+}
+
+void ShopScreen::RefreshVehiclesProducts(const std::vector<const ProductData*>& products) {
+    if (VehiclesStoreView) VehiclesStoreView->RefreshProductStates(AsGeneralProducts(products));
+}
+
+void ShopScreen::RefreshFurnitureProducts() {
+    if (FurnitureStoreView) FurnitureStoreView->RefreshProductStates();
+    if (FurnitureStoreViewSort) FurnitureStoreViewSort->SortFurnitureEntries();
+}
+
+void ShopScreen::RefreshDecorationsProducts() {
+    if (DecorationsStoreView) DecorationsStoreView->RefreshProductStates();
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+// The computer store: a frame of tabs holding one catalogue view per kind of goods. It
+// owns no game state: each view is filled once at start-up from the catalogue, lock
+// states are refreshed when a licence is bought, and opening starts a new empty cart.
+// The expansion's views exist and stay empty: nothing fills them in this game.
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/events/Event.h"
+#include "game/ui/BaseUIScreen.h"
+
+namespace engine::ui {
+class Button;
+class RectTransform;
+class TabView;
+class ToggleGroup;
+}  // namespace engine::ui
+
+namespace game {
+
+class BuyableListView;
+class FurnitureData;
+class FurnitureSortEntries;
+class LicenceStoreView;
+class ProductData;
+class ProductLicenseData;
+class ProductStoreView;
+class SectionData;
+
+class ShopScreen : public BaseUIScreen {
+    ENGINE_COMPONENT(ShopScreen)
+public:
+    // Narrower than this (a tablet), the content is scaled down.
+    static constexpr float ipadRatio = 1.7666667f;
+    static constexpr float ipadScale = 0.85f;
+
+    engine::Ref<game::ProductStoreView> ProductStoreView;
+    engine::Ref<game::ProductStoreView> VehiclesStoreView;
+    engine::Ref<game::ProductStoreView> FurnitureStoreView;
+    engine::Ref<FurnitureSortEntries> FurnitureStoreViewSort;
+    engine::Ref<game::ProductStoreView> DecorationsStoreView;
+    engine::Ref<BuyableListView> SuppliesStoreView;
+    engine::Ref<BuyableListView> GasPumpUpgradesStoreView;
+    engine::Ref<BuyableListView> CleaningFluidsOrdersView;
+    engine::Ref<LicenceStoreView> LicenseStoreView;
+    engine::Ref<LicenceStoreView> VehicleLicenseStoreView;
+    engine::Ref<LicenceStoreView> FuelSuppliesLicenseStoreView;
+    engine::Ref<BuyableListView> SectionsView;
+    bool hideOnlyMe = false;
+    std::vector<engine::Ref<engine::ui::TabView>> MainTabs;
+    engine::Ref<engine::ui::ToggleGroup> togs;
+    engine::Ref<engine::ui::ToggleGroup> managementTogs;
+    engine::Ref<engine::ui::RectTransform> ContentToScaleOnIpad;
+    engine::Ref<engine::ui::Button> CloseButton;
+
+    void Configure(engine::Fields& f) override;
+
+    void Show() override;
+    void Close();
+    void ForceTab(int ind);
+    void ForceManagementTab(int ind);
+    void ShowFuelSupplies();
+
+    void InitStoreProducts(const std::vector<const ProductData*>& products);
+    void InitFurnitureProducts(const std::vector<const FurnitureData*>& furniture);
+    void InitDecorationsProducts(const std::vector<const FurnitureData*>& decorations);
+    void InitLicesnes(const std::vector<const ProductLicenseData*>& licenses);
+    void InitSections(const std::vector<const SectionData*>& sections);
+    void InitVehiclesProducts(const std::vector<const ProductData*>& products);
+    void InitVehicleLicesnes(const std::vector<const ProductLicenseData*>& licenses);
+    void RefreshStoreProducts(const std::vector<const ProductData*>& products);
+    void RefreshVehiclesProducts(const std::vector<const ProductData*>& products);
+    void RefreshFurnitureProducts();
+    void RefreshDecorationsProducts();
+
+    // The screen-shape rule, applied once at start.
+    static bool ShouldScaleContent(float widthToHeight) { return widthToHeight < ipadRatio; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::EventToken closeToken_;
+};
+
+}  // namespace game

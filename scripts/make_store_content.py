@@ -1,0 +1,477 @@
+#!/usr/bin/env python3
+"""Writes the object templates of the store's counters, cupboards, money and payment
+screens into content/_Prefabs, and the two checkout counters into the game scene.
+
+The spot grids of a cupboard are many small objects laid out by rule, so they are made
+here rather than by hand. Run from the project root:  python3 scripts/make_store_content.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+PREFABS = os.path.join(ROOT, "content", "_Prefabs")
+SCENE = os.path.join(ROOT, "content", "Scenes", "Game.json")
+
+
+def write(rel, data):
+    path = os.path.join(PREFABS, rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def r3(v):
+    return [round(x, 4) for x in v]
+
+
+def box(name, pos, scale, color, layer=None, collider=False, rot=None, mesh="Box"):
+    o = {"name": name, "position": r3(pos), "scale": r3(scale),
+         "components": [{"type": "MeshRenderer", "mesh": mesh, "color": color}]}
+    if rot:
+        o["rotation"] = r3(rot)
+    if layer is not None:
+        o["layer"] = layer
+    if collider:
+        # The collider sits on its own child so that the mesh keeps its scale.
+        o["components"].insert(0, {"type": "BoxCollider", "size": [1, 1, 1]})
+    return o
+
+
+def point(name, pos, rot=None):
+    o = {"name": name, "position": r3(pos)}
+    if rot:
+        o["rotation"] = r3(rot)
+    return o
+
+
+# ---- cupboards -------------------------------------------------------------------------
+# A placing type is a grid: across x deep x high; the last number is the stacking step in
+# metres for the types that stack. Spots fill the front row left to right, then the rows
+# behind, then the next layer up, so the first units of a box are the ones in view.
+GRIDS = {
+    "Default_Front_4x3x1": (4, 3, 1, 0),
+    "Front_2x2x3": (2, 2, 3, 0.165),
+    "Front_3x2x1": (3, 2, 1, 0),
+    "Front_6x2x1": (6, 2, 1, 0),
+    "Front_4x2x1": (4, 2, 1, 0),
+    "Front_5x1x2": (5, 1, 2, 0.055),
+    "Front_5x1x1": (5, 1, 1, 0),
+    "Front_7x1x1": (7, 1, 1, 0),
+    "Front_7x2x1": (7, 2, 1, 0),
+    "Front_5x2": (5, 2, 1, 0),
+}
+
+
+def spot_grid(kind, width, depth):
+    across, deep, high, step = GRIDS[kind]
+    usable_w = width - 0.1
+    usable_d = depth - 0.1
+    spots = []
+    for layer in range(high):
+        for row in range(deep):
+            for col in range(across):
+                x = -usable_w / 2 + usable_w * (col + 0.5) / across
+                z = usable_d / 2 - usable_d * (row + 0.5) / deep
+                spots.append((x, 0.002 + layer * step, z))
+    return spots
+
+
+def shelf_level(cup_path, index, y, width, depth, kinds, board_color, anim=None):
+    name = "Shelf%d" % index
+    path = "%s/Part/%s" % (cup_path, name) if cup_path else "Part/%s" % name
+    placings = []
+    for kind in kinds:
+        spots = spot_grid(kind, width, depth)
+        placings.append({
+            "name": kind,
+            "components": [{"type": "ShelfPlacing", "PlacingType": kind,
+                            "spots": ["%s/Placings/%s/%d" % (path, kind, i) for i in range(len(spots))]}],
+            "children": [point(str(i), p) for i, p in enumerate(spots)],
+        })
+    shelf = {
+        "type": "Shelf", "defaultAction": "PUT_ON", "ToOutline": path + "/Board",
+        "ShelfPlacings": ["%s/Placings/%s" % (path, k) for k in kinds],
+        "productPricePosition": path + "/PricePos",
+    }
+    if anim:
+        shelf["shelfSelectAnim"] = {"object": anim, "component": "RotateShelfSelectAnim"}
+    return {
+        "name": name, "layer": 6, "position": [0, round(y, 4), 0],
+        "components": [shelf],
+        "children": [
+            # The board and the back of the level answer the focus ray; units in front
+            # of them have colliders of their own, so they can still be tapped.
+            box("Board", (0, -0.015, 0), (width, 0.03, depth), board_color, layer=6, collider=True),
+            {"name": "Back", "layer": 6, "position": r3((0, 0.2, -depth / 2 + 0.01)),
+             "components": [{"type": "BoxCollider", "size": r3((width, 0.4, 0.02))}]},
+            point("PricePos", (0, -0.015, depth / 2 + 0.012)),
+            {"name": "Placings", "children": placings},
+        ],
+    }
+
+
+def cupboard(name, furniture_id, width, depth, height, levels, kinds, body, board, door=None, trim=None):
+    parts = []
+    frame = [
+        box("Left", (-width / 2 - 0.02, height / 2, 0), (0.04, height, depth + 0.02), body, collider=True),
+        box("Right", (width / 2 + 0.02, height / 2, 0), (0.04, height, depth + 0.02), body, collider=True),
+        box("BackPanel", (0, height / 2, -depth / 2 - 0.015), (width + 0.08, height, 0.03), body, collider=True),
+        box("Top", (0, height + 0.02, 0), (width + 0.08, 0.04, depth + 0.02), body, collider=True),
+        box("Plinth", (0, 0.04, depth / 2 - 0.02), (width, 0.08, 0.04), trim or body),
+    ]
+    anim_path = "Door" if door else None
+    shelves = [shelf_level("", i, y, width, depth, kinds, board, anim_path) for i, y in enumerate(levels)]
+    part = {
+        "name": "Part",
+        "components": [{"type": "ShelvesList", "Shelves": ["Part/Shelf%d" % i for i in range(len(levels))],
+                        "ClientPosition": "Part/ClientPos"}],
+        "children": shelves + [point("ClientPos", (0, 0, depth / 2 + 0.55), (0, 180, 0))],
+    }
+    children = [{"name": "Frame", "children": frame}, part]
+    components = [{"type": "Cupboard", "furnitureData": furniture_id, "ShelvesParts": ["Part"]}]
+    if door:
+        # The glass door swings open towards the customer while a shelf is in focus.
+        children.append({
+            "name": "Door",
+            "components": [{"type": "RotateShelfSelectAnim", "pivot": "Door/Pivot", "duration": 0.3,
+                            "defaultLocalEulerAngles": [0, 0, 0], "openLocalEulerAngles": [0, -105, 0]}],
+            "children": [{"name": "Pivot", "position": r3((-width / 2, 0, depth / 2 + 0.03)), "children": [
+                box("Glass", (width / 2, height / 2, 0), (width, height - 0.1, 0.015), door),
+                box("Handle", (width - 0.06, height / 2, 0.03), (0.025, 0.5, 0.025), "#bdc3c7"),
+                box("FrameTop", (width / 2, height - 0.06, 0), (width, 0.04, 0.03), body),
+                box("FrameBottom", (width / 2, 0.06, 0), (width, 0.04, 0.03), body),
+            ]}],
+        })
+        children.append(box("Light", (0, height - 0.03, depth / 2 - 0.05), (width - 0.05, 0.015, 0.04), "#fdfefe"))
+    return {"name": name, "components": components, "children": children}
+
+
+SHELF_KINDS = ["Default_Front_4x3x1", "Front_4x2x1", "Front_3x2x1", "Front_2x2x3", "Front_6x2x1",
+               "Front_7x1x1", "Front_5x1x1", "Front_7x2x1", "Front_5x2"]
+FRIDGE_KINDS = ["Front_6x2x1", "Front_7x2x1", "Front_4x2x1", "Front_5x2", "Front_3x2x1"]
+FREEZER_KINDS = ["Front_4x2x1", "Front_5x1x2", "Front_5x2"]
+
+
+def make_cupboards():
+    write("Furniture/Shelf", cupboard("Shelf", 200, 1.2, 0.45, 2.0, [0.12, 0.62, 1.12, 1.62], SHELF_KINDS,
+                                      "#d0d3d4", "#f2f3f4", trim="#2e4053"))
+    write("Furniture/Fridge", cupboard("Fridge", 201, 0.9, 0.55, 2.0, [0.15, 0.6, 1.05, 1.5], FRIDGE_KINDS,
+                                       "#fbfcfc", "#d6eaf8", door="#aed6f12e", trim="#1b4f72"))
+    write("Furniture/Freezer", cupboard("Freezer", 202, 0.9, 0.55, 1.7, [0.15, 0.6, 1.05], FREEZER_KINDS,
+                                        "#d4e6f1", "#ebf5fb", door="#d6eaf838", trim="#154360"))
+
+
+# ---- product units ---------------------------------------------------------------------
+# A unit is a coloured box or cylinder; a label band (and a cap on a bottle) makes it read
+# as a packet, a can or a bottle on the shelf.
+
+def luminance(hex_color):
+    r, g, b = (int(hex_color[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def dress_products():
+    folder = os.path.join(PREFABS, "Products")
+    for file in sorted(os.listdir(folder)):
+        path = os.path.join(folder, file)
+        with open(path, encoding="utf-8") as f:
+            unit = json.load(f)
+        children = [c for c in unit["children"] if c["name"] not in ("Label", "Cap")]
+        model = next(c for c in children if c["name"] == "Model")
+        renderer = next(c for c in model["components"] if c["type"] == "MeshRenderer")
+        w, h, d = model["scale"]
+        band = "#fdfefe" if luminance(renderer["color"]) < 0.6 else "#34495e"
+        children.append(box("Label", (0, h * 0.55, 0), (w * 1.03, h * 0.32, d * 1.03), band, layer=6,
+                            mesh=renderer["mesh"]))
+        if renderer["mesh"] == "Cylinder" and h / w > 2.5:
+            children.append(box("Cap", (0, h + 0.008, 0), (w * 0.45, 0.016, w * 0.45), "#2c3e50", layer=6,
+                                mesh="Cylinder"))
+        unit["children"] = children
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(unit, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+
+
+# ---- money -----------------------------------------------------------------------------
+
+def payment(name, kind, model_children, collider):
+    return {
+        "name": name, "layer": 6,
+        "components": [{"type": "BoxCollider", "size": collider},
+                       {"type": "PaymentObject", "PaymentType": kind, "CanInteract": False}],
+        "children": [{"name": "Model", "layer": 6,
+                      "components": [{"type": "Outline", "enabled": False, "color": [1, 0.84, 0, 1], "width": 5}],
+                      "children": model_children}],
+    }
+
+
+def make_money():
+    write("Money/Cash", payment("Cash", "Cash", [
+        box("Notes", (0, 0, 0), (0.15, 0.02, 0.07), "#58d68d", layer=6),
+        box("Band", (0, 0, 0), (0.03, 0.024, 0.072), "#f7f9f9", layer=6),
+    ], [0.3, 0.2, 0.3]))
+    for look, color, stripe in (("Blue", "#2874a6", "#f4d03f"), ("Gold", "#d4ac0d", "#1c2833")):
+        write("Money/Card_" + look, payment("Card_" + look, "Card", [
+            box("Card", (0, 0, 0), (0.085, 0.004, 0.054), color, layer=6),
+            box("Chip", (-0.022, 0.003, 0.005), (0.014, 0.002, 0.011), stripe, layer=6),
+        ], [0.25, 0.2, 0.25]))
+    write("Money/Coin_Copper", {"name": "Coin", "children": [
+        box("Model", (0, 0, 0), (0.03, 0.004, 0.03), "#ca6f1e", mesh="Cylinder")]})
+    write("Money/Coin_Silver", {"name": "Coin", "children": [
+        box("Model", (0, 0, 0), (0.034, 0.004, 0.034), "#bfc9ca", mesh="Cylinder")]})
+    write("Money/Note", {"name": "Note", "children": [
+        box("Model", (0, 0, 0), (0.15, 0.003, 0.07), "#52be80")]})
+
+
+# ---- the checkout counter --------------------------------------------------------------
+
+def label(name, pos, text, size, color, background=True):
+    return {"name": name, "position": r3(pos),
+            "components": [{"type": "TextLabel3D", "text": text, "size": size, "color": color,
+                            "background": background}]}
+
+
+def caption(name, pos, key, size):
+    o = label(name, pos, "", size, "#d5dbdb", background=False)
+    o["components"].append({"type": "LocalizedText", "key": key, "upperCase": True})
+    return o
+
+
+def checkout_tree():
+    # Customers stand on the -x side, the cashier on the +x side; the belt runs along z.
+    belt_spots = [point(str(i), (-0.1, 0.912, z)) for i, z in enumerate((-0.95, -0.72, -0.49, -0.26, -0.03))]
+    tick = {"name": "PaymentCorrect", "position": [-0.35, 1.7, 0.3], "scale": [0, 0, 0], "active": False,
+            "children": [box("Short", (-0.9, -0.4, 0), (0.5, 1.4, 0.5), "#2ecc71", rot=(0, 90, 40)),
+                         box("Long", (0.5, 0.4, 0), (0.5, 2.8, 0.5), "#2ecc71", rot=(0, 90, -35))]}
+    # The labels are found by their names under the view.
+    # The amounts hang above the counter, at the seated player's eye level, so the payment
+    # screens below them leave them in view.
+    cash_view = {"name": "CashView", "position": [-0.35, 1.55, 0.3], "active": False,
+                 "components": [{"type": "ChangeLabels"}],
+                 "children": [
+                     caption("ReceivedCaption", (0, 0.40, -0.34), "UI_CASH_RECEIVED", 0.032),
+                     label("Received", (0, 0.33, -0.34), "0.00", 0.06, "#fdfefe"),
+                     caption("ChangeCaption", (0, 0.40, 0), "UI_CHANGE_DUE", 0.032),
+                     label("Change", (0, 0.33, 0), "0.00", 0.06, "#f7dc6f"),
+                     caption("GivingCaption", (0, 0.40, 0.34), "UI_CHANGE_GIVEN", 0.032),
+                     label("Giving", (0, 0.33, 0.34), "0.00", 0.06, "#ff0000"),
+                 ]}
+    terminal = {"name": "Terminal", "position": [0.18, 0.9, 0.45], "rotation": [0, 0, -10], "children": [
+        box("Body", (0, 0.035, 0), (0.11, 0.07, 0.16), "#1c2833", layer=6),
+        box("Keys", (0.0, 0.071, 0.02), (0.08, 0.004, 0.09), "#566573", layer=6),
+        box("Screen", (0.0, 0.071, -0.05), (0.08, 0.005, 0.04), "#17202a", layer=6),
+    ]}
+    card_view = {"name": "CardView", "position": [0.18, 0.9, 0.45], "active": False, "children": [
+        box("Glow", (0.0, 0.077, -0.05), (0.078, 0.003, 0.038), "#58d68d"),
+        label("Value", (0.0, 0.32, -0.05), "", 0.045, "#58d68d"),
+    ]}
+    children = [
+        box("Body", (0, 0.42, 0), (0.8, 0.84, 2.4), "#34495e", layer=6),
+        box("Top", (0, 0.87, 0), (0.86, 0.06, 2.46), "#d5d8dc", layer=6),
+        box("Belt", (-0.05, 0.905, -0.25), (0.5, 0.012, 1.6), "#1c2833", layer=6),
+        box("Scanner", (-0.05, 0.93, 0.75), (0.3, 0.04, 0.25), "#566573", layer=6),
+        box("ScannerGlass", (-0.05, 0.952, 0.75), (0.2, 0.004, 0.15), "#e74c3c", layer=6),
+        box("RegisterBase", (0.2, 0.97, 0.95), (0.32, 0.12, 0.3), "#2c3e50", layer=6),
+        box("RegisterScreen", (0.22, 1.17, 0.95), (0.04, 0.22, 0.3), "#5dade2", layer=6, rot=(0, 0, -15)),
+        box("Drawer", (0.25, 0.93, 1.0), (0.2, 0.05, 0.22), "#1b2631", layer=6),
+        box("Bag", (-0.05, 0.95, 1.05), (0.28, 0.1, 0.22), "#f5f5dc", layer=6),
+        box("ChangeTray", (-0.22, 0.902, 0.55), (0.3, 0.006, 0.3), "#7f8c8d", layer=6),
+        label("Display", (-0.35, 2.1, 0.3), "$0.00", 0.08, "#7dcea0"),
+        terminal, card_view, cash_view, tick,
+        point("CardPos", (0.18, 0.982, 0.43)),
+        point("ChangeSpawn", (0.25, 0.96, 0.95)),
+        point("ChangePoint", (-0.22, 0.91, 0.55)),
+        point("PlayerPosition", (1.0, 0, 0.3), (0, -90, 0)),
+        point("WorkerPosition", (1.0, 0, 0.3), (0, -90, 0)),
+        point("PlayerLeftPosition", (1.9, 0, 0.3), (0, -90, 0)),
+        point("ClientPosition", (-1.0, 0, 0), (0, 90, 0)),
+        {"name": "Products", "children": belt_spots},
+        {"name": "Queue", "children": [point(str(i), (-1.0, 0, -1.0 * i), (0, 90, 0)) for i in range(5)]},
+    ]
+    return children
+
+
+def checkout_fields(prefix):
+    p = prefix + "/" if prefix else ""
+    return {
+        "type": "Checkout",
+        "ToOutline": p + "Body",
+        "Collider": {"object": prefix or ".", "component": "BoxCollider"},
+        "PlayerPosition": p + "PlayerPosition",
+        "WorkerPosition": p + "WorkerPosition",
+        "PlayerLeftPosition": p + "PlayerLeftPosition",
+        "ClientPosition": p + "ClientPosition",
+        "queuePositions": [p + "Queue/%d" % i for i in range(5)],
+        "productPositions": [p + "Products/%d" % i for i in range(5)],
+        "CheckoutBag": p + "Bag",
+        "CheckoutAction": {"actionType": "USE", "actionName": "ACTION_CHECKOUT"},
+        "LeaveAction": {"actionType": "LEAVE", "actionName": "ACTION_LEAVE"},
+        "toPayAmount": p + "Display",
+        "changeSpawnPoint": p + "ChangeSpawn",
+        "changePoint": p + "ChangePoint",
+        "CashPaymentView": p + "CashView",
+        "PaymentCorrect": p + "PaymentCorrect",
+        "CardPaymentView": p + "CardView",
+        "TerminalValue": p + "CardView/Value",
+        "CardPos": p + "CardPos",
+    }
+
+
+def make_checkout():
+    write("Store/Checkout", {
+        "name": "Checkout", "layer": 6,
+        "components": [{"type": "BoxCollider", "center": [0, 0.45, 0], "size": [0.8, 0.9, 2.4]},
+                       checkout_fields("")],
+        "children": checkout_tree(),
+    })
+
+
+def scene_checkout(name, position):
+    """A counter of the game scene. Scene references start at the scene's roots, so each
+    counter names its own parts by their full path."""
+    return {"name": name, "template": "_Prefabs/Store/Checkout", "position": position,
+            "components": [checkout_fields("/Store/Checkouts/" + name)]}
+
+
+def patch_scene():
+    with open(SCENE, encoding="utf-8") as f:
+        scene = json.load(f)
+
+    def find(o, name):
+        if o.get("name") == name:
+            return o
+        for c in o.get("children", []):
+            r = find(c, name)
+            if r:
+                return r
+        return None
+
+    store = next(o for o in scene["objects"] if o["name"] == "Store")
+    checkouts = find(store, "Checkouts")
+    checkouts["children"] = [scene_checkout("Checkout", [3.6, 0, 3.0]), scene_checkout("Checkout2", [3.6, 0, -0.6])]
+
+    env = find(next(o for o in scene["objects"] if o["name"] == "Managers"), "Environment")
+    env_fields = env["components"][0]
+    env_fields["CashTemplate"] = "_Prefabs/Money/Cash"
+    env_fields["CardTemplates"] = ["_Prefabs/Money/Card_Blue", "_Prefabs/Money/Card_Gold"]
+
+    # The sticks' canvas lies under the game's interface: a screen opened over them takes
+    # the touches on it and hides them.
+    sticks = next(o for o in scene["objects"] if o["name"] == "Canvas")
+    sticks["components"][0]["sortingOrder"] = -1
+
+    managers = next(o for o in scene["objects"] if o["name"] == "Managers")
+    if not find(managers, "ClientManager"):
+        at = [c["name"] for c in managers["children"]].index("TutorialManager")
+        managers["children"].insert(at, {"name": "ClientManager", "components": [{"type": "ClientManager"}]})
+
+    with open(SCENE, "w", encoding="utf-8") as f:
+        json.dump(scene, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+# ---- payment screens -------------------------------------------------------------------
+# Both sit above the bottom message line (which shows their hints) and leave the counter
+# with its amounts in view; references start at the interface's root, "/UI".
+
+def rect(anchor_min, anchor_max, pivot, size, pos):
+    return {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot,
+            "sizeDelta": size, "anchoredPosition": pos}
+
+
+def text(size, color=(1, 1, 1, 1)):
+    return {"type": "Text", "fontSize": size, "alignment": "Center", "color": list(color), "raycastTarget": False}
+
+
+def button(name, path, size, pos, color, extra, label_comps):
+    return {"name": name,
+            "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], size, pos),
+                           {"type": "Image", "color": color, "raycastTarget": True},
+                           {"type": "AnimatedButton"}] + extra,
+            "children": [{"name": "Label", "components": [{"type": "RectTransform", "stretch": True}] + label_comps}]}
+
+
+def screen(name, rect_comp, children, screen_comp):
+    return {"name": name,
+            "components": [rect_comp, {"type": "Image", "color": [0.08, 0.1, 0.14, 0.9], "raycastTarget": True},
+                           {"type": "View", "startVisible": False,
+                            "showAnimation": {"fade": True, "scale": True, "startScale": 0.9, "duration": 0.2},
+                            "hideAnimation": {"fade": True, "duration": 0.15}},
+                           screen_comp],
+            "children": children}
+
+
+COINS = [(1, "Coin_Copper"), (5, "Coin_Copper"), (10, "Coin_Silver"), (25, "Coin_Silver"), (50, "Coin_Silver")]
+NOTES = [1, 5, 10, 20, 50]
+
+
+def make_change_screen():
+    base = "/UI/Canvas/GiveChangeScreen"
+    children = []
+    for i, (cents, model) in enumerate(COINS):
+        name = "Coin%d" % cents
+        color = [0.79, 0.44, 0.12, 1] if model == "Coin_Copper" else [0.75, 0.79, 0.79, 1]
+        children.append(button(name, base, [184, 86], [-400 + 200 * i, -16], color,
+                               [{"type": "ChangeButton", "ChangeVal": cents, "Dollars": False,
+                                 "Label": base + "/" + name + "/Label", "MoneyModel": "_Prefabs/Money/" + model}],
+                               [text(40, (0.1, 0.1, 0.1, 1))]))
+    for i, dollars in enumerate(NOTES):
+        name = "Note%d" % dollars
+        children.append(button(name, base, [184, 86], [-400 + 200 * i, -114], [0.32, 0.75, 0.5, 1],
+                               [{"type": "ChangeButton", "ChangeVal": dollars, "Dollars": True,
+                                 "Label": base + "/" + name + "/Label", "MoneyModel": "_Prefabs/Money/Note"}],
+                               [text(40, (0.05, 0.2, 0.1, 1))]))
+    children.append(button("ResetButton", base, [484, 80], [-250, -212], [0.35, 0.38, 0.44, 1],
+                           [{"type": "ButtonCall", "calls": ["GiveChangeScreen.ResetChange"]}],
+                           [text(36), {"type": "LocalizedText", "key": "UI_RESET"}]))
+    children.append(button("ConfirmButton", base, [484, 80], [250, -212], [0.18, 0.6, 0.32, 1],
+                           [{"type": "ButtonCall", "calls": ["GiveChangeScreen.CofirmChange"]}],
+                           [text(36), {"type": "LocalizedText", "key": "UI_CONFIRM"}]))
+    write("UI/GiveChangeScreen", screen("GiveChangeScreen", rect([0.5, 0], [0.5, 0], [0.5, 0], [1024, 308], [0, 196]),
+                                         children, {"type": "GiveChangeScreen"}))
+
+
+def make_terminal_screen():
+    base = "/UI/Canvas/TerminalScreen"
+    keys = [("1", "NUMBER", 1), ("2", "NUMBER", 2), ("3", "NUMBER", 3),
+            ("4", "NUMBER", 4), ("5", "NUMBER", 5), ("6", "NUMBER", 6),
+            ("7", "NUMBER", 7), ("8", "NUMBER", 8), ("9", "NUMBER", 9),
+            ("Dot", "DOT", 1), ("0", "NUMBER", 0), ("Back", "BACKSPACE", 1)]
+    children = [
+        {"name": "Title", "components": [rect([0, 1], [1, 1], [0.5, 1], [-40, 46], [0, -12]), text(32, (0.8, 0.85, 0.9, 1)),
+                                         {"type": "LocalizedText", "key": "UI_TYPE_AMOUNT"}]},
+        {"name": "Display", "components": [rect([0, 1], [1, 1], [0.5, 1], [-40, 84], [0, -62]),
+                                           {"type": "Image", "color": [0.05, 0.16, 0.1, 1], "raycastTarget": False}],
+         "children": [{"name": "Payment", "components": [{"type": "RectTransform", "stretch": True},
+                                                         text(60, (0.35, 0.85, 0.5, 1))]}]},
+    ]
+    for i, (name, kind, number) in enumerate(keys):
+        col, row = i % 3, i // 3
+        caption = {"Dot": ".", "Back": "<"}.get(name, "")
+        label = [text(48)]
+        key = {"name": "Key" + name,
+               "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], [150, 82], [-160 + 160 * col, -158 - 90 * row]),
+                              {"type": "Image", "color": [0.2, 0.24, 0.3, 1], "raycastTarget": True},
+                              {"type": "AnimatedButton"},
+                              {"type": "TerminalButton", "Number": number, "ButtonType": kind,
+                               "Label": base + "/Key" + name + "/Label"}],
+               "children": [{"name": "Label", "components": [{"type": "RectTransform", "stretch": True}] + label}]}
+        if caption:
+            key["children"][0]["components"][1]["text"] = caption
+        children.append(key)
+    children.append(button("ConfirmKey", base, [470, 82], [0, -520], [0.18, 0.6, 0.32, 1],
+                           [{"type": "ButtonCall", "calls": ["TerminalScreen.ConfirmPayment"]}],
+                           [text(40), {"type": "LocalizedText", "key": "UI_CONFIRM"}]))
+    write("UI/TerminalScreen", screen("TerminalScreen", rect([1, 0], [1, 0], [1, 0], [520, 616], [-30, 196]),
+                                       children, {"type": "TerminalScreen", "Payment": base + "/Display/Payment"}))
+
+
+
+if __name__ == "__main__":
+    make_cupboards()
+    dress_products()
+    make_money()
+    make_checkout()
+    make_change_screen()
+    make_terminal_screen()
+    patch_scene()
