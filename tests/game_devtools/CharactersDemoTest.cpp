@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/devtools/VexaCharactersDemo.h"
 #include "game/devtools/VexaTestAccessoriesPack.h"
+#include "game/devtools/VexaTestCharacter.h"
 #include "support/GameSceneTest.h"
 
 namespace {
@@ -140,6 +141,40 @@ TEST_F(CharactersDemoTest, APackShowsItsPiecesAndTheNextOneHidesThem) {
     EXPECT_EQ(log.Count("Wrong accessoriesID!!! 3"), 1);
     EXPECT_TRUE(Any("Ann/Hat")->activeSelf());
     EXPECT_FALSE(Any("Ben/Bag")->activeSelf());
+}
+
+// The showcase the README opens: every look holds every state the list offers, every
+// entry of the accessories list has its pack, and a run through the states logs no error.
+class CharactersDemoSceneTest : public testing_support::GameSceneTest {};
+
+TEST_F(CharactersDemoSceneTest, EveryLookPlaysEveryListedStateWithoutAnError) {
+    engine::LogCapture log;
+    ASSERT_TRUE(scene->LoadFromResource("Scenes/CharactersDemo"));
+    Frame(10);
+    auto demos = scene->FindObjectsOfType<game::VexaCharactersDemo>(true);
+    ASSERT_EQ(demos.size(), 1u);
+    game::VexaCharactersDemo* demo = demos[0];
+    ASSERT_GE(demo->testCharactersArray.size(), 6u);
+    ASSERT_FALSE(demo->animationStatesNames.empty());
+    EXPECT_EQ(demo->accessoriesPacksArray.size(), demo->accessoriesDropdown->options().size());
+    EXPECT_EQ(demo->animationNameText->text(), "[1/" + std::to_string(demo->animationStatesNames.size()) + "] " +
+                                                   demo->animationStatesNames[0]);
+    for (size_t state = 0; state < demo->animationStatesNames.size(); ++state) {
+        for (auto& character : demo->testCharactersArray) {
+            ASSERT_TRUE(character);
+            engine::ClipAnimator* animator = character->gameObject()->GetComponentInChildren<engine::ClipAnimator>(true);
+            ASSERT_TRUE(animator) << character->gameObject()->name();
+            EXPECT_GE(animator->IndexOf(demo->animationStatesNames[state]), 0)
+                << character->gameObject()->name() << " " << demo->animationStatesNames[state];
+        }
+        demo->OnNextAnimationButtonClick();
+        Frame(5);
+    }
+    for (size_t pack = 0; pack < demo->accessoriesPacksArray.size(); ++pack) {
+        demo->accessoriesDropdown->SetValue(static_cast<int>(pack));
+        Frame();
+    }
+    for (const auto& line : log.Lines()) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
 }
 
 }  // namespace
