@@ -1,6 +1,7 @@
 #include "app/StoreStage.h"
 
 #ifdef STOREGAME_HAS_GAME
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -16,18 +17,24 @@
 #include "game/save/DataSaver.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/PaymentObject.h"
+#include "game/store/furniture/Furniture.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
+#include "game/store/premises/OpenShop.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
 #endif
 
 namespace storegame {
 
-bool StoreStage::IsKnown(const std::string& name) { return name == "shelves" || name == "cash" || name == "card"; }
+bool StoreStage::IsKnown(const std::string& name) {
+    return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "placing" ||
+           name == "placing-blocked";
+}
 
 #ifdef STOREGAME_HAS_GAME
 namespace {
@@ -78,6 +85,20 @@ void StockShelves(engine::Scene& scene) {
     }
 }
 
+// A new shelf rack 2 m ahead of the player (once the walk to the stage view is over) and
+// turned to show its shelves, in placement mode as if just out of its box.
+void PlaceRack(engine::Scene& scene) {
+    auto* manager = game::PlayerManager::Instance();
+    game::PlayerObject* body = manager ? manager->GetPlayerObject() : nullptr;
+    if (!body) return;
+    const engine::Vec3 f = body->transform()->forward();
+    const engine::Vec3 at = body->transform()->position() + engine::Vec3{f.x, 0, f.z} * 2.f;
+    const float yaw = body->transform()->eulerAngles().y + 180.f;
+    engine::GameObject* go = scene.Instantiate(engine::Prefab("_Prefabs/Furniture/Shelf"), engine::Vec3{at.x, 0, at.z},
+                                               engine::math::Euler(0, yaw, 0));
+    if (auto* piece = go ? go->GetComponent<game::Furniture>() : nullptr) piece->StartMoving(true);
+}
+
 // A plain figure standing in for a customer at the counter, with three units taken.
 game::StoreClient* SendCustomer(engine::Scene& scene, game::Checkout* counter) {
     engine::GameObject* go = scene.CreateGameObject("StandInCustomer");
@@ -101,12 +122,97 @@ game::StoreClient* SendCustomer(engine::Scene& scene, game::Checkout* counter) {
     }
     return client;
 }
+
+// Whether a customer stands at this counter with a sale under way.
+bool SaleAt(const game::Checkout* counter) {
+    const game::StoreClient* client = counter ? counter->CurrentClient() : nullptr;
+    return client && client->IsAtCounter() &&
+           (counter->IsPaymentOpen() || client->paymentObject || !counter->CheckoutedProducts.empty());
+}
+
+// One step of the player's work at the counter: seated, every unit scanned, the held-out
+// money taken, the exact change given or the bill typed on the terminal.
+void ServeAtCounter(game::Checkout* counter) {
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    game::StoreClient* client = counter->CurrentClient();
+    if (counter->IsPaymentOpen()) {
+        // Through the screens, as the player's fingers would: they close on acceptance.
+        auto* gm = game::GameManager::Instance();
+        game::MainUIManager* ui = gm ? gm->mainUIManager.get() : nullptr;
+        if (!ui) return;
+        if (client->CheckoutType() == game::CheckoutType::Card) {
+            auto* terminal = dynamic_cast<game::TerminalScreen*>(ui->TerminalScreen.get());
+            if (!terminal) return;
+            char amount[16];
+            std::snprintf(amount, sizeof amount, "%.2f", counter->currentPayment);
+            for (const char* c = amount; *c; ++c)
+                terminal->HandleButton(*c == '.' ? game::TerminalButtonType::DOT : game::TerminalButtonType::NUMBER,
+                                       *c == '.' ? 0 : *c - '0');
+            terminal->ConfirmPayment();
+        } else if (auto* change = dynamic_cast<game::GiveChangeScreen*>(ui->GiveChangeScreen.get())) {
+            if (counter->requiredChange > counter->currentChange + game::Checkout::tolerance)
+                counter->AddMoreChange(engine::Prefab("_Prefabs/Money/Coin_Silver"),
+                                       counter->requiredChange - counter->currentChange);
+            change->CofirmChange();
+        }
+        return;
+    }
+    if (client->paymentObject && client->paymentObject->CanInteract) {
+        client->paymentObject->OnInteraction(interaction);
+        return;
+    }
+    if (!counter->PlayerInCheckout()) counter->OnInteraction(interaction);
+    for (const auto& unit : std::vector(counter->CheckoutedProducts))
+        if (unit && unit->CanInteract && unit->MyCheckout() == counter) unit->OnInteractionAction(interaction);
+}
+
+// The player serves whichever counter has a customer, staying at one until its sale ends.
+void ServeCustomers() {
+    game::Environment* env = game::Environment::Instance();
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    if (!env || !env->Store || !interaction) return;
+    auto* seated = dynamic_cast<game::Checkout*>(interaction->CurrentCheckout());
+    if (SaleAt(seated)) {
+        ServeAtCounter(seated);
+        return;
+    }
+    for (const auto& counter : env->Store->GetCheckouts()) {
+        if (!SaleAt(counter.get())) continue;
+        if (seated) seated->Leave();
+        ServeAtCounter(counter.get());
+        return;
+    }
+}
+
+void OpenTheStore() {
+    game::Environment* env = game::Environment::Instance();
+    if (!env || !env->Store) return;
+    env->Store->SetOpen(true);
+    if (env->Store->OpenBadge) env->Store->OpenBadge->ShowOpened(true);
+}
 }  // namespace
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
     game::Checkout* counter = Counter();
+    if (name_ == "customers") {
+        if (frame == kSetUp) {
+            ShowInGame();
+            StockShelves(scene);
+            OpenTheStore();
+            MovePlayer(scene, {0.f, 0.02f, -5.2f}, 0);
+        } else if (frame > kSetUp) {
+            ServeCustomers();
+        }
+        return;
+    }
     if (frame == kSetUp) {
         ShowInGame();
+        // Facing the starting rack and fridge on the left wall: from the middle of the room,
+        // or close enough that the new rack runs into the fridge.
+        if (name_ == "placing" || name_ == "placing-blocked") {
+            MovePlayer(scene, {name_ == "placing" ? -0.6f : -3.3f, 0.02f, -1.8f}, -90);
+            return;
+        }
         if (name_ == "shelves") {
             StockShelves(scene);
             MovePlayer(scene, {-0.3f, 0.02f, -3.2f}, 0);
@@ -126,7 +232,8 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
         counter->OnInteraction(game::InteractionSystem::Instance());
         return;
     }
-    if (name_ == "shelves" || !counter) return;
+    if (frame == kScan && (name_ == "placing" || name_ == "placing-blocked")) PlaceRack(scene);
+    if (name_ == "shelves" || name_ == "placing" || name_ == "placing-blocked" || !counter) return;
     if (frame == kScan) {
         for (const auto& unit : std::vector(counter->CheckoutedProducts))
             if (unit) unit->OnInteractionAction(game::InteractionSystem::Instance());

@@ -28,17 +28,21 @@
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIDraw.h"
 #include "app/StoreStage.h"
 #ifdef STOREGAME_HAS_GAME
+#include "game/catalogue/FurnitureData.h"
 #include "game/consent/GDPRMain.h"
 #include "game/devtools/RtlTextMigrator.h"
 #include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/interaction/InteractionSystem.h"
+#include "game/people/ClientManager.h"
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/CardboxGeneral.h"
+#include "game/store/checkout/Checkout.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
@@ -61,13 +65,16 @@ void Usage() {
         "                       {\"frame\": 3, \"event\": \"up\", \"finger\": 0, \"x\": 640, \"y\": 360}\n"
         "                       {\"frame\": 5, \"event\": \"key\", \"key\": \"w\", \"down\": true}\n"
         "                       {\"frame\": 9, \"event\": \"press\", \"path\": \"/UI/Canvas/ActionsScreen/EndDayButton\"}\n"
-        "                     Points are pixels from the bottom-left. A press clicks the button at that\n"
-        "                     object path; from its frame on it waits, frame by frame, until the button is\n"
+        "                     Points are pixels from the bottom-left. A press clicks the button or toggle\n"
+        "                     at that object path; from its frame on it waits, frame by frame, until the button is\n"
         "                     shown and usable, and later presses wait behind it. Each press done is\n"
         "                     printed; a press never done makes the run fail.\n"
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
-        "                     \"cash\" or \"card\" (seated at the counter while a customer pays)\n"
+        "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
+        "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
+        "                     \"placing\" or \"placing-blocked\" (a new shelf rack being placed in the\n"
+        "                     open, or pushed into the starting fridge)\n"
         "  --migrate-rtl NAME   in the scene or template NAME of the content folder (\"Scenes/Demo\"), every\n"
         "                     object with an RtlTextMigrator gets a right-to-left text in place of its text,\n"
         "                     with the same fields, and loses the migrator; the file is rewritten only when\n"
@@ -153,8 +160,10 @@ void PlayPresses(engine::Scene& scene, RunScript& script, long frame) {
     while (script.next < script.presses.size() && script.presses[script.next].frame <= frame) {
         const PressStep& step = script.presses[script.next];
         engine::GameObject* go = scene.Find(step.path);
+        // Buttons, and toggles such as the shop's tabs.
         auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
-        if (!button || !button->Press()) return;
+        auto* toggle = go && !button ? go->GetComponent<engine::ui::Toggle>() : nullptr;
+        if (!(button ? button->Press() : toggle && toggle->Press())) return;
         std::printf("pressed %s at frame %ld", step.path.c_str(), frame);
         PrintDay();
         std::printf("\n");
@@ -245,6 +254,23 @@ void PrintReport(const engine::Scene& scene, long frames, const Spending& spendi
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
                     static_cast<long>(onFloor));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+        if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {
+            const auto& shoppers = clients->ShoppingClients();
+            const long inStore = std::count_if(shoppers.begin(), shoppers.end(), [](const auto& c) { return bool(c); }) +
+                                 clients->VehicleClientsCount();
+            std::string queues;
+            for (const auto& checkout : env->Store->GetCheckouts())
+                if (checkout) queues += (queues.empty() ? "" : " ") + std::to_string(checkout->GetQueueLength());
+            std::printf("customers in the store %ld in queues %s\n", inStore, queues.empty() ? "-" : queues.c_str());
+        }
+        if (env->Store)
+            for (const auto& cupboard : env->Store->cupboards)
+                if (cupboard && cupboard->furnitureData) {
+                    const auto at = cupboard->transform()->position();
+                    std::printf("cupboard %d slot %d at %.2f %.2f %.2f turned %.0f\n",
+                                cupboard->furnitureData->ProductId(), cupboard->furnitureId, at.x, at.y, at.z,
+                                cupboard->transform()->eulerAngles().y);
+                }
     }
 #endif
 }
@@ -399,7 +425,7 @@ int main(int argc, char** argv) {
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash or card\n");
+                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, placing or placing-blocked\n");
                 return 2;
             }
         }
