@@ -27,7 +27,7 @@
 #include "game/scene/RandomActiveObject.h"
 #include "game/scene/RotatingObject.h"
 #include "game/scene/ScaledObject.h"
-#include "game/scene/ScreenAspectScaler.h"
+#include "game/scene/ScreenRatioScaler.h"
 #include "game/scene/SetColorImage.h"
 #include "game/scene/SetColorText.h"
 #include "game/scene/WaypointsFollower.h"

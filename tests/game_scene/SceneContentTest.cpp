@@ -14,7 +14,7 @@
 #include "game/scene/LookAtPlayerPosition.h"
 #include "game/scene/ObjectSwitch.h"
 #include "game/scene/RandomActiveObject.h"
-#include "game/scene/ScreenAspectScaler.h"
+#include "game/scene/ScreenRatioScaler.h"
 #include "game/scene/SetColorImage.h"
 #include "game/scene/SetColorText.h"
 #include "game/scene/WaypointsFollower.h"

@@ -1,4 +1,4 @@
-#include "game/scene/ScreenAspectScaler.h"
+#include "game/scene/ScreenRatioScaler.h"
 
 #include <cmath>
 #include <limits>
