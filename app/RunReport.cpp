@@ -25,6 +25,7 @@
 #include "game/player/PlayerObject.h"
 #include "game/interaction/InteractionSystem.h"
 #include "game/people/ClientManager.h"
+#include "game/people/workers/WorkerManager.h"
 #include "game/people/StoreClient.h"
 #include "game/save/DataSaver.h"
 #include "game/store/checkout/PaymentObject.h"
@@ -51,6 +52,14 @@ void Spending::Frame() {
     last = now;
 #endif
 }
+
+#ifdef STOREGAME_HAS_GAME
+VehicleSales::VehicleSales() : token_(game::GameManager::OnSellVehicle.Add([this] { ++sold; })) {}
+VehicleSales::~VehicleSales() { game::GameManager::OnSellVehicle.Remove(token_); }
+#else
+VehicleSales::VehicleSales() = default;
+VehicleSales::~VehicleSales() = default;
+#endif
 
 #ifdef STOREGAME_HAS_GAME
 namespace {
@@ -294,7 +303,8 @@ std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::str
     return std::nullopt;
 }
 
-void RunReport::Print(const engine::Scene& scene, long frames, const Spending& spending) {
+void RunReport::Print(const engine::Scene& scene, long frames, const Spending& spending,
+                      [[maybe_unused]] const VehicleSales& vehicles) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
 #ifdef STOREGAME_HAS_GAME
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
@@ -312,6 +322,7 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
     if (auto* env = game::Environment::Instance()) {
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed", BoxesOnTheFloor(*env));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+        std::printf("vehicles sold %d\n", vehicles.sold);
         if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {
             std::string queues;
             for (const auto& checkout : env->Store->GetCheckouts())
@@ -319,6 +330,9 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
             std::printf("customers in the store %ld in queues %s\n", CustomersInTheStore(*clients),
                         queues.empty() ? "-" : queues.c_str());
         }
+        // A hired cashier books only at a checkout the player is not seated at.
+        if (const auto* workers = game::WorkerManager::Instance())
+            std::printf("sales booked by workers %d\n", workers->SalesBooked());
         if (env->Store)
             for (const auto& cupboard : env->Store->cupboards)
                 if (cupboard && cupboard->furnitureData) {

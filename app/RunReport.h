@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/events/Event.h"
+
 namespace engine {
 class Scene;
 }
@@ -18,6 +20,18 @@ struct Spending {
     void Frame();
 };
 
+// The vehicles the run sold, counted from the sale notice.
+struct VehicleSales {
+    int sold = 0;
+    VehicleSales();
+    ~VehicleSales();
+    VehicleSales(const VehicleSales&) = delete;
+    VehicleSales& operator=(const VehicleSales&) = delete;
+
+private:
+    engine::EventToken token_{};
+};
+
 class RunReport {
 public:
     // The value a script can wait on, as the report shows it; nullopt for a name the report
@@ -26,7 +40,7 @@ public:
                                             const Spending& spending);
     // Whether Value() answers to the name.
     static bool Knows(std::string_view name);
-    static void Print(const engine::Scene& scene, long frames, const Spending& spending);
+    static void Print(const engine::Scene& scene, long frames, const Spending& spending, const VehicleSales& vehicles);
 };
 
 }  // namespace storegame

@@ -27,6 +27,7 @@
 #include "app/ScriptRunner.h"
 #include "app/StoreStage.h"
 #ifdef STOREGAME_HAS_GAME
+#include "game/devtools/RtlTextMigrator.h"
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
@@ -37,6 +38,7 @@ void Usage() {
     std::puts(
         "usage: storegame [--scene NAME] [--data-dir DIR] [--seed S] [--script FILE]\n"
         "                 [--screenshot-every N DIR]\n"
+        "       storegame --migrate-rtl NAME\n"
         "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME] [--stage NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
         "                 [--scene NAME] [--script FILE] [--time-multiplier M]\n"
@@ -77,8 +79,16 @@ void Usage() {
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
         "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
+        "                     \"services\" (the same open store, the player at the computer's services tab),\n"
         "                     \"placing\" or \"placing-blocked\" (a new shelf rack being placed in the\n"
-        "                     open, or pushed into the starting fridge)");
+        "                     open, or pushed into the starting fridge),\n"
+        "                     \"vehicles\" (a vehicle on sale in the empty store, the player facing\n"
+        "                     its buyer's place: tap the middle of the screen to talk, then press\n"
+        "                     /UI/Canvas/NegotiationsScreen/AcceptButton to sell)\n"
+        "  --migrate-rtl NAME   in the scene or template NAME of the content folder (\"Scenes/Demo\"), every\n"
+        "                     object with an RtlTextMigrator gets a right-to-left text in place of its text,\n"
+        "                     with the same fields, and loses the migrator; the file is rewritten only when\n"
+        "                     that changed something");
 }
 
 // An hour of frames: the cap of a script that quits by itself.
@@ -98,6 +108,7 @@ struct Options {
     std::string stage;
     long screenshotEvery = 0;
     std::string screenshotDir;
+    std::string migrateRtl;
 };
 
 void ApplyOptions(const Options& o) {
@@ -121,6 +132,26 @@ void SetUpDataFolder(const Options& o) {
 void QuitGame() {
 #ifdef STOREGAME_HAS_GAME
     if (auto* gm = game::GameManager::Instance()) gm->OnApplicationQuit();
+#endif
+}
+
+// The developers' migration of texts to right-to-left texts, on a content file.
+int MigrateRtl(const std::string& name) {
+#ifdef STOREGAME_HAS_GAME
+    using Tarvo::Utilities::RtlTextMigrator;
+    RtlTextMigrator::Outcome outcome;
+    std::string error;
+    if (!RtlTextMigrator::MigrateFile(name, outcome, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    for (const auto& path : outcome.migrated) std::printf("migrated %s\n", path.c_str());
+    for (const auto& path : outcome.skipped) std::printf("left alone %s: it has no text\n", path.c_str());
+    if (!outcome.changed()) std::printf("%s: nothing to migrate\n", name.c_str());
+    return 0;
+#else
+    std::fprintf(stderr, "this runner was built without the game: no --migrate-rtl %s\n", name.c_str());
+    return 2;
 #endif
 }
 
@@ -150,6 +181,7 @@ int RunHeadless(const Options& o) {
     ApplyOptions(o);
     const long frames = RunLength(o, script);
     storegame::Spending spending;
+    const storegame::VehicleSales vehicles;
     std::optional<storegame::StoreStage> stage;
     if (!o.stage.empty()) stage.emplace(o.stage);
     long f = 0;
@@ -165,7 +197,7 @@ int RunHeadless(const Options& o) {
         spending.Frame();
     }
     QuitGame();
-    storegame::RunReport::Print(scene, f, spending);
+    storegame::RunReport::Print(scene, f, spending, vehicles);
     return failed || (script && !script->ReportUnplayed()) ? 1 : 0;
 }
 
@@ -213,6 +245,7 @@ int RunWindow(const Options& o) {
         long timed = 0, f = 0;
         auto last = Clock::now();
         storegame::Spending spending;
+        const storegame::VehicleSales vehicles;
         std::optional<storegame::StoreStage> stage;
         if (!o.stage.empty()) stage.emplace(o.stage);
         for (; frames < 0 || f < frames; ++f) {
@@ -267,7 +300,7 @@ int RunWindow(const Options& o) {
                     s.particles, s.labels, window->glRenderer().c_str());
         if (shot && status == 0) std::printf("screenshot %s\n", o.screenshot.c_str());
         if (script) {
-            storegame::RunReport::Print(scene, f, spending);
+            storegame::RunReport::Print(scene, f, spending, vehicles);
             if (!script->ReportUnplayed()) status = 1;
         }
     }
@@ -296,6 +329,7 @@ int main(int argc, char** argv) {
         else if (a == "--seconds") o.seconds = std::strtof(next().c_str(), nullptr);
         else if (a == "--consent") o.consent = true;
         else if (a == "--script") o.script = next();
+        else if (a == "--migrate-rtl") o.migrateRtl = next();
         else if (a == "--screenshot-every") {
             o.screenshotEvery = std::strtol(next().c_str(), nullptr, 10);
             o.screenshotDir = next();
@@ -307,7 +341,7 @@ int main(int argc, char** argv) {
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, placing or placing-blocked\n");
+                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, services, placing, placing-blocked or vehicles\n");
                 return 2;
             }
         }
@@ -333,6 +367,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "screenshots need the window; leave out --headless\n");
         return 2;
     }
+    if (!o.migrateRtl.empty()) return MigrateRtl(o.migrateRtl);
     SetUpDataFolder(o);
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }

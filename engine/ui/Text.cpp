@@ -82,7 +82,8 @@ std::u32string Text::LogicalText(std::vector<std::string>* spriteNames) const {
                 if (name == "sprite") {
                     std::string sprite = Attribute(body, "name");
                     if (sprite.empty()) {
-                        const std::string index = Attribute(body, "index");
+                        std::string index = Attribute(body, "index");
+                        if (index.empty()) index = Attribute(body, "sprite");  // the short <sprite=N>
                         char* end = nullptr;
                         const long n = std::strtol(index.c_str(), &end, 10);
                         if (!index.empty() && *end == '\0' && n >= 0 && static_cast<size_t>(n) < sprites.size())
@@ -159,7 +160,8 @@ std::vector<Text::Line> Text::LayoutLines(float maxWidth, const Measure& measure
     size_t spriteIndex = 0;
     for (const std::u32string& row : rows) {
         Line line;
-        const TextShaper::Result shaped = TextShaper::ToVisual(row);
+        const TextShaper::Result shaped = TextShaper::ToVisual(
+            row, rightToLeftParagraphs_ ? TextShaper::Direction::RightToLeft : TextShaper::Direction::Auto);
         line.visual = shaped.visual;
         line.rightToLeft = shaped.rightToLeft;
         for (size_t i = 0; i < row.size(); ++i) {

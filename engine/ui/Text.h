@@ -1,5 +1,5 @@
 #pragma once
-// A text label. Markup of the game's texts: <sprite index=N> and <sprite name="x"> put
+// A text label. Markup of the game's texts: <sprite index=N> (or <sprite=N>) and <sprite name="x"> put
 // an inline sprite (index N of this label's sprite list, or by name) in the line;
 // <br> breaks the line; <b>, <i>, <u>, <s>, <color>, <size>, <font>, <mark>, <align>
 // and <voffset> tags are taken out. Lines wrap at spaces within the label's width and
@@ -61,6 +61,12 @@ public:
 
     // Half the size a character: close to the average advance of the interface font.
     static float EstimateWidth(std::u32string_view run, float size);
+
+    // Every paragraph reads from the right, whatever its first letter (RtlText).
+    bool rightToLeftParagraphs() const { return rightToLeftParagraphs_; }
+
+protected:
+    bool rightToLeftParagraphs_ = false;
 
 private:
     std::string text_;
