@@ -78,6 +78,37 @@ TEST(ScriptWait, AWaitNeverMetFailsTheRunOnceItsFramesAreUp) {
     EXPECT_EQ(Number(out, R"(frames (\d+) objects)"), 30) << "the run stopped when the wait ran out\n" << out;
 }
 
+// A loop plays its lines again while its condition holds; a press with a "when" that does
+// not hold is left out, and one with a "while" that never holds presses nothing.
+TEST(ScriptWait, ALoopRunsWhileItsConditionHoldsAndConditionalPressesAreLeftOut) {
+    testing_support::TempFolder folder;
+    const auto [status, out] = RunScript(folder,
+        R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})" "\n"
+        R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})" "\n"
+        R"({"frame": 0, "event": "loop", "while": {"value": "state", "is": "Day"}})" "\n"
+        R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton", "when": {"value": "state", "is": "Night"}})" "\n"
+        R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton", "while": {"value": "day", "atLeast": 5}})" "\n"
+        R"({"frame": 30, "event": "wait", "value": "day", "atLeast": 1})" "\n"
+        R"({"frame": 0, "event": "end"})" "\n"
+        R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})" "\n"
+        R"({"frame": 0, "event": "wait", "value": "day", "atLeast": 2, "within": 120})" "\n"
+        R"({"frame": 1, "event": "quit"})" "\n",
+        "--time-multiplier 12000");
+    ASSERT_EQ(status, 0) << out;
+    size_t rounds = 0;
+    for (size_t at = out.find("looping while state Day"); at != std::string::npos;
+         at = out.find("looping while state Day", at + 1))
+        ++rounds;
+    // 08:00 to 22:00 in about 252 frames, 30 frames a round.
+    EXPECT_GE(rounds, 7u) << out;
+    EXPECT_LE(rounds, 10u) << out;
+    EXPECT_NE(out.find("loop done: state Day"), std::string::npos) << out;
+    const auto done = out.find("loop done");
+    EXPECT_EQ(out.find("pressed /UI/Canvas/ActionsScreen/EndDayButton"), out.find("pressed /UI/Canvas/ActionsScreen/EndDayButton", done))
+        << "pressed only after the loop\n" << out;
+    EXPECT_EQ(Number(out, R"(checkouts \d+ level \d+ day (\d+))"), 2) << out;
+}
+
 TEST(ScriptWait, AScriptThatCannotBeReadDoesNotRun) {
     const struct {
         const char* line;
@@ -89,6 +120,11 @@ TEST(ScriptWait, AScriptThatCannotBeReadDoesNotRun) {
         {R"({"event": "quit"})", "frame >= 0"},
         {R"({"frame": 1, "event": "press", "path": "UI/Canvas"})", "path from the root"},
         {R"({"frame": 1, "event": "jump"})", "cannot be read"},
+        {R"({"frame": 0, "event": "loop", "while": {"value": "day", "atMost": 1}})", "a loop without its end"},
+        {R"({"frame": 0, "event": "end"})", "an end without its loop"},
+        {R"({"frame": 0, "event": "loop"})", "a loop needs a \"while\""},
+        {R"({"frame": 0, "event": "type", "value": "bill"})", "a type needs \"keys\""},
+        {R"({"frame": 0, "event": "press", "path": "/UI", "while": {"value": "change"}})", "\"is\", \"atLeast\" or \"atMost\""},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder folder;
