@@ -143,6 +143,10 @@ std::optional<std::string> Cardbox::GetCanPlaceInfo(Shelf* shelf) {
             return refusal + LocalizationManager::GetLocalizedString("HINT_THIS_COOKING_MACHINE_IS_WORKING");
         if (machine->CanPickupCookedProducts())
             return refusal + LocalizationManager::GetLocalizedString("HINT_THIS_COOKING_HAS_COOKED_PRODUCTS");
+        // Another shelf of the machine may be empty, yet the machine already cooks another
+        // product: naming the machine as the place to go would send the player in a circle.
+        if (machine->HoldsOtherProduct(first->GetProductData()))
+            return refusal + LocalizationManager::GetLocalizedString("HINT_MUST_BE_SAME");
     }
     if (!shelf->HasProducts()) {
         const ProductData* pd = first->GetProductData();
@@ -203,6 +207,8 @@ void Cardbox::PlaceItem(Shelf* shelf) {
         }
     unit->PlaceOnSpot(spot, ShopProduct::Location::OnShelf, PlaceJumpHeight(transform()->position().y, shelf->GetJumpHeight()),
                       false, true);
+    // A unit on a cooking machine stays untappable, though it now rests on a shelf.
+    if (auto* machine = dynamic_cast<CookingMachine*>(shelf->Cupboard())) machine->UpdateCanBeMovedStatus();
     if (GameManager::OnPlaceProductOnCupboard) GameManager::OnPlaceProductOnCupboard.Raise(shelf->Cupboard(), unit);
     products.erase(products.begin());
     if (Environment* env = Environment::Instance()) env->SaveCardboxes(false);
