@@ -91,15 +91,7 @@ protected:
 
     // The store with the buttons a kitchen needs.
     void BuildKitchen() {
-        Build([](nlohmann::json& j) {
-            for (auto& o : j["objects"])
-                if (o["name"] == "InteractionSystem")
-                    o["components"][0]["objectActions"] = nlohmann::json::parse(R"([
-                      {"actionType": "START_COOKING", "actionName": "ACTION_START_COOKING"},
-                      {"actionType": "PICKUP_COOKED_PRODUCTS", "actionName": "ACTION_PICKUP_COOKED_PRODUCTS"},
-                      {"actionType": "PUT_ON", "actionName": "ACTION_PUT_ON"},
-                      {"actionType": "MOVE", "actionName": "ACTION_MOVE"}])");
-        });
+        Build([](nlohmann::json& j) { WithActions(j, {"START_COOKING", "PICKUP_COOKED_PRODUCTS", "PUT_ON", "MOVE"}); });
     }
     CookingMachine* PlaceFryer() {
         engine::GameObject* go = scene->InstantiateJson(nlohmann::json::parse(kFryerJson));
