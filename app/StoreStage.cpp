@@ -16,6 +16,7 @@
 #include "game/save/DataSaver.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/PaymentObject.h"
+#include "game/store/cooking/CookingMachine.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
@@ -27,12 +28,16 @@
 
 namespace storegame {
 
-bool StoreStage::IsKnown(const std::string& name) { return name == "shelves" || name == "cash" || name == "card"; }
+bool StoreStage::IsKnown(const std::string& name) {
+    return name == "shelves" || name == "cash" || name == "card" || name == "cooking";
+}
 
 #ifdef STOREGAME_HAS_GAME
 namespace {
 // The frames the steps run at: the game has started by the first.
 constexpr long kSetUp = 5, kScan = 45, kPay = 115, kChange = 150;
+// Where the kitchen stage puts its machines, along the z axis.
+constexpr float kitchenZ = -4.5f;
 
 game::Checkout* Counter() {
     game::Environment* env = game::Environment::Instance();
@@ -78,6 +83,31 @@ void StockShelves(engine::Scene& scene) {
     }
 }
 
+// The three cooking machines side by side, loaded with raw food; the fryer and the
+// griller at work, the oven done and waiting.
+void StartKitchen(engine::Scene& scene) {
+    game::Environment* env = game::Environment::Instance();
+    if (!env || !env->Store || !env->Store->CupboardsParent) return;
+    struct Machine {
+        const char* model;
+        float x;
+        int product, units;
+        bool done;
+    };
+    for (const Machine& m : {Machine{"Fryer", -1.1f, 23, 5, false}, Machine{"Griller", 0.f, 24, 8, false},
+                             Machine{"BurgerOven", 1.2f, 25, 6, true}}) {
+        engine::GameObject* go = scene.Instantiate(engine::Prefab(std::string("_Prefabs/Furniture/") + m.model),
+                                                   engine::Vec3{m.x, 0, kitchenZ}, engine::Quat(1, 0, 0, 0),
+                                                   env->Store->CupboardsParent->transform());
+        auto* machine = go ? go->GetComponent<game::CookingMachine>() : nullptr;
+        if (!machine) continue;
+        env->Store->AddNewFurnitureIfNeeded(machine);
+        machine->AddProducts(m.product, m.units, 0);
+        machine->StartCooking();
+        if (m.done) machine->EndCooking();
+    }
+}
+
 // A plain figure standing in for a customer at the counter, with three units taken.
 game::StoreClient* SendCustomer(engine::Scene& scene, game::Checkout* counter) {
     engine::GameObject* go = scene.CreateGameObject("StandInCustomer");
@@ -112,6 +142,11 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
             MovePlayer(scene, {-0.3f, 0.02f, -3.2f}, 0);
             return;
         }
+        if (name_ == "cooking") {
+            StartKitchen(scene);
+            MovePlayer(scene, {0, 0.02f, kitchenZ + 2.2f}, 180);
+            return;
+        }
         if (!counter) {
             engine::Log::Error("stage {}: the scene has no checkout", name_);
             return;
@@ -126,7 +161,7 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
         counter->OnInteraction(game::InteractionSystem::Instance());
         return;
     }
-    if (name_ == "shelves" || !counter) return;
+    if (name_ == "shelves" || name_ == "cooking" || !counter) return;
     if (frame == kScan) {
         for (const auto& unit : std::vector(counter->CheckoutedProducts))
             if (unit) unit->OnInteractionAction(game::InteractionSystem::Instance());

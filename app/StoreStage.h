@@ -1,6 +1,6 @@
 #pragma once
 // Sets up a moment of play in the game scene for a look at it (screenshots): stocked
-// cupboards in front of the player, or the player seated at the counter while a
+// cupboards or the cooking machines at work in front of the player, or the player seated at the counter while a
 // stand-in customer pays cash or by card. A developer's tool; play never runs it.
 #include <string>
 
@@ -12,7 +12,7 @@ namespace storegame {
 
 class StoreStage {
 public:
-    // "shelves", "cash" or "card"; false for any other name.
+    // "shelves", "cash", "card" or "cooking"; false for any other name.
     static bool IsKnown(const std::string& name);
     explicit StoreStage(std::string name) : name_(std::move(name)) {}
     // Called before every frame; acts at the frames of its steps.

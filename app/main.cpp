@@ -65,7 +65,8 @@ void Usage() {
         "                     printed; a press never done makes the run fail.\n"
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
-        "                     \"cash\" or \"card\" (seated at the counter while a customer pays)");
+        "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
+        "                     \"cooking\" (the cooking machines at work)");
 }
 
 struct Options {
