@@ -19,6 +19,7 @@
 #include "game/store/cooking/FrierCookingMachineAnim.h"
 #include "game/store/cooking/GrillerCookingMachineAnim.h"
 #include "game/store/cooking/OvenBurgerCookingMachineAnim.h"
+#include "game/store/furniture/FurnitureManager.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/shelves/Shelf.h"
 #include "game/text/LocalizationManager.h"
@@ -235,25 +236,26 @@ TEST_F(CookingMachines, TakingTheFoodGivesEveryCookedUnitAndKeepsWhatTheHandBoxC
 }
 
 TEST_F(CookingMachines, AfterAReloadCookedFoodIsRawAgainAndTheMachineStartsAnew) {
-    Load(kRawNuggets, 4, 1);
+    Load(kRawNuggets, 4);
     machine->StartCooking();
     Seconds(10.2f);
     ASSERT_TRUE(machine->CanPickupCookedProducts());
     machine->NotifyChanged(true);
 
-    const auto shelves = Saver()->LoadShelves();
+    // The next start rebuilds the fryer of the game's content from the save.
     BuildKitchen();
-    machine = PlaceFryer();
-    ASSERT_EQ(shelves.size(), 1u);
-    for (const auto& entry : shelves[0].Products)
-        machine->AddProducts(entry.productDataId, entry.productCount, entry.shelfIndex);
-
-    ASSERT_EQ(Level(1)->Products().size(), 4u);
-    EXPECT_EQ(Level(1)->CurrentProductData(), Product(kRawNuggets));
+    FurnitureManager::Instance()->SpawnFurnitureObjects();
+    Frames(1);
+    const auto machines = scene->FindObjectsOfType<CookingMachine>();
+    ASSERT_EQ(machines.size(), 1u);
+    machine = machines[0];
+    ASSERT_EQ(Level(0)->Products().size(), 4u);
+    EXPECT_EQ(Level(0)->CurrentProductData(), Product(kRawNuggets));
     EXPECT_TRUE(machine->CanStartCooking());
     EXPECT_FALSE(machine->CanPickupCookedProducts());
     EXPECT_EQ(FocusAction(Checker()), ActionType::START_COOKING);
     EXPECT_TRUE(machine->blockMoving);
+    EXPECT_TRUE(Checker()->Collider()->enabled());
 }
 
 TEST_F(CookingMachines, AMachineTakesOneRawProductAndNeverFoodThatCooksIntoNothing) {
@@ -283,6 +285,42 @@ TEST_F(CookingMachines, AMachineTakesOneRawProductAndNeverFoodThatCooksIntoNothi
     EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const engine::LogCapture::Line& l) {
         return l.level == engine::LogLevel::Error && l.text.find("Raw_Mystery") != std::string::npos;
     }));
+}
+
+TEST_F(CookingMachines, EachMachineOfTheGameCooksItsFoodWithLampsTimerAndAnimation) {
+    struct Case {
+        const char* model;
+        int rawProduct;
+        const char* timeShown;
+        std::string anim;
+    };
+    for (const Case& c : {Case{"Fryer", kRawFries, "00:12", "FrierCookingMachineAnim"},
+                          Case{"Griller", 24, "00:15", "GrillerCookingMachineAnim"},
+                          Case{"BurgerOven", 25, "00:20", "OvenBurgerCookingMachineAnim"}}) {
+        engine::GameObject* go = scene->Instantiate(engine::Prefab(std::string("_Prefabs/Furniture/") + c.model),
+                                                    engine::Vec3{3, 0, -5}, engine::Quat(1, 0, 0, 0),
+                                                    Shop()->CupboardsParent->transform());
+        auto* m = go ? go->GetComponent<CookingMachine>() : nullptr;
+        ASSERT_NE(m, nullptr) << c.model;
+        Shop()->AddNewFurnitureIfNeeded(m);
+        Frames(1);
+        ASSERT_NE(m->CookingMachineInteractionChecker(), nullptr) << c.model;
+        EXPECT_FALSE(m->CookingMachineInteractionChecker()->Collider()->enabled()) << c.model << ": empty, it moves";
+        ASSERT_EQ(m->statusLights.size(), 1u) << c.model;
+        EXPECT_TRUE(m->statusLights[0]->workingRenderer && m->statusLights[0]->readyRenderer) << c.model;
+        ASSERT_TRUE(m->timerText) << c.model;
+        ASSERT_TRUE(m->cookingAnim) << c.model;
+        EXPECT_EQ(m->cookingAnim->TypeName(), c.anim) << c.model;
+        for (const auto& shelf : m->Shelves()) EXPECT_TRUE(shelf->acceptOnlyCookingShopProduct) << c.model;
+
+        m->AddProducts(c.rawProduct, 3, 0);
+        ASSERT_TRUE(m->CanStartCooking()) << c.model;
+        m->CookingMachineInteractionChecker()->OnInteractionActionPublic(Interaction());
+        EXPECT_EQ(m->timerText->GetText(), c.timeShown) << c.model;
+        EXPECT_TRUE(m->blockMoving) << c.model;
+        engine::Destroy(go);
+        Frames(1);
+    }
 }
 
 TEST(CookingContent, EveryProductACookingMachineTakesCooksIntoAProductWithAModelAndABox) {

@@ -7,7 +7,10 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Collider.h"
 #include "game/interaction/ActionData.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/catalogue/VehicleProductData.h"
 #include "game/store/boxes/Vehicle.h"
+#include "game/store/furniture/FixedReferencedPosition.h"
 #include "game/store/boxes/VehicleCardbox.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Warehouse.h"
@@ -194,6 +197,66 @@ TEST_F(VehicleBoxes, AWarehouseStoresTheVehicleAsStockAndAFloorBoxComesBackClose
     EXPECT_EQ(stock[0].ProductCount, 1);
     EXPECT_EQ(FloorBoxes(), 0);
     EXPECT_EQ(Vehicles(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VehicleBoxes, TheVehicleFollowsThePlacingHintOrElseTheViewAcrossTheFloor) {
+    // No placing hint in this store: the vehicle stays ahead of the view, on the floor.
+    engine::GameObject* head = scene->CreateGameObject("Head");
+    head->transform()->SetPosition({0, 1.6f, -4});  // the hand is a metre ahead
+    Interaction()->RayStart = head;
+    VehicleCardbox* box = HeldBox();
+    Vehicle* vehicle = VehicleOf(box);
+    Interaction()->PerformAction(ActionType::OPEN);
+    Frames(1);
+    ASSERT_NE(vehicle->GetComponent<FixedReferencedPosition>(), nullptr);
+    const engine::Vec3 first = vehicle->transform()->position();
+    EXPECT_NEAR(first.y, 0.f, 0.01f) << "it stands on the floor";
+    EXPECT_GT(first.z, -3.f) << "ahead of the view, clear of the player";
+    EXPECT_NEAR(first.x, 0.f, 0.01f);
+    const float distance = first.z + 4;
+
+    // The player turns a quarter to the right: the vehicle swings round at the same distance.
+    head->transform()->SetEulerAngles({0, 90, 0});
+    Frames(1);
+    const engine::Vec3 turned = vehicle->transform()->position();
+    EXPECT_NEAR(turned.x, distance, 0.01f);
+    EXPECT_NEAR(turned.z, -4.f, 0.01f);
+    EXPECT_NEAR(turned.y, 0.f, 0.01f);
+
+    // With a placing hint in the scene, the vehicle takes its pose.
+    engine::GameObject* hint = scene->CreateGameObject("PlacingHint");
+    hint->transform()->SetPosition({2, 0.3f, -5});
+    hint->transform()->SetEulerAngles({0, 30, 0});
+    Interaction()->placingHint = hint;
+    Frames(1);
+    EXPECT_NEAR(glm::distance(vehicle->transform()->position(), engine::Vec3(2, 0.3f, -5)), 0.f, 1e-4f);
+    EXPECT_NEAR(vehicle->transform()->eulerAngles().y, 30.f, 0.01f);
+
+    // Closed, it stays hidden where it stood and follows no more.
+    Seconds(1.1f);
+    Interaction()->PerformAction(ActionType::CLOSE);
+    Frames(1);
+    EXPECT_EQ(vehicle->GetComponent<FixedReferencedPosition>(), nullptr);
+}
+
+TEST(VehicleContent, EveryVehicleHasItsLabelPivotColliderAndObstacleAndComesInAVehicleBox) {
+    int checked = 0;
+    for (const VehicleProductData* pd : Catalogue::Main().VehicleProducts()) {
+        ++checked;
+        const nlohmann::json* unit = pd->ProductModel().data();
+        ASSERT_NE(unit, nullptr) << pd->AssetName();
+        const auto& comps = (*unit)["components"];
+        const auto vehicle = std::find_if(comps.begin(), comps.end(), [](const auto& c) { return c["type"] == "Vehicle"; });
+        ASSERT_NE(vehicle, comps.end()) << pd->AssetName();
+        for (const char* field : {"PriceLabelPivot", "collider", "navMeshObstacle"})
+            EXPECT_TRUE(vehicle->contains(field)) << pd->AssetName() << " " << field;
+        EXPECT_TRUE(pd->CardboxModel().RootHasComponent(VehicleCardbox::kTypeName)) << pd->AssetName();
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

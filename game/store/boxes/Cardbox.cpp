@@ -14,6 +14,7 @@
 #include "game/interaction/InteractionSystem.h"
 #include "game/sound/SoundEngine.h"
 #include "game/store/cooking/CookingMachine.h"
+#include "game/store/furniture/FixedReferencedPosition.h"
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/shelves/Cupboard.h"
@@ -178,6 +179,14 @@ void Cardbox::AddProductInstant(const ProductData* shopProductProductData) {
             system->AddGrabbedObjectChangedLayer(r->gameObject());
 }
 
+void Cardbox::RemoveFollower(ShopProduct* unit) {
+    if (auto* follower = unit ? unit->GetComponent<FixedReferencedPosition>() : nullptr) {
+        // Gone this frame already: the unit on its way to the spot must not be pulled back.
+        follower->SetEnabled(false);
+        engine::Destroy(follower);
+    }
+}
+
 void Cardbox::PlaceItem(Shelf* shelf) {
     std::erase_if(products, [](const engine::Ref<ShopProduct>& p) { return !p; });
     if (!shelf || products.empty()) return;
@@ -207,6 +216,7 @@ void Cardbox::PlaceItem(Shelf* shelf) {
         }
     unit->PlaceOnSpot(spot, ShopProduct::Location::OnShelf, PlaceJumpHeight(transform()->position().y, shelf->GetJumpHeight()),
                       false, true);
+    RemoveFollower(unit);
     // A unit on a cooking machine stays untappable, though it now rests on a shelf.
     if (auto* machine = dynamic_cast<CookingMachine*>(shelf->Cupboard())) machine->UpdateCanBeMovedStatus();
     if (GameManager::OnPlaceProductOnCupboard) GameManager::OnPlaceProductOnCupboard.Raise(shelf->Cupboard(), unit);

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/interaction/InteractionSystem.h"
 #include "game/store/boxes/Vehicle.h"
+#include "game/store/furniture/FixedReferencedPosition.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/ui/MainUIManager.h"
 
@@ -44,6 +45,7 @@ void VehicleCardbox::Open() {
         unit->gameObject()->SetActive(true);
         if (Vehicle* vehicle = unit->GetComponent<Vehicle>()) vehicle->SetEnabledColliderAndNavmeshObstacle(false);
         unit->transform()->SetParent(nullptr, true);
+        if (!unit->GetComponent<FixedReferencedPosition>()) unit->gameObject()->AddComponent<FixedReferencedPosition>();
     }
     if (showRoutine) StopCoroutine(showRoutine);
     showRoutine = StartCoroutine(ScheduledShrink());
@@ -79,8 +81,11 @@ void VehicleCardbox::CloseAndHideVehicle(bool playCardboxMoveAnim) {
     showRoutine = 0;
     engine::tween::Kill(transform());
     whileOpenClose = true;
-    for (const auto& unit : products)
-        if (unit) unit->gameObject()->SetActive(false);
+    for (const auto& unit : products) {
+        if (!unit) continue;
+        unit->gameObject()->SetActive(false);
+        RemoveFollower(unit.get());
+    }
     if (playCardboxMoveAnim) {
         engine::tween::NewSequence()
             .Append(engine::tween::DOLocalMove(transform(), GetGrabShift(), moveTime))

@@ -109,6 +109,11 @@ void CookingMachine::StartCooking() {
     StartedCooking.Raise();
 }
 
+void CookingMachine::Start() {
+    Cupboard::Start();
+    UpdateCanBeMovedStatus();
+}
+
 void CookingMachine::Update() {
     Cupboard::Update();
     if (!isRunning) return;

@@ -73,10 +73,14 @@ public:
     // A raw product other than this one is already on the machine.
     bool HoldsOtherProduct(const ProductData* product) const;
 
+    // Kitchen walls are what the machine stands against.
+    engine::LayerMask GetWallLayerMask() const override { return KitchenWallLayerMask; }
     void AddProducts(int productId, int count, int shelfIndex) override;
     void NotifyChanged(bool forceSave) override;
 
 protected:
+    // The tap area and the move handle start as the contents say, whatever the model has.
+    void Start() override;
     void Update() override;
 
 private:
