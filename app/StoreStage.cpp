@@ -38,8 +38,8 @@ bool StoreStage::IsKnown(const std::string& name) {
 namespace {
 // The frames the steps run at: the game has started by the first.
 constexpr long kSetUp = 5, kScan = 45, kPay = 115, kChange = 150;
-// Where the kitchen stage puts its machines, along the z axis.
-constexpr float kitchenZ = -4.5f;
+// How far along x the kitchen stage's machines stand: against the kitchen's wall.
+constexpr float kitchenX = 5.55f;
 
 game::Checkout* Counter() {
     game::Environment* env = game::Environment::Instance();
@@ -85,26 +85,39 @@ void StockShelves(engine::Scene& scene) {
     }
 }
 
-// The three cooking machines side by side, loaded with raw food; the fryer and the
-// griller at work, the oven done and waiting.
-void StartKitchen(engine::Scene& scene) {
+// The three cooking machines side by side against the kitchen's tiled wall, facing into
+// the store and loaded with raw food.
+struct KitchenMachine {
+    const char* model;
+    float z;
+    int product, units;
+    bool done;  // run and finished by the time of the look
+};
+const KitchenMachine kKitchen[] = {{"Fryer", -5.4f, 23, 5, false},
+                                   {"Griller", -4.3f, 24, 8, false},
+                                   {"BurgerOven", -3.15f, 25, 6, true}};
+
+void SetUpKitchen(engine::Scene& scene) {
     game::Environment* env = game::Environment::Instance();
     if (!env || !env->Store || !env->Store->CupboardsParent) return;
-    struct Machine {
-        const char* model;
-        float x;
-        int product, units;
-        bool done;
-    };
-    for (const Machine& m : {Machine{"Fryer", -1.1f, 23, 5, false}, Machine{"Griller", 0.f, 24, 8, false},
-                             Machine{"BurgerOven", 1.2f, 25, 6, true}}) {
+    for (const KitchenMachine& m : kKitchen) {
         engine::GameObject* go = scene.Instantiate(engine::Prefab(std::string("_Prefabs/Furniture/") + m.model),
-                                                   engine::Vec3{m.x, 0, kitchenZ}, engine::Quat(1, 0, 0, 0),
+                                                   engine::Vec3{kitchenX, 0, m.z}, engine::math::Euler(0, -90, 0),
                                                    env->Store->CupboardsParent->transform());
         auto* machine = go ? go->GetComponent<game::CookingMachine>() : nullptr;
         if (!machine) continue;
+        go->SetName(std::string("Stage") + m.model);
         env->Store->AddNewFurnitureIfNeeded(machine);
         machine->AddProducts(m.product, m.units, 0);
+    }
+}
+
+// The machines start once they have settled in (their lamps and animations set up).
+void StartKitchen(engine::Scene& scene) {
+    for (const KitchenMachine& m : kKitchen) {
+        engine::GameObject* go = scene.Find(std::string("/Store/Cupboards/Stage") + m.model);
+        auto* machine = go ? go->GetComponent<game::CookingMachine>() : nullptr;
+        if (!machine) continue;
         machine->StartCooking();
         if (m.done) machine->EndCooking();
     }
@@ -165,8 +178,8 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
             return;
         }
         if (name_ == "cooking") {
-            StartKitchen(scene);
-            MovePlayer(scene, {0, 0.02f, kitchenZ + 2.2f}, 180);
+            SetUpKitchen(scene);
+            MovePlayer(scene, {kitchenX - 3.4f, 0.02f, -4.3f}, 90);
             return;
         }
         if (!counter) {
@@ -184,6 +197,7 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
         return;
     }
     if (frame == kScan && (name_ == "placing" || name_ == "placing-blocked")) PlaceRack(scene);
+    if (frame == kScan && name_ == "cooking") StartKitchen(scene);
     if (name_ == "shelves" || name_ == "placing" || name_ == "placing-blocked" || name_ == "cooking" || !counter)
         return;
     if (frame == kScan) {
