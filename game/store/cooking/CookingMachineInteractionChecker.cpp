@@ -53,4 +53,8 @@ const ActionData* CookingMachineInteractionChecker::GetDefaultAction(Interaction
     return nullptr;
 }
 
+bool CookingMachineInteractionChecker::CanBeInteracted(InteractionSystem* context) {
+    return Interactable::CanBeInteracted(context) && GetDefaultAction(context) != nullptr;
+}
+
 }  // namespace game

@@ -30,6 +30,9 @@ public:
     void FindOutlineImpl() override;
     void OnInteractionAction(InteractionSystem* context) override;
     const ActionData* GetDefaultAction(InteractionSystem* context) override;
+    // Only while there is something to do: a focus held on a running machine would never
+    // be armed again when its food is done, and the tap on it would go nowhere.
+    bool CanBeInteracted(InteractionSystem* context) override;
 
 private:
     engine::Ref<game::CookingMachine> cookingMachine;
