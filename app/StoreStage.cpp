@@ -1,6 +1,7 @@
 #include "app/StoreStage.h"
 
 #ifdef STOREGAME_HAS_GAME
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,10 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/catalogue/VehicleProductData.h"
+#include "game/expansion/vehicles/NegotiationsClient.h"
+#include "game/people/ClientManager.h"
+#include "game/store/shelves/Shelf.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/player/PlayerObject.h"
@@ -20,24 +25,29 @@
 #include "game/store/furniture/Furniture.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
+#include "game/store/premises/OpenShop.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
+#include "game/ui/shop/ShopScreen.h"
 #endif
 
 namespace storegame {
 
 bool StoreStage::IsKnown(const std::string& name) {
-    return name == "shelves" || name == "cash" || name == "card" || name == "placing" || name == "placing-blocked" ||
-           name == "cooking";
+    return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "services" ||
+           name == "placing" || name == "placing-blocked" || name == "vehicles" || name == "cooking";
 }
 
 #ifdef STOREGAME_HAS_GAME
 namespace {
 // The frames the steps run at: the game has started by the first.
 constexpr long kSetUp = 5, kScan = 45, kPay = 115, kChange = 150;
+// The computer's services tab.
+constexpr int kServicesTab = 5;
 // How far along x the kitchen stage's machines stand: against the kitchen's wall.
 constexpr float kitchenX = 5.55f;
 
@@ -160,10 +170,146 @@ game::StoreClient* SendCustomer(engine::Scene& scene, game::Checkout* counter) {
     }
     return client;
 }
+
+// Whether a customer stands at this counter with a sale under way.
+bool SaleAt(const game::Checkout* counter) {
+    const game::StoreClient* client = counter ? counter->CurrentClient() : nullptr;
+    return client && client->IsAtCounter() &&
+           (counter->IsPaymentOpen() || client->paymentObject || !counter->CheckoutedProducts.empty());
+}
+
+// One step of the player's work at the counter: seated, every unit scanned, the held-out
+// money taken, the exact change given or the bill typed on the terminal.
+void ServeAtCounter(game::Checkout* counter) {
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    game::StoreClient* client = counter->CurrentClient();
+    if (counter->IsPaymentOpen()) {
+        // Through the screens, as the player's fingers would: they close on acceptance.
+        auto* gm = game::GameManager::Instance();
+        game::MainUIManager* ui = gm ? gm->mainUIManager.get() : nullptr;
+        if (!ui) return;
+        if (client->CheckoutType() == game::CheckoutType::Card) {
+            auto* terminal = dynamic_cast<game::TerminalScreen*>(ui->TerminalScreen.get());
+            if (!terminal) return;
+            char amount[16];
+            std::snprintf(amount, sizeof amount, "%.2f", counter->currentPayment);
+            for (const char* c = amount; *c; ++c)
+                terminal->HandleButton(*c == '.' ? game::TerminalButtonType::DOT : game::TerminalButtonType::NUMBER,
+                                       *c == '.' ? 0 : *c - '0');
+            terminal->ConfirmPayment();
+        } else if (auto* change = dynamic_cast<game::GiveChangeScreen*>(ui->GiveChangeScreen.get())) {
+            if (counter->requiredChange > counter->currentChange + game::Checkout::tolerance)
+                counter->AddMoreChange(engine::Prefab("_Prefabs/Money/Coin_Silver"),
+                                       counter->requiredChange - counter->currentChange);
+            change->CofirmChange();
+        }
+        return;
+    }
+    if (client->paymentObject && client->paymentObject->CanInteract) {
+        client->paymentObject->OnInteraction(interaction);
+        return;
+    }
+    if (!counter->PlayerInCheckout()) counter->OnInteraction(interaction);
+    for (const auto& unit : std::vector(counter->CheckoutedProducts))
+        if (unit && unit->CanInteract && unit->MyCheckout() == counter) unit->OnInteractionAction(interaction);
+}
+
+// The player serves whichever counter has a customer, staying at one until its sale ends.
+void ServeCustomers() {
+    game::Environment* env = game::Environment::Instance();
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    if (!env || !env->Store || !interaction) return;
+    auto* seated = dynamic_cast<game::Checkout*>(interaction->CurrentCheckout());
+    if (SaleAt(seated)) {
+        ServeAtCounter(seated);
+        return;
+    }
+    for (const auto& counter : env->Store->GetCheckouts()) {
+        if (!SaleAt(counter.get())) continue;
+        if (seated) seated->Leave();
+        ServeAtCounter(counter.get());
+        return;
+    }
+}
+
+// A vehicle spot in the middle of the empty store with a scooter on it; its buyer stands
+// on the spot's right.
+void PlaceVehicle(engine::Scene& scene) {
+    game::Environment* env = game::Environment::Instance();
+    auto* products = game::ProductManager::Instance();
+    if (!env || !env->Store || !env->Store->CupboardsParent || !products) return;
+    engine::GameObject* go = scene.Instantiate(engine::Prefab("_Prefabs/Furniture/VehicleSpot"), engine::Vec3{-0.6f, 0, -1.6f},
+                                               engine::Quat(1, 0, 0, 0), env->Store->CupboardsParent->transform());
+    auto* cupboard = go ? go->GetComponent<game::Cupboard>() : nullptr;
+    if (!cupboard) return;
+    env->Store->AddNewFurnitureIfNeeded(cupboard);
+    env->Store->UpdateNavmesh();
+    game::ShopProduct* unit = products->SpawnProduct(game::Catalogue::Main().GetVehicleProductData(500));
+    if (!unit || cupboard->Shelves().empty()) return;
+    cupboard->Shelves().front()->AddProduct(unit, nullptr, true, true);
+}
+
+// The player takes the cash a vehicle buyer holds out; the talk and the answer to the
+// offer are the script's (a tap on the buyer, then the screen's buttons).
+void TakeVehicleBuyersCash() {
+    game::ClientManager* clients = game::ClientManager::Instance();
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    if (!clients || !interaction) return;
+    for (const auto& buyer : std::vector(clients->vehicleClients))
+        if (buyer && buyer->paymentObject && buyer->paymentObject->CanInteract) {
+            buyer->paymentObject->OnInteraction(interaction);
+            return;
+        }
+}
+
+void OpenTheStore() {
+    game::Environment* env = game::Environment::Instance();
+    if (!env || !env->Store) return;
+    env->Store->SetOpen(true);
+    if (env->Store->OpenBadge) env->Store->OpenBadge->ShowOpened(true);
+}
 }  // namespace
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
     game::Checkout* counter = Counter();
+    // The open store again, the player at the computer on the services tab and never at a
+    // counter: whoever serves the customers is hired there.
+    if (name_ == "services") {
+        if (frame != kSetUp) return;
+        ShowInGame();
+        StockShelves(scene);
+        OpenTheStore();
+        MovePlayer(scene, {0.5f, 0.02f, 2.f}, 70.f);
+        if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager && gm->mainUIManager->ShopScreen) {
+            gm->mainUIManager->ShowComputerScreen();
+            gm->mainUIManager->ShopScreen->ForceTab(kServicesTab);
+        }
+        return;
+    }
+    if (name_ == "vehicles") {
+        if (frame == kSetUp) {
+            ShowInGame();
+            PlaceVehicle(scene);
+            OpenTheStore();
+            // Facing the place where the buyer will stand, so a tap in the middle of the
+            // screen reaches the buyer.
+            MovePlayer(scene, {3.1f, 0.02f, -1.6f}, -90);
+        } else if (frame > kSetUp) {
+            TakeVehicleBuyersCash();
+        }
+        return;
+    }
+    if (name_ == "customers") {
+        if (frame == kSetUp) {
+            ShowInGame();
+            StockShelves(scene);
+            OpenTheStore();
+            MovePlayer(scene, {0.f, 0.02f, -5.2f}, 0);
+        } else if (frame > kSetUp) {
+            ServeCustomers();
+        }
+        return;
+    }
     if (frame == kSetUp) {
         ShowInGame();
         // Facing the starting rack and fridge on the left wall: from the middle of the room,

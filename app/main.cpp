@@ -32,14 +32,17 @@
 #include "engine/ui/UIDraw.h"
 #include "app/StoreStage.h"
 #ifdef STOREGAME_HAS_GAME
+#include "game/catalogue/FurnitureData.h"
 #include "game/consent/GDPRMain.h"
 #include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/interaction/InteractionSystem.h"
-#include "game/catalogue/FurnitureData.h"
+#include "game/people/ClientManager.h"
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/CardboxGeneral.h"
+#include "game/people/workers/WorkerManager.h"
+#include "game/store/checkout/Checkout.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
@@ -68,8 +71,13 @@ void Usage() {
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
+        "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
+        "                     \"services\" (the same open store, the player at the computer's services tab),\n"
         "                     \"placing\" or \"placing-blocked\" (a new shelf rack being placed in the\n"
         "                     open, or pushed into the starting fridge),\n"
+        "                     \"vehicles\" (a vehicle on sale in the empty store, the player facing\n"
+        "                     its buyer's place: tap the middle of the screen to talk, then press\n"
+        "                     /UI/Canvas/NegotiationsScreen/AcceptButton to sell),\n"
         "                     \"cooking\" (the cooking machines at work)");
 }
 
@@ -209,6 +217,18 @@ struct Spending {
     }
 };
 
+// The vehicles the run sold, counted from the sale notice.
+struct VehicleSales {
+    int sold = 0;
+#ifdef STOREGAME_HAS_GAME
+    engine::EventToken token;
+    VehicleSales() : token(game::GameManager::OnSellVehicle.Add([this] { ++sold; })) {}
+    ~VehicleSales() { game::GameManager::OnSellVehicle.Remove(token); }
+    VehicleSales(const VehicleSales&) = delete;
+    VehicleSales& operator=(const VehicleSales&) = delete;
+#endif
+};
+
 #ifdef STOREGAME_HAS_GAME
 int UnitsOnShelves() {
     const auto* env = game::Environment::Instance();
@@ -223,7 +243,7 @@ int UnitsOnShelves() {
 #endif
 
 // What a tester needs to see of a headless run.
-void PrintReport(const engine::Scene& scene, long frames, const Spending& spending) {
+void PrintReport(const engine::Scene& scene, long frames, const Spending& spending, const VehicleSales& vehicles) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
 #ifdef STOREGAME_HAS_GAME
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
@@ -245,6 +265,19 @@ void PrintReport(const engine::Scene& scene, long frames, const Spending& spendi
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
                     static_cast<long>(onFloor));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+        std::printf("vehicles sold %d\n", vehicles.sold);
+        if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {
+            const auto& shoppers = clients->ShoppingClients();
+            const long inStore = std::count_if(shoppers.begin(), shoppers.end(), [](const auto& c) { return bool(c); }) +
+                                 clients->VehicleClientsCount();
+            std::string queues;
+            for (const auto& checkout : env->Store->GetCheckouts())
+                if (checkout) queues += (queues.empty() ? "" : " ") + std::to_string(checkout->GetQueueLength());
+            std::printf("customers in the store %ld in queues %s\n", inStore, queues.empty() ? "-" : queues.c_str());
+        }
+        // A hired cashier books only at a checkout the player is not seated at.
+        if (const auto* workers = game::WorkerManager::Instance())
+            std::printf("sales booked by workers %d\n", workers->SalesBooked());
         if (env->Store)
             for (const auto& cupboard : env->Store->cupboards)
                 if (cupboard && cupboard->furnitureData) {
@@ -269,6 +302,7 @@ int RunHeadless(const Options& o) {
     long frames = o.frames < 0 ? 600 : o.frames;
     if (o.seconds >= 0) frames = static_cast<long>(o.seconds * 60.f + 0.5f);
     Spending spending;
+    const VehicleSales vehicles;
     std::optional<storegame::StoreStage> stage;
     if (!o.stage.empty()) stage.emplace(o.stage);
     for (long f = 0; f < frames; ++f) {
@@ -278,7 +312,7 @@ int RunHeadless(const Options& o) {
         spending.Frame();
     }
     QuitGame();
-    PrintReport(scene, frames, spending);
+    PrintReport(scene, frames, spending, vehicles);
     return script && !ReportUnplayed(*script) ? 1 : 0;
 }
 
@@ -386,7 +420,7 @@ int main(int argc, char** argv) {
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash or card\n");
+                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, services, placing, placing-blocked or vehicles\n");
                 return 2;
             }
         }

@@ -18,6 +18,8 @@
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/InteractionSystem.h"
+#include "game/people/ClientManager.h"
+#include "game/people/workers/WorkerManager.h"
 #include "game/save/DataSaver.h"
 #include "game/sound/SoundEngine.h"
 #include "game/store/checkout/Checkout.h"
@@ -26,6 +28,7 @@
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
+#include "game/store/services/StoreServicesManager.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationService.h"
 #include "game/tutorial/TutorialManager.h"
@@ -82,6 +85,7 @@ void GameManager::SetFov() {
 void GameManager::InitGame() {
     GameTimeManager::e_OnDayStateChanged.Add(this, &GameManager::OnDayStateChanged);
     DataSaver::OnDataLoaded.Add(this, &GameManager::OnDataLoaded);
+    if (ClientManager* clients = ClientManager::Instance()) clients->OnClientFinished.Add(this, &GameManager::OnClientLeft);
 }
 
 void GameManager::OnCloudSaveInitialized(bool) {
@@ -122,12 +126,17 @@ void GameManager::InitData() {
             shop->InitDecorationsProducts(furniture->AllDecorationData);
         }
         if (products) shop->InitLicesnes(products->LicensedProducts);
+        if (StoreServicesManager* services = StoreServicesManager::Instance()) shop->InitServices(services->Services);
     }
     Environment* env = Environment::Instance();
+    if (ClientManager* clients = ClientManager::Instance()) clients->Init();
     if (env && env->Store) env->Store->UpdateSize(true, false);
     if (furniture) furniture->SpawnFurnitureObjects();
     if (env) env->LoadCardboxes();
     if (OrdersManager* orders = OrdersManager::Instance()) orders->InitOrders();
+    // A running cashier hire brings its worker here, so the workers come after it.
+    if (StoreServicesManager* services = StoreServicesManager::Instance()) services->Init();
+    if (WorkerManager* workers = WorkerManager::Instance()) workers->Init();
     // The pending orders are in place from here on, so the time away can be applied.
     ordersLoaded_ = true;
     UpdateTimePassed();
@@ -515,8 +524,8 @@ void GameManager::OnGDPRChanged() {
 // ---- day -----------------------------------------------------------------------------------------
 
 bool GameManager::HasShoppingClients() const {
-    // Shoppers come with the customer director; until it exists the store holds none.
-    return false;
+    const ClientManager* clients = ClientManager::Instance();
+    return clients && clients->HasShopingClients();
 }
 
 void GameManager::OnDayStateChanged(DayStateType type) {

@@ -22,12 +22,14 @@
 #include "game/ui/StoreLevelView.h"
 #include "game/ui/TimedMessageScreen.h"
 #include "game/ui/screens/DayEndScreen.h"
+#include "game/ui/negotiations/NegotiationsScreen.h"
 #include "game/ui/screens/DialogScreen.h"
 #include "game/ui/screens/EditPriceScreen.h"
 #include "game/ui/screens/IncomeBonusScreen.h"
 #include "game/ui/screens/SettingsScreen.h"
 #include "game/ui/screens/WarehouseScreen.h"
 #include "game/ui/screens/NextDeliveryScreen.h"
+#include "game/ui/services/BuyWorkerScreen.h"
 #include "game/ui/shop/ShopScreen.h"
 
 namespace game {
@@ -40,8 +42,9 @@ void MainUIManager::Configure(engine::Fields& f) {
         "DayEndScreen", DayEndScreen)("ClientNeedHelpInfo", ClientNeedHelpInfo)("TimedMessageScreen", TimedMessageScreen)(
         "StoreLevel", StoreLevel)("SettingsScreen", SettingsScreen)("ControlsTutorialScreen", ControlsTutorialScreen)(
         "DialogScreen", DialogScreen)("HoldControl", HoldControl)("ControlsView", ControlsView)(
-        "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen)(
-        "showInGameAtStart", showInGameAtStart)("OnScreenControls", OnScreenControls);
+        "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen)("BuyWorkerScreen", BuyWorkerScreen)(
+        "showInGameAtStart", showInGameAtStart)("OnScreenControls", OnScreenControls)(
+        "NegotiationsScreen", NegotiationsScreen);
 }
 
 void MainUIManager::Start() {

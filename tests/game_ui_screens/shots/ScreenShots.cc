@@ -3,7 +3,8 @@
 // over a fresh data folder, opens the screen through the game's own operations and
 // writes the last frame as a PNG.
 //   storegame-screens --screen NAME --out FILE [--size WxH] [--locale CODE]
-//   NAME: price, price-error, settings, dayend, bonus, dialog, warehouse, warehouse-empty
+//   NAME: price, price-error, settings, dayend, bonus, dialog, warehouse, warehouse-empty,
+//         services, hire (the cashier hire for three days)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,10 @@
 #include "game/ui/screens/DialogScreen.h"
 #include "game/ui/screens/EditPriceScreen.h"
 #include "game/ui/screens/IncomeBonusScreen.h"
+#include "game/ui/services/BuyWorkerScreen.h"
+#include "game/ui/services/StoreServiceView.h"
+#include "game/ui/services/StoreServicesView.h"
+#include "game/ui/shop/ShopScreen.h"
 
 namespace {
 
@@ -57,6 +62,16 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
         if (screen == "warehouse")
             for (int id : {1, 2, 3, 4, 5}) saver->AddWarehouseProduct(id, id * 7);
         ui.ShowWarehouse();
+    } else if (screen == "services" || screen == "hire") {
+        ui.ShowComputerScreen();
+        ui.ShopScreen->ForceTab(5);
+        if (screen == "hire") {
+            const auto& cards = ui.ShopScreen->StoreServicesView->Views();
+            if (cards.empty() || !cards.front()) return false;
+            cards.front()->Buy();
+            ui.BuyWorkerScreen->OnPlusClick();
+            ui.BuyWorkerScreen->OnPlusClick();
+        }
     } else {
         return false;
     }
@@ -107,8 +122,9 @@ int main(int argc, char** argv) {
             scene.Tick(1.f / 60.f);
             renderer.Render(scene, window->drawableWidth(), window->drawableHeight());
             window->BeginFrame();
-            engine::ui::Draw(scene, window->width(), window->height());
+            // As the game draws: the world's labels first, the interface over them.
             renderer.DrawOverlay(scene);
+            engine::ui::Draw(scene, window->width(), window->height());
             window->EndFrame();
             if (last && !engine::WritePng(out, window->drawableWidth(), window->drawableHeight(),
                                           renderer.ReadPixels(window->drawableWidth(), window->drawableHeight())))
