@@ -22,7 +22,7 @@ int JobsManager::GetRandomProductIdForJob() const {
             if (dynamic_cast<const ProductData*>(product)) ids.push_back(product->ProductId());
     }
     if (ids.empty()) return -1;
-    return ids[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(ids.size())))];
+    return ids[static_cast<size_t>(engine::Random::Simulation().Range(0, static_cast<int>(ids.size())))];
 }
 
 }  // namespace game

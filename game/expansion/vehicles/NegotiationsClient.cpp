@@ -61,11 +61,11 @@ OfferTypes NegotiationsClient::OfferTypeFor(float r) const {
     return OfferTypes::Good;
 }
 
-OfferTypes NegotiationsClient::GetRandomOfferType() const { return OfferTypeFor(engine::Random::Value()); }
+OfferTypes NegotiationsClient::GetRandomOfferType() const { return OfferTypeFor(engine::Random::Simulation().Value()); }
 
 int NegotiationsClient::RollOffer(const glm::ivec2& range) {
     // The catalogue mends an empty range at load; this guards a range set by hand.
-    const int drawn = range.y > range.x ? engine::Random::Range(range.x, range.y) : range.x;
+    const int drawn = range.y > range.x ? engine::Random::Simulation().Range(range.x, range.y) : range.x;
     return drawn / 10 * 10;
 }
 

@@ -42,7 +42,7 @@ WorkerNPC* WorkerSpawner::Spawn(const WorkerBrainProvider& brainProvider, Worker
     }
     engine::GameObject* point = NextSpawnPoint();
     const engine::Vec3 at = point ? point->transform()->position() : transform()->position();
-    const engine::Prefab& look = _templates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(_templates.size())))];
+    const engine::Prefab& look = _templates[static_cast<size_t>(engine::Random::Simulation().Range(0, static_cast<int>(_templates.size())))];
     engine::GameObject* go = scene()->Instantiate(look, at, engine::Quat(1, 0, 0, 0), transform());
     WorkerNPC* worker = go ? go->GetComponent<WorkerNPC>() : nullptr;
     if (!worker) {
@@ -53,8 +53,8 @@ WorkerNPC* WorkerSpawner::Spawn(const WorkerBrainProvider& brainProvider, Worker
     worker->WorkerWentHome.Add(this, &WorkerSpawner::OnWorkerWentHome);
     _spawnedNPCs.emplace_back(worker);
     WorkerNPCBaseData data;
-    data.Seed = static_cast<int>(std::trunc(engine::Random::Value() * 1000000.f));
-    data.WorkSpeed = engine::Random::Range(_minMaxWorkerSpeed.x, _minMaxWorkerSpeed.y);
+    data.Seed = static_cast<int>(std::trunc(engine::Random::Simulation().Value() * 1000000.f));
+    data.WorkSpeed = engine::Random::Simulation().Range(_minMaxWorkerSpeed.x, _minMaxWorkerSpeed.y);
     data.HomePosition = at;
     worker->SetBrain(brainProvider.Get(worker, workerService));
     worker->BaseData() = data;
@@ -102,12 +102,12 @@ void WorkerSpawner::SendWorkerHome(WorkerNPC* worker) {
 }
 
 engine::Vec3 WorkerSpawner::GetRandomPosition(const engine::Vec3& left, const engine::Vec3& right) {
-    return left + (right - left) * engine::Random::Value();
+    return left + (right - left) * engine::Random::Simulation().Value();
 }
 
 engine::Vec3 WorkerSpawner::GetRandomPosition(const std::vector<engine::Ref<engine::GameObject>>& points) {
     if (points.empty()) return engine::Vec3{0};
-    const auto& p = points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(points.size())))];
+    const auto& p = points[static_cast<size_t>(engine::Random::Simulation().Range(0, static_cast<int>(points.size())))];
     return p ? p->transform()->position() : engine::Vec3{0};
 }
 
