@@ -42,6 +42,7 @@
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/Shelf.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/MainUIManager.h"
 #endif
 
@@ -238,6 +239,13 @@ void PrintReport(const engine::Scene& scene, long frames, const Spending& spendi
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
                     static_cast<long>(onFloor));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+    }
+    // Scripts wait on the active step: "none" between two steps, before the start and at the end.
+    if (auto* tutorial = game::TutorialManager::Instance(); tutorial && game::DataSaver::Instance()) {
+        const int steps = static_cast<int>(tutorial->PlayerObjectives.size());
+        const int active = tutorial->ActiveStep();
+        std::printf("tutorial step %s saved %d of %d%s\n", active < 0 ? "none" : std::to_string(active).c_str(),
+                    game::DataSaver::Instance()->GetTutorialStep(), steps, tutorial->IsCompleted() ? " complete" : "");
     }
 #endif
 }

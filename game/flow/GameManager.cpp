@@ -28,6 +28,7 @@
 #include "game/store/premises/Store.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationService.h"
+#include "game/quests/QuestsManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "engine/ui/View.h"
 #include "game/ui/BaseUIScreen.h"
@@ -127,6 +128,7 @@ void GameManager::InitData() {
     if (furniture) furniture->SpawnFurnitureObjects();
     if (env) env->LoadCardboxes();
     if (OrdersManager* orders = OrdersManager::Instance()) orders->InitOrders();
+    if (QuestsManager* quests = QuestsManager::Instance()) quests->Init();
     // The pending orders are in place from here on, so the time away can be applied.
     ordersLoaded_ = true;
     UpdateTimePassed();
