@@ -16,6 +16,7 @@
 #include "game/save/DataSaver.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/PaymentObject.h"
+#include "game/store/furniture/Furniture.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
@@ -27,7 +28,9 @@
 
 namespace storegame {
 
-bool StoreStage::IsKnown(const std::string& name) { return name == "shelves" || name == "cash" || name == "card"; }
+bool StoreStage::IsKnown(const std::string& name) {
+    return name == "shelves" || name == "cash" || name == "card" || name == "placing" || name == "placing-blocked";
+}
 
 #ifdef STOREGAME_HAS_GAME
 namespace {
@@ -78,6 +81,20 @@ void StockShelves(engine::Scene& scene) {
     }
 }
 
+// A new shelf rack 2 m ahead of the player (once the walk to the stage view is over) and
+// turned to show its shelves, in placement mode as if just out of its box.
+void PlaceRack(engine::Scene& scene) {
+    auto* manager = game::PlayerManager::Instance();
+    game::PlayerObject* body = manager ? manager->GetPlayerObject() : nullptr;
+    if (!body) return;
+    const engine::Vec3 f = body->transform()->forward();
+    const engine::Vec3 at = body->transform()->position() + engine::Vec3{f.x, 0, f.z} * 2.f;
+    const float yaw = body->transform()->eulerAngles().y + 180.f;
+    engine::GameObject* go = scene.Instantiate(engine::Prefab("_Prefabs/Furniture/Shelf"), engine::Vec3{at.x, 0, at.z},
+                                               engine::math::Euler(0, yaw, 0));
+    if (auto* piece = go ? go->GetComponent<game::Furniture>() : nullptr) piece->StartMoving(true);
+}
+
 // A plain figure standing in for a customer at the counter, with three units taken.
 game::StoreClient* SendCustomer(engine::Scene& scene, game::Checkout* counter) {
     engine::GameObject* go = scene.CreateGameObject("StandInCustomer");
@@ -107,6 +124,12 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
     game::Checkout* counter = Counter();
     if (frame == kSetUp) {
         ShowInGame();
+        // Facing the starting rack and fridge on the left wall: from the middle of the room,
+        // or close enough that the new rack runs into the fridge.
+        if (name_ == "placing" || name_ == "placing-blocked") {
+            MovePlayer(scene, {name_ == "placing" ? -0.6f : -3.3f, 0.02f, -1.8f}, -90);
+            return;
+        }
         if (name_ == "shelves") {
             StockShelves(scene);
             MovePlayer(scene, {-0.3f, 0.02f, -3.2f}, 0);
@@ -126,7 +149,8 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
         counter->OnInteraction(game::InteractionSystem::Instance());
         return;
     }
-    if (name_ == "shelves" || !counter) return;
+    if (frame == kScan && (name_ == "placing" || name_ == "placing-blocked")) PlaceRack(scene);
+    if (name_ == "shelves" || name_ == "placing" || name_ == "placing-blocked" || !counter) return;
     if (frame == kScan) {
         for (const auto& unit : std::vector(counter->CheckoutedProducts))
             if (unit) unit->OnInteractionAction(game::InteractionSystem::Instance());

@@ -28,6 +28,7 @@
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIDraw.h"
 #include "app/StoreStage.h"
 #ifdef STOREGAME_HAS_GAME
@@ -36,6 +37,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/interaction/InteractionSystem.h"
+#include "game/catalogue/FurnitureData.h"
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/CardboxGeneral.h"
 #include "game/store/premises/Environment.h"
@@ -60,13 +62,15 @@ void Usage() {
         "                       {\"frame\": 3, \"event\": \"up\", \"finger\": 0, \"x\": 640, \"y\": 360}\n"
         "                       {\"frame\": 5, \"event\": \"key\", \"key\": \"w\", \"down\": true}\n"
         "                       {\"frame\": 9, \"event\": \"press\", \"path\": \"/UI/Canvas/ActionsScreen/EndDayButton\"}\n"
-        "                     Points are pixels from the bottom-left. A press clicks the button at that\n"
-        "                     object path; from its frame on it waits, frame by frame, until the button is\n"
+        "                     Points are pixels from the bottom-left. A press clicks the button or toggle\n"
+        "                     at that object path; from its frame on it waits, frame by frame, until the button is\n"
         "                     shown and usable, and later presses wait behind it. Each press done is\n"
         "                     printed; a press never done makes the run fail.\n"
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
-        "                     \"cash\" or \"card\" (seated at the counter while a customer pays)");
+        "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
+        "                     \"placing\" or \"placing-blocked\" (a new shelf rack being placed in the\n"
+        "                     open, or pushed into the starting fridge)");
 }
 
 struct Options {
@@ -147,8 +151,10 @@ void PlayPresses(engine::Scene& scene, RunScript& script, long frame) {
     while (script.next < script.presses.size() && script.presses[script.next].frame <= frame) {
         const PressStep& step = script.presses[script.next];
         engine::GameObject* go = scene.Find(step.path);
+        // Buttons, and toggles such as the shop's tabs.
         auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
-        if (!button || !button->Press()) return;
+        auto* toggle = go && !button ? go->GetComponent<engine::ui::Toggle>() : nullptr;
+        if (!(button ? button->Press() : toggle && toggle->Press())) return;
         std::printf("pressed %s at frame %ld", step.path.c_str(), frame);
         PrintDay();
         std::printf("\n");
@@ -239,6 +245,14 @@ void PrintReport(const engine::Scene& scene, long frames, const Spending& spendi
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
                     static_cast<long>(onFloor));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+        if (env->Store)
+            for (const auto& cupboard : env->Store->cupboards)
+                if (cupboard && cupboard->furnitureData) {
+                    const auto at = cupboard->transform()->position();
+                    std::printf("cupboard %d slot %d at %.2f %.2f %.2f turned %.0f\n",
+                                cupboard->furnitureData->ProductId(), cupboard->furnitureId, at.x, at.y, at.z,
+                                cupboard->transform()->eulerAngles().y);
+                }
     }
     // Scripts wait on the active step: "none" between two steps, before the start and at the end.
     if (auto* tutorial = game::TutorialManager::Instance(); tutorial && game::DataSaver::Instance()) {

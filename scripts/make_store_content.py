@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the object templates of the store's counters, cupboards, money and payment
-screens into content/_Prefabs, and the two checkout counters into the game scene.
+"""Writes the object templates of the store's counters, cupboards, cooking machines,
+decorations, money and payment screens into content/_Prefabs, and the two checkout
+counters into the game scene.
 
 The spot grids of a cupboard are many small objects laid out by rule, so they are made
 here rather than by hand. Run from the project root:  python3 scripts/make_store_content.py
@@ -60,6 +61,7 @@ GRIDS = {
     "Front_7x1x1": (7, 1, 1, 0),
     "Front_7x2x1": (7, 2, 1, 0),
     "Front_5x2": (5, 2, 1, 0),
+    "Vehicle_1x1": (1, 1, 1, 0),
 }
 
 
@@ -129,7 +131,10 @@ def cupboard(name, furniture_id, width, depth, height, levels, kinds, body, boar
         "children": shelves + [point("ClientPos", (0, 0, depth / 2 + 0.55), (0, 180, 0))],
     }
     children = [{"name": "Frame", "children": frame}, part]
-    components = [{"type": "Cupboard", "furnitureData": furniture_id, "ShelvesParts": ["Part"]}]
+    components = [dict({"type": "Cupboard", "furnitureData": furniture_id, "ShelvesParts": ["Part"]},
+                       **placing_fields(FLOOR))]
+    children += placing_parts(width + 0.08, depth + 0.03, height, (0, 0.003, -0.01), "Frame/BackPanel",
+                              frame_handles(width, depth, height))
     if door:
         # The glass door swings open towards the customer while a shelf is in focus.
         children.append({
@@ -160,6 +165,175 @@ def make_cupboards():
                                        "#fbfcfc", "#d6eaf8", door="#aed6f12e", trim="#1b4f72"))
     write("Furniture/Freezer", cupboard("Freezer", 202, 0.9, 0.55, 1.7, [0.15, 0.6, 1.05], FREEZER_KINDS,
                                         "#d4e6f1", "#ebf5fb", door="#d6eaf838", trim="#154360"))
+
+
+# ---- placing furniture -----------------------------------------------------------------
+# Every piece carries what placing it needs: the layers it may stand on, its footprint
+# shown while it is placed, a sign shown where it cannot stand, and a handle (a child on
+# the interactable layer) that a long press moves it by. Layers go by number (11 floor,
+# 12 wall, 20 flat surface, 21 ceiling), so the templates need no names from the scene.
+FLOOR, WALL, FLAT, CEILING = 11, 12, 20, 21
+HINT_COLOR = "#ffffff66"
+TIP_COLOR = "#e74c3c"
+
+
+def placing_fields(layer, spaces=None):
+    fields = {"AllowedPlacing": [layer], "PlacingHintRenderers": ["PlacingHint"], "placingAreaTip": "PlacingTip"}
+    if spaces:
+        fields["allowedSpaces"] = spaces
+    return fields
+
+
+def collider(name, pos, size):
+    return {"name": name, "layer": 6, "position": r3(pos), "components": [{"type": "BoxCollider", "size": r3(size)}]}
+
+
+def placing_parts(width, depth, top, hint_pos, outline, handles, hint_size=None, tip_below=False):
+    """The footprint hint, the can't-place sign and the move handle of a piece whose top
+    (bottom, for a ceiling piece) is at `top`. The sign hangs above the piece (below a
+    ceiling piece), small enough to stay inside its width and depth."""
+    hint = {"name": "PlacingHint", "active": False, "position": r3(hint_pos),
+            "scale": r3(hint_size or (width, 0.004, depth)),
+            "components": [{"type": "MeshRenderer", "mesh": "Box", "color": HINT_COLOR, "castShadows": False}]}
+    size = min(0.22, width * 0.8, max(depth, 0.05) * 4)
+    tip = {"name": "PlacingTip", "active": False,
+           "position": r3((0, top - 0.3 if tip_below else top + 0.3, 0)),
+           "children": [box("Bar1", (0, 0, 0), (size, size * 0.22, 0.02), TIP_COLOR, rot=(0, 0, 45)),
+                        box("Bar2", (0, 0, 0), (size, size * 0.22, 0.02), TIP_COLOR, rot=(0, 0, -45))]}
+    handle = {"name": "MoveHandle", "layer": 6,
+              "components": [{"type": "FurnitureReplaceHelper", "defaultAction": "MOVE", "ToOutline": outline}],
+              "children": handles}
+    return [hint, tip, handle]
+
+
+def frame_handles(width, depth, height):
+    # Just outside the frame's own panels, so the focus finds the handle before them.
+    return [collider("Left", (-width / 2 - 0.02, height / 2, 0.0025), (0.05, height + 0.01, depth + 0.035)),
+            collider("Right", (width / 2 + 0.02, height / 2, 0.0025), (0.05, height + 0.01, depth + 0.035)),
+            collider("Top", (0, height + 0.02, 0), (width + 0.09, 0.05, depth + 0.035))]
+
+
+# Cooking machines: a steel counter with its cooking surface on top (one shelf of raw
+# units); they stand only in a kitchen.
+def machine(name, furniture_id, width, depth, kinds, body, surface, details):
+    height = 0.9
+    frame = [box("Body", (0, height / 2, 0), (width, height, depth), body, collider=True),
+             box("Rim", (0, height - 0.01, 0), (width + 0.02, 0.02, depth + 0.02), "#bdc3c7")] + details
+    level = shelf_level("", 0, height + 0.015, width - 0.1, depth - 0.12, kinds, surface)
+    part = {"name": "Part",
+            "components": [{"type": "ShelvesList", "Shelves": ["Part/Shelf0"], "ClientPosition": "Part/ClientPos"}],
+            "children": [level, point("ClientPos", (0, 0, depth / 2 + 0.55), (0, 180, 0))]}
+    handles = [collider("Front", (0, height / 2, depth / 2 + 0.003), (width + 0.01, height - 0.04, 0.01)),
+               collider("Back", (0, height / 2, -depth / 2 - 0.003), (width + 0.01, height - 0.04, 0.01)),
+               collider("Left", (-width / 2 - 0.003, height / 2, 0), (0.01, height - 0.04, depth + 0.01)),
+               collider("Right", (width / 2 + 0.003, height / 2, 0), (0.01, height - 0.04, depth + 0.01))]
+    comp = dict({"type": "CookingMachine", "furnitureData": furniture_id, "ShelvesParts": ["Part"]},
+                **placing_fields(FLOOR, ["Kitchen"]))
+    return {"name": name, "components": [comp],
+            "children": [{"name": "Frame", "children": frame}, part] +
+                        placing_parts(width, depth, height + 0.1, (0, 0.003, 0), "Frame/Body", handles)}
+
+
+def vehicle_spot():
+    width, depth = 2.6, 4.4
+    level = shelf_level("", 0, 0.06, width, depth, ["Vehicle_1x1"], "#5d6d7e")
+    part = {"name": "Part",
+            "components": [{"type": "ShelvesList", "Shelves": ["Part/Shelf0"], "ClientPosition": "Part/ClientPos"}],
+            "children": [level, point("ClientPos", (width / 2 + 0.6, 0, 0), (0, -90, 0))]}
+    frame = [box("Base", (0, 0.02, 0), (width, 0.04, depth), "#34495e", collider=True),
+             box("StripeLeft", (-width / 2 + 0.06, 0.047, 0), (0.06, 0.004, depth - 0.1), "#f4d03f"),
+             box("StripeRight", (width / 2 - 0.06, 0.047, 0), (0.06, 0.004, depth - 0.1), "#f4d03f"),
+             box("Sign", (0, 0.6, -depth / 2 + 0.05), (0.8, 0.5, 0.04), "#2e86c1", collider=True),
+             box("SignPost", (0, 0.2, -depth / 2 + 0.05), (0.06, 0.4, 0.06), "#7f8c8d")]
+    handles = [collider("Sign", (0, 0.6, -depth / 2 + 0.05), (0.81, 0.51, 0.05)),
+               collider("Edge", (0, 0.045, depth / 2 - 0.02), (width + 0.01, 0.05, 0.05))]
+    comp = dict({"type": "Cupboard", "furnitureData": 206, "ShelvesParts": ["Part"]}, **placing_fields(FLOOR))
+    return {"name": "VehicleSpot", "components": [comp],
+            "children": [{"name": "Frame", "children": frame}, part] +
+                        placing_parts(width, depth, 0.9, (0, 0.002, 0), "Frame/Base", handles)}
+
+
+# Decorations: a model whose parts answer the focus (interactable layer), the model's own
+# object being the handle.
+def decoration(name, furniture_id, layer, parts, outline, width, depth, top, hint_pos, hint_size=None,
+               tip_below=False):
+    hint, tip, _ = placing_parts(width, depth, top, hint_pos, outline, [], hint_size, tip_below)
+    model = {"name": "Model", "layer": 6,
+             "components": [{"type": "FurnitureReplaceHelper", "defaultAction": "MOVE", "ToOutline": outline}],
+             "children": parts}
+    comp = dict({"type": "DecorationFurniture", "furnitureData": furniture_id}, **placing_fields(layer))
+    return {"name": name, "components": [comp], "children": [model, hint, tip]}
+
+
+def part(name, pos, scale, color, mesh="Box", rot=None, solid=True):
+    o = box(name, pos, scale, color, layer=6, collider=solid, rot=rot, mesh=mesh)
+    if solid and mesh == "Cylinder":
+        o["components"][0]["size"] = [1, 2, 1]  # the cylinder mesh is two units tall
+    return o
+
+
+def make_furniture():
+    write("Furniture/Fryer", machine("Fryer", 203, 0.8, 0.7, ["Front_3x2x1"], "#95a5a6", "#616a6b", [
+        box("OilWell", (0, 0.86, 0.05), (0.6, 0.06, 0.45), "#d4ac0d"),
+        box("Panel", (0, 0.6, 0.352), (0.6, 0.2, 0.01), "#2c3e50")]))
+    write("Furniture/Griller", machine("Griller", 204, 1.0, 0.7, ["Front_4x2x1"], "#7f8c8d", "#1c2833", [
+        box("Hood", (0, 1.5, -0.3), (1.0, 0.12, 0.12), "#aab7b8"),
+        box("HoodPost", (0, 1.2, -0.33), (0.06, 0.6, 0.06), "#aab7b8"),
+        box("Panel", (0, 0.6, 0.352), (0.7, 0.2, 0.01), "#922b21")]))
+    write("Furniture/BurgerOven", machine("BurgerOven", 205, 1.0, 0.75, ["Front_4x2x1"], "#a6acaf", "#4d5656", [
+        box("Door", (0, 0.45, 0.377), (0.8, 0.55, 0.01), "#17202a"),
+        box("Handle", (0, 0.76, 0.39), (0.6, 0.03, 0.03), "#d5d8dc")]))
+    write("Furniture/VehicleSpot", vehicle_spot())
+
+    # Floor: a potted plant, a bench, a rug, a floor lamp.
+    write("Decorations/Plant", decoration("Plant", 300, FLOOR, [
+        part("Pot", (0, 0.2, 0), (0.36, 0.2, 0.36), "#a04000", mesh="Cylinder"),
+        part("Soil", (0, 0.395, 0), (0.32, 0.005, 0.32), "#4a235a", mesh="Cylinder", solid=False),
+        part("Leaves", (0, 0.75, 0), (0.55, 0.65, 0.55), "#1e8449", mesh="Sphere"),
+        part("Top", (0.05, 1.05, 0.02), (0.32, 0.32, 0.32), "#27ae60", mesh="Sphere", solid=False),
+    ], "Model/Leaves", 0.55, 0.55, 1.2, (0, 0.003, 0)))
+    write("Decorations/Bench", decoration("Bench", 301, FLOOR, [
+        part("Seat", (0, 0.43, 0), (1.4, 0.05, 0.42), "#a0522d"),
+        part("Back", (0, 0.7, -0.19), (1.4, 0.3, 0.04), "#a0522d"),
+        part("LegLeft", (-0.62, 0.2, 0), (0.06, 0.4, 0.38), "#2c3e50"),
+        part("LegRight", (0.62, 0.2, 0), (0.06, 0.4, 0.38), "#2c3e50"),
+    ], "Model/Seat", 1.4, 0.42, 0.85, (0, 0.003, 0)))
+    write("Decorations/Rug", decoration("Rug", 303, FLOOR, [
+        part("Cloth", (0, 0.006, 0), (1.6, 0.012, 1.0), "#884ea0"),
+        part("Border", (0, 0.0125, 0), (1.4, 0.002, 0.8), "#d7bde2", solid=False),
+    ], "Model/Cloth", 1.6, 1.0, 0.02, (0, 0.0135, 0)))
+    write("Decorations/FloorLamp", decoration("FloorLamp", 304, FLOOR, [
+        part("Foot", (0, 0.02, 0), (0.34, 0.02, 0.34), "#1c2833", mesh="Cylinder"),
+        part("Pole", (0, 0.8, 0), (0.04, 0.78, 0.04), "#1c2833", mesh="Cylinder"),
+        part("Shade", (0, 1.62, 0), (0.42, 0.14, 0.42), "#f9e79f", mesh="Cylinder"),
+    ], "Model/Shade", 0.42, 0.42, 1.76, (0, 0.003, 0)))
+
+    # Walls: the back of the model lies at z = 0 - depth / 2 and faces the wall.
+    write("Decorations/Poster", decoration("Poster", 302, WALL, [
+        part("Board", (0, 0, 0), (0.6, 0.85, 0.02), "#f8f9f9"),
+        part("Print", (0, 0.05, 0.011), (0.5, 0.6, 0.002), "#e67e22", solid=False),
+        part("Title", (0, -0.33, 0.011), (0.5, 0.08, 0.002), "#1f618d", solid=False),
+    ], "Model/Board", 0.6, 0.02, 0.45, (0, 0, -0.008), hint_size=(0.64, 0.89, 0.004)))
+    write("Decorations/WallClock", decoration("WallClock", 305, WALL, [
+        part("Face", (0, 0, 0), (0.4, 0.015, 0.4), "#fdfefe", mesh="Cylinder", rot=(90, 0, 0)),
+        part("Rim", (0, 0, -0.004), (0.44, 0.011, 0.44), "#17202a", mesh="Cylinder", rot=(90, 0, 0), solid=False),
+        part("Hour", (0.0, 0.05, 0.017), (0.02, 0.1, 0.004), "#17202a", solid=False),
+        part("Minute", (0.06, 0.0, 0.017), (0.14, 0.015, 0.004), "#17202a", solid=False),
+    ], "Model/Face", 0.44, 0.03, 0.22, (0, 0, -0.012), hint_size=(0.46, 0.46, 0.004)))
+
+    # A flat surface (the computer desk, say): a vase of flowers.
+    write("Decorations/Vase", decoration("Vase", 306, FLAT, [
+        part("Body", (0, 0.12, 0), (0.14, 0.12, 0.14), "#2874a6", mesh="Cylinder"),
+        part("Flowers", (0, 0.32, 0), (0.22, 0.16, 0.22), "#ec7063", mesh="Sphere", solid=False),
+    ], "Model/Body", 0.22, 0.22, 0.4, (0, 0.003, 0), hint_size=(0.2, 0.004, 0.2)))
+    # The ceiling: a lamp hanging from its canopy. The pivot is the canopy's underside,
+    # so the lamp settles just under the ceiling; the canopy itself has no collider.
+    write("Decorations/HangingLamp", decoration("HangingLamp", 307, CEILING, [
+        part("Canopy", (0, 0.01, 0), (0.16, 0.01, 0.16), "#1c2833", mesh="Cylinder", solid=False),
+        part("Cord", (0, -0.3, 0), (0.015, 0.29, 0.015), "#1c2833", mesh="Cylinder"),
+        part("Shade", (0, -0.66, 0), (0.45, 0.08, 0.45), "#f5b041", mesh="Cylinder"),
+        part("Bulb", (0, -0.74, 0), (0.12, 0.1, 0.12), "#fef9e7", mesh="Sphere", solid=False),
+    ], "Model/Shade", 0.45, 0.45, -0.8, (0, -0.006, 0), hint_size=(0.2, 0.004, 0.2), tip_below=True))
 
 
 # ---- product units ---------------------------------------------------------------------
@@ -328,10 +502,9 @@ def make_checkout():
 
 
 def scene_checkout(name, position):
-    """A counter of the game scene. Scene references start at the scene's roots, so each
-    counter names its own parts by their full path."""
-    return {"name": name, "template": "_Prefabs/Store/Checkout", "position": position,
-            "components": [checkout_fields("/Store/Checkouts/" + name)]}
+    """A counter of the game scene: the template's references name its own parts from the
+    copy's root, wherever it stands."""
+    return {"name": name, "template": "_Prefabs/Store/Checkout", "position": position}
 
 
 def patch_scene():
@@ -366,13 +539,16 @@ def patch_scene():
         at = [c["name"] for c in managers["children"]].index("TutorialManager")
         managers["children"].insert(at, {"name": "ClientManager", "components": [{"type": "ClientManager"}]})
 
+    with open(SCENE, encoding="utf-8") as f:
+        if json.load(f) == scene:
+            return
     with open(SCENE, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=2, ensure_ascii=False)
         f.write("\n")
 
 # ---- payment screens -------------------------------------------------------------------
 # Both sit above the bottom message line (which shows their hints) and leave the counter
-# with its amounts in view; references start at the interface's root, "/UI".
+# with its amounts in view; references name their parts from the screen's own root.
 
 def rect(anchor_min, anchor_max, pivot, size, pos):
     return {"type": "RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot,
@@ -383,7 +559,7 @@ def text(size, color=(1, 1, 1, 1)):
     return {"type": "Text", "fontSize": size, "alignment": "Center", "color": list(color), "raycastTarget": False}
 
 
-def button(name, path, size, pos, color, extra, label_comps):
+def button(name, size, pos, color, extra, label_comps):
     return {"name": name,
             "components": [rect([0.5, 1], [0.5, 1], [0.5, 1], size, pos),
                            {"type": "Image", "color": color, "raycastTarget": True},
@@ -406,25 +582,24 @@ NOTES = [1, 5, 10, 20, 50]
 
 
 def make_change_screen():
-    base = "/UI/Canvas/GiveChangeScreen"
     children = []
     for i, (cents, model) in enumerate(COINS):
         name = "Coin%d" % cents
         color = [0.79, 0.44, 0.12, 1] if model == "Coin_Copper" else [0.75, 0.79, 0.79, 1]
-        children.append(button(name, base, [184, 86], [-400 + 200 * i, -16], color,
+        children.append(button(name, [184, 86], [-400 + 200 * i, -16], color,
                                [{"type": "ChangeButton", "ChangeVal": cents, "Dollars": False,
-                                 "Label": base + "/" + name + "/Label", "MoneyModel": "_Prefabs/Money/" + model}],
+                                 "Label": name + "/Label", "MoneyModel": "_Prefabs/Money/" + model}],
                                [text(40, (0.1, 0.1, 0.1, 1))]))
     for i, dollars in enumerate(NOTES):
         name = "Note%d" % dollars
-        children.append(button(name, base, [184, 86], [-400 + 200 * i, -114], [0.32, 0.75, 0.5, 1],
+        children.append(button(name, [184, 86], [-400 + 200 * i, -114], [0.32, 0.75, 0.5, 1],
                                [{"type": "ChangeButton", "ChangeVal": dollars, "Dollars": True,
-                                 "Label": base + "/" + name + "/Label", "MoneyModel": "_Prefabs/Money/Note"}],
+                                 "Label": name + "/Label", "MoneyModel": "_Prefabs/Money/Note"}],
                                [text(40, (0.05, 0.2, 0.1, 1))]))
-    children.append(button("ResetButton", base, [484, 80], [-250, -212], [0.35, 0.38, 0.44, 1],
+    children.append(button("ResetButton", [484, 80], [-250, -212], [0.35, 0.38, 0.44, 1],
                            [{"type": "ButtonCall", "calls": ["GiveChangeScreen.ResetChange"]}],
                            [text(36), {"type": "LocalizedText", "key": "UI_RESET"}]))
-    children.append(button("ConfirmButton", base, [484, 80], [250, -212], [0.18, 0.6, 0.32, 1],
+    children.append(button("ConfirmButton", [484, 80], [250, -212], [0.18, 0.6, 0.32, 1],
                            [{"type": "ButtonCall", "calls": ["GiveChangeScreen.CofirmChange"]}],
                            [text(36), {"type": "LocalizedText", "key": "UI_CONFIRM"}]))
     write("UI/GiveChangeScreen", screen("GiveChangeScreen", rect([0.5, 0], [0.5, 0], [0.5, 0], [1024, 308], [0, 196]),
@@ -432,7 +607,6 @@ def make_change_screen():
 
 
 def make_terminal_screen():
-    base = "/UI/Canvas/TerminalScreen"
     keys = [("1", "NUMBER", 1), ("2", "NUMBER", 2), ("3", "NUMBER", 3),
             ("4", "NUMBER", 4), ("5", "NUMBER", 5), ("6", "NUMBER", 6),
             ("7", "NUMBER", 7), ("8", "NUMBER", 8), ("9", "NUMBER", 9),
@@ -454,21 +628,22 @@ def make_terminal_screen():
                               {"type": "Image", "color": [0.2, 0.24, 0.3, 1], "raycastTarget": True},
                               {"type": "AnimatedButton"},
                               {"type": "TerminalButton", "Number": number, "ButtonType": kind,
-                               "Label": base + "/Key" + name + "/Label"}],
+                               "Label": "Key" + name + "/Label"}],
                "children": [{"name": "Label", "components": [{"type": "RectTransform", "stretch": True}] + label}]}
         if caption:
             key["children"][0]["components"][1]["text"] = caption
         children.append(key)
-    children.append(button("ConfirmKey", base, [470, 82], [0, -520], [0.18, 0.6, 0.32, 1],
+    children.append(button("ConfirmKey", [470, 82], [0, -520], [0.18, 0.6, 0.32, 1],
                            [{"type": "ButtonCall", "calls": ["TerminalScreen.ConfirmPayment"]}],
                            [text(40), {"type": "LocalizedText", "key": "UI_CONFIRM"}]))
     write("UI/TerminalScreen", screen("TerminalScreen", rect([1, 0], [1, 0], [1, 0], [520, 616], [-30, 196]),
-                                       children, {"type": "TerminalScreen", "Payment": base + "/Display/Payment"}))
+                                       children, {"type": "TerminalScreen", "Payment": "Display/Payment"}))
 
 
 
 if __name__ == "__main__":
     make_cupboards()
+    make_furniture()
     dress_products()
     make_money()
     make_checkout()

@@ -3,9 +3,10 @@
 // A component reads them all in its Configure:
 //   void Configure(engine::Fields& f) override { f("speed", speed)("target", target); }
 // A missing field keeps the member's default. References to other objects ("Ref<T>")
-// are written as a path ("Panel/Button" from the template's root, "/Root/Child" from the
-// scene's roots) or {"object": path, "component": "TypeName"} and are resolved once the
-// whole tree exists, before any Awake.
+// are written as a path ("Panel/Button" from the root of the template the field is written
+// in, "/Root/Child" from the scene's roots; in a scene's own text both start at the roots)
+// or {"object": path, "component": "TypeName"} and are resolved once the whole tree
+// exists, before any Awake.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,12 +32,15 @@ public:
     FieldContext(Scene* scene, GameObject* root, bool sceneLevel = false)
         : scene_(scene), root_(root), sceneLevel_(sceneLevel) {}
     bool SceneLevel() const { return sceneLevel_; }
+    // Where relative paths of the text being built start; none: at the scene's roots.
+    GameObject* Root() const { return root_; }
     void SetRoot(GameObject* root) { root_ = root; }
     void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
     void ResolveAll();
 
-    GameObject* FindObject(const nlohmann::json& ref) const;
-    Component* FindComponent(const nlohmann::json& ref, const std::function<Component*(GameObject*)>& byType) const;
+    GameObject* FindObject(const nlohmann::json& ref, GameObject* root) const;
+    Component* FindComponent(const nlohmann::json& ref, GameObject* root,
+                             const std::function<Component*(GameObject*)>& byType) const;
 
 private:
     Scene* scene_;
@@ -50,10 +54,27 @@ template <class T> struct IsRef<Ref<T>> : std::true_type { using type = T; };
 template <class T> struct IsVector : std::false_type {};
 template <class T> struct IsVector<std::vector<T>> : std::true_type { using type = T; };
 
+// Where the relative paths of one component's fields start. A component of a template
+// copy holds fields of two texts: the template's (from `own`, the copy's root) and those
+// the placing text set over them (`outerKeys`, or all of them, from `outer`).
+struct FieldRoots {
+    GameObject* own = nullptr;
+    GameObject* outer = nullptr;
+    std::vector<std::string> outerKeys;
+    bool allOuter = true;
+
+    GameObject* For(std::string_view key) const {
+        if (allOuter) return outer;
+        for (const std::string& k : outerKeys)
+            if (k == key) return outer;
+        return own;
+    }
+};
+
 class Fields {
 public:
-    Fields(const nlohmann::json& values, FieldContext* ctx, std::string owner)
-        : values_(values), ctx_(ctx), owner_(std::move(owner)) {}
+    Fields(const nlohmann::json& values, FieldContext* ctx, std::string owner, FieldRoots roots)
+        : values_(values), ctx_(ctx), owner_(std::move(owner)), roots_(std::move(roots)) {}
 
     template <class T>
     Fields& operator()(std::string_view name, T& value) {
@@ -70,11 +91,12 @@ private:
     template <class T>
     void Read(std::string_view name, const nlohmann::json& j, T& value);
     template <class T>
-    void ReadRef(const nlohmann::json& j, Ref<T>& value);
+    void ReadRef(std::string_view name, const nlohmann::json& j, Ref<T>& value);
 
     const nlohmann::json& values_;
     FieldContext* ctx_;
     std::string owner_;
+    FieldRoots roots_;
 };
 
 }  // namespace engine
@@ -84,13 +106,13 @@ private:
 namespace engine {
 
 template <class T>
-void Fields::ReadRef(const nlohmann::json& j, Ref<T>& value) {
+void Fields::ReadRef(std::string_view name, const nlohmann::json& j, Ref<T>& value) {
     if (!ctx_ || j.is_null()) return;
-    ctx_->Defer([this_ctx = ctx_, j, &value, owner = owner_] {
+    ctx_->Defer([this_ctx = ctx_, j, &value, owner = owner_, root = roots_.For(name)] {
         if constexpr (std::is_same_v<T, GameObject>) {
-            value = this_ctx->FindObject(j);
+            value = this_ctx->FindObject(j, root);
         } else {
-            Component* c = this_ctx->FindComponent(j, [](GameObject* go) -> Component* {
+            Component* c = this_ctx->FindComponent(j, root, [](GameObject* go) -> Component* {
                 return go->GetComponent<T>();
             });
             value = dynamic_cast<T*>(c);
@@ -105,12 +127,12 @@ template <class T>
 void Fields::Read(std::string_view name, const nlohmann::json& j, T& value) {
     try {
         if constexpr (IsRef<T>::value) {
-            ReadRef(j, value);
+            ReadRef(name, j, value);
         } else if constexpr (IsVector<T>::value && IsRef<typename IsVector<T>::type>::value) {
             if (!j.is_array()) throw std::invalid_argument("expected a list of references");
             value.clear();
             value.resize(j.size());
-            for (size_t i = 0; i < j.size(); ++i) ReadRef(j[i], value[i]);
+            for (size_t i = 0; i < j.size(); ++i) ReadRef(name, j[i], value[i]);
         } else {
             value = j.get<T>();
         }

@@ -2,6 +2,7 @@
 // An object template of the game content, named like "_Prefabs/Box". Scene::Instantiate
 // builds a copy of it.
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -15,6 +16,10 @@ public:
     // The template's JSON, loaded once from the content; nullptr when it is missing.
     const nlohmann::json* data() const;
     explicit operator bool() const { return !name_.empty() && data() != nullptr; }
+    // Whether a copy's root would hold a component of the named type or of one derived
+    // from it (the template's own components and those of the templates it builds on),
+    // known without making the copy.
+    bool RootHasComponent(std::string_view typeName) const;
     bool operator==(const Prefab& o) const { return name_ == o.name_; }
 
 private:

@@ -10,6 +10,12 @@
 // the template's, its components merge into the template's components of the same type
 // (in order) or are added, and its children are added. A scene is
 //   { "layers": { "6": "interactable" }, "objects": [ ... ] }.
+// A relative reference starts where its text was written: in a template at that
+// template's root (wherever the copy stands, and however deep it is nested in another
+// template), in a scene at the scene's roots. So what a template says about its own
+// objects holds in every copy, and what the scene or an enclosing template adds to a
+// copy speaks in its own terms.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <type_traits>
@@ -64,7 +70,20 @@ std::string NameOf(const nlohmann::json& j) {
     return name;
 }
 
-nlohmann::json Expand(const nlohmann::json& j, int depth) {
+// Which parts of an expanded object came from its template rather than from the text
+// that placed the copy: the template's components (less the fields the copy sets) and
+// its first children.
+struct Origin {
+    bool fromTemplate = false;
+    size_t templateChildren = 0;
+    struct Component {
+        bool allOuter = true;
+        std::vector<std::string> outerKeys;
+    };
+    std::vector<Component> components;
+};
+
+nlohmann::json Expand(const nlohmann::json& j, int depth, Origin* origin = nullptr) {
     if (!j.is_object() || !j.contains("template")) return j;
     std::string name;
     const nlohmann::json* base = nullptr;
@@ -84,6 +103,13 @@ nlohmann::json Expand(const nlohmann::json& j, int depth) {
         return copy;
     }
     nlohmann::json out = Expand(*base, depth + 1);
+    if (origin) {
+        origin->fromTemplate = true;
+        const auto comps = out.find("components");
+        origin->components.assign(comps != out.end() && comps->is_array() ? comps->size() : 0, {false, {}});
+        const auto ch = out.find("children");
+        origin->templateChildren = ch != out.end() && ch->is_array() ? ch->size() : 0;
+    }
     for (auto& [key, value] : j.items()) {
         if (key == "template" || key == "components" || key == "children") continue;
         out[key] = value;
@@ -99,18 +125,25 @@ nlohmann::json Expand(const nlohmann::json& j, int depth) {
         for (const auto& oc : j["components"]) {
             if (!oc.is_object()) {
                 comps.push_back(oc);  // reported when built
+                if (origin) origin->components.push_back({});
                 continue;
             }
             const auto type = typeOf(oc);
             bool merged = false;
             for (size_t i = 0; i < used.size(); ++i) {
                 if (used[i] || !comps[i].is_object() || typeOf(comps[i]) != type) continue;
-                for (auto& [k, v] : oc.items()) comps[i][k] = v;
+                for (auto& [k, v] : oc.items()) {
+                    comps[i][k] = v;
+                    if (origin && i < origin->components.size()) origin->components[i].outerKeys.push_back(k);
+                }
                 used[i] = true;
                 merged = true;
                 break;
             }
-            if (!merged) comps.push_back(oc);
+            if (!merged) {
+                comps.push_back(oc);
+                if (origin) origin->components.push_back({});
+            }
         }
     }
     if (j.contains("children") && j["children"].is_array()) {
@@ -142,12 +175,16 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
                    Shown(raw));
         return nullptr;
     }
-    const nlohmann::json j = Expand(raw, 0);
+    Origin origin;
+    const nlohmann::json j = Expand(raw, 0, &origin);
     const std::string name = NameOf(j);
     if (j.contains("name") && !j["name"].is_string())
         Log::Error("object {}: field name must be a text, not {}", name, Shown(j["name"]));
     GameObject* go = CreateGameObject(name, parent);
     if (depth == 0 && !ctx.SceneLevel()) ctx.SetRoot(go);
+    // Where the text that placed this object resolves its paths, and where its template's do.
+    GameObject* const outer = ctx.Root();
+    GameObject* const own = origin.fromTemplate ? go : outer;
     if (std::string tag; ReadField(j, "tag", tag, name)) go->SetTag(tag);
     if (j.contains("layer")) go->SetLayer(ReadLayer(j["layer"], name));
     Transform* t = go->transform();
@@ -163,7 +200,9 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
 
     if (auto it = j.find("components"); it != j.end()) {
         if (!it->is_array()) Log::Error("object {}: field components must be a list, not {}", name, Shown(*it));
-        for (const auto& cj : it->is_array() ? *it : nlohmann::json::array()) {
+        const nlohmann::json& list = it->is_array() ? *it : nlohmann::json::array();
+        for (size_t index = 0; index < list.size(); ++index) {
+            const nlohmann::json& cj = list[index];
             if (!cj.is_object()) {
                 Log::Error("object {}: a component is not an object: {}", name, Shown(cj));
                 continue;
@@ -178,7 +217,19 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
             const std::string owner = name + "." + type;
             if (bool enabled = true; ReadField(cj, "enabled", enabled, owner)) c->enabled_ = enabled;
             const auto fields = cj.find("fields");
-            Fields f(fields != cj.end() && fields->is_object() ? *fields : cj, &ctx, owner);
+            const bool nested = fields != cj.end() && fields->is_object();
+            FieldRoots roots{own, outer, {}, true};
+            if (origin.fromTemplate && index < origin.components.size()) {
+                const Origin::Component& from = origin.components[index];
+                roots.allOuter = from.allOuter;
+                roots.outerKeys = from.outerKeys;
+                // Fields kept under "fields" come whole from whichever text wrote that key.
+                if (nested && std::find(from.outerKeys.begin(), from.outerKeys.end(), "fields") != from.outerKeys.end())
+                    roots.allOuter = true;
+            } else if (!origin.fromTemplate) {
+                roots.own = outer;
+            }
+            Fields f(nested ? *fields : cj, &ctx, owner, std::move(roots));
             try {
                 c->Configure(f);
             } catch (const std::exception& e) {
@@ -188,9 +239,15 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
         }
     }
     if (auto it = j.find("children"); it != j.end()) {
-        if (!it->is_array()) Log::Error("object {}: field children must be a list, not {}", name, Shown(*it));
-        else
-            for (const auto& cj : *it) BuildObject(cj, t, ctx, depth + 1);
+        if (!it->is_array()) {
+            Log::Error("object {}: field children must be a list, not {}", name, Shown(*it));
+        } else {
+            for (size_t index = 0; index < it->size(); ++index) {
+                ctx.SetRoot(index < origin.templateChildren ? own : outer);
+                BuildObject((*it)[index], t, ctx, depth + 1);
+            }
+            ctx.SetRoot(outer);
+        }
     }
     return go;
 }
@@ -283,14 +340,14 @@ void FieldContext::ResolveAll() {
     for (auto& fn : work) fn();
 }
 
-GameObject* FieldContext::FindObject(const nlohmann::json& ref) const {
+GameObject* FieldContext::FindObject(const nlohmann::json& ref, GameObject* root) const {
     std::string path;
     if (ref.is_string()) path = ref.get<std::string>();
     else if (ref.is_object() && ref.contains("object") && ref["object"].is_string()) path = ref["object"].get<std::string>();
     else if (ref.is_object() && !ref.contains("object")) path.clear();
     else return nullptr;
-    if (path.empty() || path == ".") return root_;
-    if (path.front() != '/' && !root_) path = std::string("/").append(path);
+    if (path.empty() || path == ".") return root;
+    if (path.front() != '/' && !root) path = std::string("/").append(path);
     if (path.front() == '/') {
         path.erase(0, 1);
         const auto slash = path.find('/');
@@ -302,14 +359,13 @@ GameObject* FieldContext::FindObject(const nlohmann::json& ref) const {
         }
         return nullptr;
     }
-    if (!root_) return nullptr;
-    Transform* t = root_->transform()->Find(path);
+    Transform* t = root->transform()->Find(path);
     return t ? t->gameObject() : nullptr;
 }
 
-Component* FieldContext::FindComponent(const nlohmann::json& ref,
+Component* FieldContext::FindComponent(const nlohmann::json& ref, GameObject* root,
                                        const std::function<Component*(GameObject*)>& byType) const {
-    GameObject* go = FindObject(ref);
+    GameObject* go = FindObject(ref, root);
     if (!go) return nullptr;
     if (ref.is_object() && ref.contains("component"))
         return ref["component"].is_string() ? go->GetComponentByName(ref["component"].get<std::string>()) : nullptr;

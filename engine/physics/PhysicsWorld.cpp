@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_map>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Debug.h"
@@ -819,6 +820,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     Impl::RayCollector cb;
     cb.from = B(origin);
     cb.to = B(origin + direction / len * dist);
+    // Bullet's default cast misses a box when the ray starts within about its margin of it.
+    cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     m.world.rayTest(cb.from, cb.to, cb);
     return m.Finish(cb.hits, dist, mask, m.SeesTriggers(q, queriesHitTriggers), nullptr);
 }

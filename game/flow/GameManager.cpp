@@ -115,6 +115,7 @@ engine::Routine GameManager::ScheduledInitGame() {
 void GameManager::InitData() {
     FurnitureManager* furniture = FurnitureManager::Instance();
     ProductManager* products = ProductManager::Instance();
+    if (furniture) furniture->Init();
     if (ShopScreen* shop = mainUIManager ? mainUIManager->ShopScreen.get() : nullptr) {
         if (products) shop->InitStoreProducts(products->GetAllProducts());
         if (furniture) {

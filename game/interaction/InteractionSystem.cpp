@@ -211,6 +211,7 @@ void InteractionSystem::GrabObject(GrabbedObject* obj, bool defaultGrabHandling,
         return;
     }
     grabbedObjectChangedLayer.clear();
+    grabbedObjectOwnLayer.clear();
     for (engine::MeshRenderer* r : obj->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
         grabbedObjectChangedLayer.emplace_back(r->gameObject());
     const int tool = engine::Layers::NameToLayer("Tool");
@@ -222,7 +223,10 @@ void InteractionSystem::GrabObject(GrabbedObject* obj, bool defaultGrabHandling,
     }
     lastGrabbedObjectLayer = grabbedObjectChangedLayer.front()->layer();
     for (auto& go : grabbedObjectChangedLayer)
-        if (go) go->SetLayer(tool);
+        if (go) {
+            grabbedObjectOwnLayer.emplace(go.get(), go->layer());
+            go->SetLayer(tool);
+        }
 }
 
 void InteractionSystem::ResetGrabbed() {
@@ -236,10 +240,14 @@ void InteractionSystem::ResetGrabbed() {
 
 void InteractionSystem::RestoreCarriedLayers() {
     if (!changeGrabbedObjectLayer) return;
-    if (lastGrabbedObjectLayer != -1 && !grabbedObjectChangedLayer.empty())
-        for (auto& go : grabbedObjectChangedLayer)
-            if (go) go->SetLayer(lastGrabbedObjectLayer);
+    for (auto& go : grabbedObjectChangedLayer) {
+        if (!go) continue;
+        const auto own = grabbedObjectOwnLayer.find(go.get());
+        if (own != grabbedObjectOwnLayer.end()) go->SetLayer(own->second);
+        else if (lastGrabbedObjectLayer != -1) go->SetLayer(lastGrabbedObjectLayer);
+    }
     grabbedObjectChangedLayer.clear();
+    grabbedObjectOwnLayer.clear();
     lastGrabbedObjectLayer = -1;
 }
 
@@ -310,6 +318,7 @@ void InteractionSystem::AddGrabbedObjectChangedLayer(const std::vector<engine::G
 void InteractionSystem::AddGrabbedObjectChangedLayer(engine::GameObject* object) {
     const int tool = engine::Layers::NameToLayer("Tool");
     if (!object || tool < 0) return;
+    grabbedObjectOwnLayer.emplace(object, object->layer());
     object->SetLayer(tool);
     grabbedObjectChangedLayer.emplace_back(object);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -59,6 +60,9 @@ public:
     bool changeGrabbedObjectLayer = true;
     std::vector<engine::Ref<engine::GameObject>> grabbedObjectChangedLayer;
     int lastGrabbedObjectLayer = -1;
+    // The layer each object of grabbedObjectChangedLayer had before the carry: a piece
+    // of furniture mixes layers (its handle is interactable, its body not).
+    std::unordered_map<const engine::GameObject*, int> grabbedObjectOwnLayer;
     // While true the system does nothing each frame (a full screen is open).
     bool inputLocked = false;
     bool aimShowing = true;
@@ -94,6 +98,9 @@ public:
     engine::Vec3 GetThrowDirection() const;
     void LockInput(bool flag) { inputLocked = flag; }
     void UpdateToolActive();
+    // The actions bar, remembering what it shows (a piece being placed changes its buttons
+    // as its place does).
+    void ShowActions(const std::vector<const ActionData*>* actions);
 
 protected:
     void AwakeSingleton() override;
@@ -109,8 +116,6 @@ private:
     void CheckInteraction();
     void ReleaseCarried();
     void RestoreCarriedLayers();
-    // The actions bar, remembering what it shows.
-    void ShowActions(const std::vector<const ActionData*>* actions);
     engine::Vec3 RayDirection() const;
 
     std::vector<const ActionData*> shownActions_;

@@ -655,8 +655,8 @@ void PutValue(engine::SaveDocument& doc, const char* table, const char* entry, c
 
 void DataSaver::SaveShelf(Cupboard* cup, bool force) {
     if (!engine::Alive(cup)) return;
-    const engine::Vec3 position = cup->transform()->position();
-    const engine::Vec3 euler = cup->transform()->eulerAngles();
+    const engine::Vec3 position = cup->SavedPosition();
+    const engine::Vec3 euler = cup->SavedEulerAngles();
     ShelfDatabox record;
     if (cup->furnitureId < 0) {
         int& number = Counter(shelvesTable, shelvesTable, shelvesNumber);
@@ -697,8 +697,8 @@ std::vector<DecorationDatabox> DataSaver::DecorationsToLoad() {
 
 void DataSaver::SaveDecoration(Furniture* fur, bool force) {
     if (!engine::Alive(fur)) return;
-    const engine::Vec3 position = fur->transform()->position();
-    const engine::Vec3 euler = fur->transform()->eulerAngles();
+    const engine::Vec3 position = fur->SavedPosition();
+    const engine::Vec3 euler = fur->SavedEulerAngles();
     if (fur->furnitureId < 0) {
         int& number = Counter(decorationTable, decorationTable, decorationNumber);
         const int slot = std::max(number, 0);

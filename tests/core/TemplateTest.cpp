@@ -14,8 +14,9 @@ class TemplateProbe : public Component {
 public:
     std::string label;
     Ref<GameObject> target;
+    Ref<GameObject> other;
     bool targetSeenInAwake = false;
-    void Configure(Fields& f) override { f("label", label)("target", target); }
+    void Configure(Fields& f) override { f("label", label)("target", target)("other", other); }
 
 protected:
     void Awake() override { targetSeenInAwake = static_cast<bool>(target); }
@@ -53,5 +54,42 @@ TEST(Templates, InstancesCopyTheTemplateAndTakeOverrides) {
     GameObject* d = scene.InstantiateJson(nlohmann::json::parse(
         R"({"name": "D", "components": [{"type": "TemplateProbe", "fields": {"label": "nested"}}]})"));
     EXPECT_EQ(d->GetComponent<TemplateProbe>()->label, "nested");
+    Resources::SetRoot(oldRoot);
+}
+
+// A template's relative paths start at its own copy wherever that copy stands: in a scene,
+// or nested in another template. What the placing text sets over them speaks in that
+// text's terms: the scene's roots, or the enclosing template's root.
+TEST(Templates, RelativeReferencesStartAtTheTemplateTheyAreWrittenIn) {
+    const auto oldRoot = Resources::Root();
+    Resources::SetRoot(std::string(STOREGAME_TEST_DIR) + "/fixtures");
+    Scene scene;
+    scene.Load(nlohmann::json::parse(R"({"objects": [
+      {"name": "Marker"},
+      {"name": "Store", "children": [
+        {"name": "P1", "template": "_Prefabs/Pallet"},
+        {"name": "P2", "template": "_Prefabs/Pallet", "position": [3, 0, 0]},
+        {"name": "C", "template": "_Prefabs/Crate",
+         "components": [{"type": "TemplateProbe", "other": "Marker"}], "children": [{"name": "Lid"}]}]}]})"));
+    const auto probe = [&scene](const char* path) { return scene.Find(path)->GetComponent<TemplateProbe>(); };
+    const auto at = [&scene](const char* path) { return scene.Find(path); };
+    for (const std::string p : {"Store/P1", "Store/P2"}) {
+        EXPECT_EQ(probe(p.c_str())->target.get(), at((p + "/Top/Lid").c_str())) << p;
+        EXPECT_EQ(probe((p + "/Top").c_str())->target.get(), at((p + "/Top/Lid").c_str())) << p;
+        EXPECT_EQ(probe((p + "/Bottom").c_str())->target.get(), at((p + "/Bottom/Lid").c_str())) << p;
+        // Set by the pallet over its crate: from the pallet's root.
+        EXPECT_EQ(probe((p + "/Top").c_str())->other.get(), at((p + "/Bottom").c_str())) << p;
+    }
+    // Set by the scene: from the scene's roots; the template's own field still finds its lid
+    // (the first one, the template's), not the one the scene added.
+    EXPECT_EQ(probe("Store/C")->other.get(), at("Marker"));
+    EXPECT_EQ(probe("Store/C")->target.get(), at("Store/C")->transform()->GetChild(0)->gameObject());
+
+    // Copied by code, the pallet's paths start at the copy just the same.
+    GameObject* copy = scene.Instantiate(Prefab("_Prefabs/Pallet"));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetComponent<TemplateProbe>()->target.get(), copy->transform()->Find("Top/Lid")->gameObject());
+    EXPECT_EQ(copy->transform()->Find("Top")->gameObject()->GetComponent<TemplateProbe>()->other.get(),
+              copy->transform()->Find("Bottom")->gameObject());
     Resources::SetRoot(oldRoot);
 }

@@ -168,7 +168,9 @@ TEST_F(ConsentFlow, PanelChoiceByAgeControlTargetAgeAndCountry) {
     components[1]["AgeControl"] = true;
     components[1]["TargetAge"] = 15;
     engine::Platform::SetLocale("en_GB");
-    scene->Load({{"objects", {object}}});
+    scene->Load({{"objects", nlohmann::json::array()}});
+    // Copied as a template copy is, so its paths start at its own root.
+    scene->InstantiateJson(object);
     EXPECT_EQ(Panel(), "Gdpr1Panel");
 }
 

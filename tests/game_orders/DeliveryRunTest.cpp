@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,28 +20,6 @@ using nlohmann::json;
 namespace {
 
 json ReadJson(const fs::path& p) { return json::parse(std::ifstream(p)); }
-
-// A template's references name its own objects; stood in the scene they must name them
-// from the scene's roots.
-void Anchor(json& object, const std::set<std::string>& inside, const std::string& at) {
-    for (auto& c : object["components"])
-        for (auto& [key, v] : c.items()) {
-            if (key == "type") continue;
-            if (v.is_string() && inside.count(v.get<std::string>())) v = at + "/" + v.get<std::string>();
-            if (v.is_array())
-                for (auto& e : v)
-                    if (e.is_string() && inside.count(e.get<std::string>())) e = at + "/" + e.get<std::string>();
-        }
-    for (auto& child : object["children"]) Anchor(child, inside, at);
-}
-
-void Collect(const json& object, const std::string& prefix, std::set<std::string>& into) {
-    for (const auto& child : object.value("children", json::array())) {
-        const std::string path = (prefix.empty() ? "" : prefix + "/") + child["name"].get<std::string>();
-        into.insert(path);
-        Collect(child, path, into);
-    }
-}
 
 json* Child(json& object, const std::string& name) {
     for (auto& c : object["children"])
@@ -58,13 +35,8 @@ fs::path StoreWithARack(const fs::path& root) {
     for (const auto& entry : fs::directory_iterator(content))
         if (entry.path().filename() != "Scenes") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
     json scene = ReadJson(content / "Scenes/Game.json");
-    json rack = ReadJson(content / "_Prefabs/Furniture/Shelf.json");
-    std::set<std::string> inside;
-    Collect(rack, "", inside);
-    Anchor(rack, inside, "/Store/Cupboards/Rack");
-    rack["name"] = "Rack";
-    rack["position"] = {-0.5, 0, 3.6};
-    rack["rotation"] = {0, 180, 0};
+    const json rack = {{"name", "Rack"}, {"template", "_Prefabs/Furniture/Shelf"}, {"position", {-0.5, 0, 3.6}},
+                       {"rotation", {0, 180, 0}}};
     for (auto& o : scene["objects"])
         if (o["name"] == "Store") (*Child(o, "Cupboards"))["children"] = json::array({rack});
     std::ofstream(root / "Scenes/ShelfStore.json") << scene.dump();

@@ -136,7 +136,7 @@ TEST(TypedOperations, ListsAndRecordsFollowTheLayout) {
     EXPECT_EQ(orders[0].Product(), product);  // linked to the catalogue again
     EXPECT_FLOAT_EQ(orders[0].RemainingOrderTime(), 90.f);
     EXPECT_EQ(orders[1].Amount(), 1);
-    EXPECT_TRUE(saver->LoadShelves().empty());
+    EXPECT_EQ(saver->LoadShelves().size(), 2u);  // a new game's starting rack and fridge
     EXPECT_TRUE(saver->LoadCardboxes().empty());
     EXPECT_TRUE(saver->LoadActiveStoreServices().empty());
 

@@ -259,6 +259,10 @@ TEST_F(CheckoutSale, AConfirmAfterTheSaleWasBookedBooksNothing) {
     ASSERT_EQ(first->ConfirmChange(), GiveChangeResult::OK);
     const float money = Money();
     const int checkouts = Saver()->GetCheckouts();
+    // The screen's own confirm, pressed again while it closes, blames nobody.
+    const std::string line = BottomLine();
+    dynamic_cast<GiveChangeScreen*>(Ui()->GiveChangeScreen.get())->CofirmChange();
+    EXPECT_EQ(BottomLine(), line);
     for (int attempt = 0; attempt < 2; ++attempt) {
         GiveChange(first, {1});
         EXPECT_NE(first->ConfirmChange(), GiveChangeResult::OK) << attempt;

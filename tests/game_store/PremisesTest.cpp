@@ -184,22 +184,24 @@ TEST_F(Premises, TheStoreListsFullShelfGroupsAndTheGoodsOnSaleOnce) {
 }
 
 TEST_F(Premises, TheCupboardsGoIntoTheSaveWithTheirShelves) {
+    // A new game's save already holds its starting shelves; this cupboard comes after them.
+    const size_t starting = Saver()->LoadShelves().size();
     Cupboard* cup = AddCupboard(200, 3);
     Stock(cup, 0, 1, 4);
     Stock(cup, 2, 3, 2);
     Env()->SaveData(false);
-    ASSERT_EQ(cup->furnitureId, 0);
+    ASSERT_EQ(cup->furnitureId, static_cast<int>(starting));
     const auto shelves = Saver()->LoadShelves();
-    ASSERT_EQ(shelves.size(), 1u);
-    EXPECT_EQ(shelves[0].FurnitureTypeId, 200);
-    ASSERT_EQ(shelves[0].Products.size(), 2u);
-    EXPECT_EQ(shelves[0].Products[0], ShelfDatabox::ShelfProduct(1, 4, 0));
-    EXPECT_EQ(shelves[0].Products[1], ShelfDatabox::ShelfProduct(3, 2, 2));
+    ASSERT_EQ(shelves.size(), starting + 1);
+    EXPECT_EQ(shelves.back().FurnitureTypeId, 200);
+    ASSERT_EQ(shelves.back().Products.size(), 2u);
+    EXPECT_EQ(shelves.back().Products[0], ShelfDatabox::ShelfProduct(1, 4, 0));
+    EXPECT_EQ(shelves.back().Products[1], ShelfDatabox::ShelfProduct(3, 2, 2));
     // Saved again under its slot, with its new contents.
     cup->Shelves()[0]->RemoveLastProduct();
     Env()->SaveData(false);
-    EXPECT_EQ(Saver()->LoadShelves().size(), 1u);
-    EXPECT_EQ(Saver()->LoadShelves()[0].Products[0].productCount, 3);
+    EXPECT_EQ(Saver()->LoadShelves().size(), starting + 1);
+    EXPECT_EQ(Saver()->LoadShelves().back().Products[0].productCount, 3);
 }
 
 TEST_F(Premises, TheSignOpensAndClosesOnTapsAndASaveMadeOpenLoadsOpen) {

@@ -215,9 +215,10 @@ TEST_F(Shelves, ARestorePutsUnitsOnTheSavedShelvesOnlyAndNoMoreThanTheyHold) {
 TEST_F(Shelves, AUnitPlacedFromABoxAndOneTakenBackAreSavedWithTheBoxInOneState) {
     // What the save holds: units on the rack's first shelf, units in the one box.
     const auto saved = [&] {
-        const auto shelves = Saver()->LoadShelves();
         const auto boxes = Saver()->LoadCardboxes();
-        const int onShelf = shelves.empty() || shelves[0].Products.empty() ? 0 : shelves[0].Products[0].productCount;
+        int onShelf = 0;
+        for (const auto& shelf : Saver()->LoadShelves())
+            if (shelf.FurnitureTypeId == 200 && !shelf.Products.empty()) onShelf = shelf.Products[0].productCount;
         return std::pair{onShelf, boxes.size() == 1 ? boxes[0].ProductsNumber : -1};
     };
     Cardbox* box = HeldBox(kCereal, 3);

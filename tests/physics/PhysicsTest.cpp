@@ -537,3 +537,23 @@ TEST(PhysicsScenes, AQueryWithNoSceneSaysSo) {
     EXPECT_TRUE(Physics::OverlapSphere(nullptr, {0, 0, 0}, 1.f).empty());
     EXPECT_EQ(log.Count("Physics: no scene to query"), 2);
 }
+
+// A short ray from just off a surface (a piece against a wall looking for it) finds it,
+// however near it starts, on a plain box and on a scaled unit box alike.
+TEST_F(PhysicsTest, ARayStartingJustOffABoxHitsIt) {
+    Box("Wall", {-5.1f, 1.5f, 3}, {0.2f, 3, 6.2f});
+    GameObject* scaled = scene.CreateGameObject("Scaled");
+    scaled->transform()->SetPosition({0, 1.5f, 3});
+    scaled->transform()->SetLocalScale({0.2f, 3, 6.2f});
+    scaled->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    for (float gap : {0.0005f, 0.005f, 0.02f, 0.06f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(&scene, Vec3{-5.f + gap, 1.5f, 3.3f}, Vec3{-1, 0, 0}, hit, 0.1f)) << gap;
+        EXPECT_EQ(hit.gameObject->name(), "Wall");
+        EXPECT_NEAR(hit.distance, gap, 1e-3f);
+        ASSERT_TRUE(Physics::Raycast(&scene, Vec3{-0.1f - gap, 1.5f, 3.3f}, Vec3{1, 0, 0}, hit, 0.1f)) << gap;
+        EXPECT_EQ(hit.gameObject->name(), "Scaled");
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast(&scene, Vec3{-4.89f, 1.5f, 3.3f}, Vec3{-1, 0, 0}, hit, 0.1f)) << "out of reach";
+}

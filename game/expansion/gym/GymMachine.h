@@ -13,6 +13,8 @@ public:
     bool IsBroken = false;
 
     void Configure(engine::Fields& f) override;
+    // Just placed by the player: free for clients (its wear looks come with the gym).
+    void InitOnPlace() { IsFree = true; }
     // Free, not held, neither dirty nor broken.
     bool IsAvailableForClients() const { return IsFree && !grabbed && !IsDirty && !IsBroken; }
 };

@@ -1,38 +1,74 @@
 #pragma once
-// The furniture of the scene: the two catalogues and the notice of a placed piece.
+// The furniture of the scene: the two catalogues the computer shows (furniture and
+// decorations), the licence that unlocks each piece of furniture, the saved furniture
+// rebuilt at start-up, a new piece out of its box in front of the player, and the start
+// and end of moving a piece.
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/events/Event.h"
 #include "game/catalogue/CatalogueTypes.h"
 #include "game/core/Singleton.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
 class CardboxFurniture;
 class Furniture;
 class FurnitureData;
+struct DecorationDatabox;
+struct ShelfDatabox;
 
 class FurnitureManager : public Singleton<FurnitureManager> {
     ENGINE_COMPONENT(FurnitureManager)
 public:
+    // Both default to the catalogue's when the scene names none.
     std::vector<const FurnitureData*> AllFurnitureData;
     std::vector<const FurnitureData*> AllDecorationData;
+    // How far in front of the player a new piece lands.
+    float forwardDifference = 1.2f;
     // The placed piece, and whether it came out of a box.
     engine::Event<Furniture*, bool> OnNewFurniturePlaced;
+    // The box whose piece is being placed (or was, last).
+    engine::Ref<engine::GameObject> currentCardbox;
+    engine::Ref<Furniture> SpawnedFurniture;
+    bool hasNewFurniture = false;
 
+    // "AllFurnitureData" and "AllDecorationData" name the entries by product id.
+    void Configure(engine::Fields& f) override;
+    // Links each piece of furniture to the licence of the goods it stores.
+    void Init();
+    // The saved cupboards and decorations, then one rebuild of the walkable surface.
+    void SpawnFurnitureObjects();
+    // The same without the rebuild.
+    void SpawnInitialFurniture();
     // Furniture first, then decorations; none for an unknown id.
     const FurnitureData* GetFurnitureDataById(int id) const;
     // The first furniture that stores this kind of goods; none when no furniture does.
     const FurnitureData* GetFurnitureByType(StorageType type) const;
-    // A new piece out of its box, in front of the player to be placed; none (logged) when
-    // its model makes no piece. The box goes once the piece is placed.
-    Furniture* SpawnFurnitureForPlacement(const FurnitureData* data, const engine::Vec3& position, CardboxFurniture* box);
-    // The saved furniture of the store, then a fresh walkable surface for it.
-    void SpawnFurnitureObjects();
+    // A new piece out of an opened box: square to the room, jumping to the floor ahead of
+    // the player and growing, in placement mode 0.4 s later. None (logged) when the model
+    // makes no piece.
+    engine::GameObject* SpawnFurnitureForPlacement(const FurnitureData* furniture, const engine::Vec3& pos,
+                                                   CardboxFurniture* currentCard);
+    void SetFurnitureMoving(Furniture* newF, bool newItem);
+    void EndDragging(Furniture* furniture);
+
+    // The yaw of a new piece for a player heading: the nearest multiple of 90, a half
+    // going to the even neighbour.
+    static float SquareYaw(float headingDegrees);
 
 protected:
     void AwakeSingleton() override;
+
+private:
+    void SpawnCupboard(const ShelfDatabox& record);
+    void SpawnDecoration(const DecorationDatabox& record);
+    engine::Routine ScheduledStartMoving(engine::Ref<Furniture> piece);
 };
 
 }  // namespace game

@@ -166,8 +166,10 @@ bool Store::File(Furniture* furniture, const engine::Ref<engine::GameObject>& pa
                  std::vector<engine::Ref<T>>& into) {
     auto* piece = dynamic_cast<T*>(furniture);
     if (!piece) return false;
-    if (std::find(into.begin(), into.end(), engine::Ref<T>(piece)) != into.end()) return true;
+    // A piece moved again was detached while it followed the view: it goes back under its
+    // parent, where the walkable surface finds it.
     if (parent) piece->transform()->SetParent(parent->transform(), true);
+    if (std::find(into.begin(), into.end(), engine::Ref<T>(piece)) != into.end()) return true;
     into.emplace_back(piece);
     return true;
 }

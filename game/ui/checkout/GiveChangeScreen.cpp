@@ -20,6 +20,9 @@ void GiveChangeScreen::ResetChange() {
 void GiveChangeScreen::CofirmChange() {
     Checkout* checkout = CurrentCheckout();
     if (!checkout) return;
+    // A press during the screen's closing, after the sale was booked, has nothing to
+    // judge: showing "Not enough change" then would blame the player for a correct sale.
+    if (!checkout->IsPaymentOpen()) return;
     const GiveChangeResult result = checkout->ConfirmChange();
     if (result == GiveChangeResult::OK) {
         Hide();
