@@ -16,7 +16,9 @@
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/orders/StoreCart.h"
 #include "game/store/shelves/Shelf.h"
+#include "game/store/furniture/DecorationFurniture.h"
 #include "game/tutorial/objectives/InteractObjective.h"
+#include "game/tutorial/objectives/PutConcreteFurnitureObjective.h"
 #include "game_tutorial/TutorialFixture.h"
 #include "support/NoticeRecorder.h"
 
@@ -157,4 +159,24 @@ TEST_F(Objectives, AnArrowOverAnObjectWithoutItsOwnModelStandsAboveItsChildren) 
     EXPECT_NEAR(pos.y, 2.2f, 1e-4f);
     const engine::Vec3 forced = game::InteractObjective::GetArrowPos(target, true, {0, 0.2f, 0});
     EXPECT_NEAR(forced.y, 0.2f, 1e-4f);
+}
+
+TEST_F(Objectives, FurnitureStepsWantTheirPieceOrADecorationSetInPlace) {
+    LaunchWith({{{"type", "PutConcreteFurnitureObjective"}, {"requiredId", -5}},
+                {{"type", "PutDecorationObjective"}}, {}});
+    game::Cupboard* cup = PlaceCupboard("Shelf", {0, 0, -2});
+    ASSERT_TRUE(cup && cup->furnitureData);
+    StepAs<game::PutConcreteFurnitureObjective>(0)->requiredId = cup->furnitureData->ProductId() + 1;
+    Tutorial().ShowTutorial();
+    game::Furniture::OnPlace.Raise(cup);
+    EXPECT_EQ(Saver()->GetTutorialStep(), 0);
+    StepAs<game::PutConcreteFurnitureObjective>(0)->requiredId = cup->furnitureData->ProductId();
+    game::Furniture::OnPlace.Raise(cup);
+    EXPECT_EQ(Saver()->GetTutorialStep(), 1);
+    Seconds(0.3f);
+    game::Furniture::OnPlace.Raise(cup);  // a rack is no decoration
+    EXPECT_EQ(Saver()->GetTutorialStep(), 1);
+    engine::GameObject* go = scene->CreateGameObject("Plant");
+    game::Furniture::OnPlace.Raise(go->AddComponent<game::DecorationFurniture>());
+    EXPECT_EQ(Saver()->GetTutorialStep(), 2);
 }
