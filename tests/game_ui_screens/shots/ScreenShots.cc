@@ -3,7 +3,9 @@
 // over a fresh data folder, opens the screen through the game's own operations and
 // writes the last frame as a PNG.
 //   storegame-screens --screen NAME --out FILE [--size WxH] [--locale CODE]
-//   NAME: price, price-error, settings, dayend, bonus, dialog, warehouse, warehouse-empty
+//   NAME: price, price-error, settings, dayend, bonus, dialog, warehouse, warehouse-empty,
+//         tutorial (the first step, facing the computer its arrow points at), quest (one just completed),
+//         tutorial-quest (both panels)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +23,10 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PlayerManager.h"
+#include "game/player/PlayerObject.h"
+#include "game/quests/QuestsManager.h"
+#include "game/save/QuestDatabox.h"
 #include "game/save/DataSaver.h"
 #include "game/text/LocalizationService.h"
 #include "game/ui/BaseUIScreen.h"
@@ -57,6 +63,33 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
         if (screen == "warehouse")
             for (int id : {1, 2, 3, 4, 5}) saver->AddWarehouseProduct(id, id * 7);
         ui.ShowWarehouse();
+    } else if (screen == "tutorial") {
+        // Standing back from the desk, facing the computer the first step points at.
+        engine::GameObject* computer = gm->scene()->Find("/Store/ComputerDesk/Computer");
+        game::PlayerObject* player = game::PlayerManager::Instance()->GetPlayerObject();
+        if (!computer || !player) return false;
+        const engine::Vec3 at = computer->transform()->position();
+        engine::Vec3 from = player->transform()->position();
+        engine::Vec3 flat = at - from;
+        flat.y = 0;
+        from = at - glm::normalize(flat) * 2.2f;
+        from.y = player->transform()->position().y;
+        player->transform()->SetPosition(from);
+        player->transform()->SetForward(glm::normalize(flat));
+        gm->ShowTutorial();
+    } else if (screen == "quest") {
+        game::QuestDatabox* record = saver->GetQuestsData();
+        record->ActiveQuestId = "SELL_PRODUCTS_60";
+        record->QuestProgress = 57;
+        game::QuestsManager::Instance()->Init();
+        gm->OnProductsSell.Raise(4);
+    } else if (screen == "tutorial-quest") {
+        // Both panels at once: a quest kept in the save while the tutorial runs.
+        game::QuestDatabox* record = saver->GetQuestsData();
+        record->ActiveQuestId = "SELL_PRODUCTS_60";
+        record->QuestProgress = 12;
+        game::QuestsManager::Instance()->Init();
+        gm->ShowTutorial();
     } else {
         return false;
     }
