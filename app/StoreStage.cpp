@@ -1,6 +1,7 @@
 #include "app/StoreStage.h"
 
 #ifdef STOREGAME_HAS_GAME
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -19,17 +20,20 @@
 #include "game/store/furniture/Furniture.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
+#include "game/store/premises/OpenShop.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
 #endif
 
 namespace storegame {
 
 bool StoreStage::IsKnown(const std::string& name) {
-    return name == "shelves" || name == "cash" || name == "card" || name == "placing" || name == "placing-blocked";
+    return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "placing" ||
+           name == "placing-blocked";
 }
 
 #ifdef STOREGAME_HAS_GAME
@@ -118,10 +122,89 @@ game::StoreClient* SendCustomer(engine::Scene& scene, game::Checkout* counter) {
     }
     return client;
 }
+
+// Whether a customer stands at this counter with a sale under way.
+bool SaleAt(const game::Checkout* counter) {
+    const game::StoreClient* client = counter ? counter->CurrentClient() : nullptr;
+    return client && client->IsAtCounter() &&
+           (counter->IsPaymentOpen() || client->paymentObject || !counter->CheckoutedProducts.empty());
+}
+
+// One step of the player's work at the counter: seated, every unit scanned, the held-out
+// money taken, the exact change given or the bill typed on the terminal.
+void ServeAtCounter(game::Checkout* counter) {
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    game::StoreClient* client = counter->CurrentClient();
+    if (counter->IsPaymentOpen()) {
+        // Through the screens, as the player's fingers would: they close on acceptance.
+        auto* gm = game::GameManager::Instance();
+        game::MainUIManager* ui = gm ? gm->mainUIManager.get() : nullptr;
+        if (!ui) return;
+        if (client->CheckoutType() == game::CheckoutType::Card) {
+            auto* terminal = dynamic_cast<game::TerminalScreen*>(ui->TerminalScreen.get());
+            if (!terminal) return;
+            char amount[16];
+            std::snprintf(amount, sizeof amount, "%.2f", counter->currentPayment);
+            for (const char* c = amount; *c; ++c)
+                terminal->HandleButton(*c == '.' ? game::TerminalButtonType::DOT : game::TerminalButtonType::NUMBER,
+                                       *c == '.' ? 0 : *c - '0');
+            terminal->ConfirmPayment();
+        } else if (auto* change = dynamic_cast<game::GiveChangeScreen*>(ui->GiveChangeScreen.get())) {
+            if (counter->requiredChange > counter->currentChange + game::Checkout::tolerance)
+                counter->AddMoreChange(engine::Prefab("_Prefabs/Money/Coin_Silver"),
+                                       counter->requiredChange - counter->currentChange);
+            change->CofirmChange();
+        }
+        return;
+    }
+    if (client->paymentObject && client->paymentObject->CanInteract) {
+        client->paymentObject->OnInteraction(interaction);
+        return;
+    }
+    if (!counter->PlayerInCheckout()) counter->OnInteraction(interaction);
+    for (const auto& unit : std::vector(counter->CheckoutedProducts))
+        if (unit && unit->CanInteract && unit->MyCheckout() == counter) unit->OnInteractionAction(interaction);
+}
+
+// The player serves whichever counter has a customer, staying at one until its sale ends.
+void ServeCustomers() {
+    game::Environment* env = game::Environment::Instance();
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    if (!env || !env->Store || !interaction) return;
+    auto* seated = dynamic_cast<game::Checkout*>(interaction->CurrentCheckout());
+    if (SaleAt(seated)) {
+        ServeAtCounter(seated);
+        return;
+    }
+    for (const auto& counter : env->Store->GetCheckouts()) {
+        if (!SaleAt(counter.get())) continue;
+        if (seated) seated->Leave();
+        ServeAtCounter(counter.get());
+        return;
+    }
+}
+
+void OpenTheStore() {
+    game::Environment* env = game::Environment::Instance();
+    if (!env || !env->Store) return;
+    env->Store->SetOpen(true);
+    if (env->Store->OpenBadge) env->Store->OpenBadge->ShowOpened(true);
+}
 }  // namespace
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
     game::Checkout* counter = Counter();
+    if (name_ == "customers") {
+        if (frame == kSetUp) {
+            ShowInGame();
+            StockShelves(scene);
+            OpenTheStore();
+            MovePlayer(scene, {0.f, 0.02f, -5.2f}, 0);
+        } else if (frame > kSetUp) {
+            ServeCustomers();
+        }
+        return;
+    }
     if (frame == kSetUp) {
         ShowInGame();
         // Facing the starting rack and fridge on the left wall: from the middle of the room,

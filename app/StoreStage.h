@@ -1,7 +1,8 @@
 #pragma once
 // Sets up a moment of play in the game scene for a look at it (screenshots): stocked
 // cupboards in front of the player, or the player seated at the counter while a
-// stand-in customer pays cash or by card. A developer's tool; play never runs it.
+// stand-in customer pays cash or by card, or an open store whose customers the player
+// serves. A developer's tool; play never runs it.
 #include <string>
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace storegame {
 
 class StoreStage {
 public:
-    // "shelves", "cash" or "card"; false for any other name.
+    // "shelves", "cash", "card" or "customers" (stocked cupboards, the store open, and the
+    // player serving every customer who reaches a counter); false for any other.
     static bool IsKnown(const std::string& name);
     explicit StoreStage(std::string name) : name_(std::move(name)) {}
     // Called before every frame; acts at the frames of its steps.

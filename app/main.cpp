@@ -32,14 +32,16 @@
 #include "engine/ui/UIDraw.h"
 #include "app/StoreStage.h"
 #ifdef STOREGAME_HAS_GAME
+#include "game/catalogue/FurnitureData.h"
 #include "game/consent/GDPRMain.h"
 #include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/interaction/InteractionSystem.h"
-#include "game/catalogue/FurnitureData.h"
+#include "game/people/ClientManager.h"
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/CardboxGeneral.h"
+#include "game/store/checkout/Checkout.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
@@ -69,6 +71,7 @@ void Usage() {
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
+        "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
         "                     \"placing\" or \"placing-blocked\" (a new shelf rack being placed in the\n"
         "                     open, or pushed into the starting fridge)");
 }
@@ -245,6 +248,15 @@ void PrintReport(const engine::Scene& scene, long frames, const Spending& spendi
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
                     static_cast<long>(onFloor));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+        if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {
+            const auto& shoppers = clients->ShoppingClients();
+            const long inStore = std::count_if(shoppers.begin(), shoppers.end(), [](const auto& c) { return bool(c); }) +
+                                 clients->VehicleClientsCount();
+            std::string queues;
+            for (const auto& checkout : env->Store->GetCheckouts())
+                if (checkout) queues += (queues.empty() ? "" : " ") + std::to_string(checkout->GetQueueLength());
+            std::printf("customers in the store %ld in queues %s\n", inStore, queues.empty() ? "-" : queues.c_str());
+        }
         if (env->Store)
             for (const auto& cupboard : env->Store->cupboards)
                 if (cupboard && cupboard->furnitureData) {
@@ -393,7 +405,7 @@ int main(int argc, char** argv) {
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash or card\n");
+                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, placing or placing-blocked\n");
                 return 2;
             }
         }

@@ -44,6 +44,7 @@ constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxCorners = 256;
 constexpr int kMaxQueryNodes = 4096;
 constexpr float kArrivalDistance = 0.01f;
+constexpr float kStraightFinish = 0.6f;
 constexpr unsigned short kWalkableFlag = 1;
 // Beyond this the grid would not fit in memory sensibly; the settings are wrong.
 constexpr long long kMaxCells = 32ll * 1024 * 1024;
@@ -74,6 +75,7 @@ struct NavMeshSystem::Impl {
 
     Scene& scene;
     NavMeshSystem& self;
+    long frame = 0;
     std::vector<NavMeshSurface*> surfaces;
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
@@ -377,19 +379,32 @@ struct NavMeshSystem::Impl {
 
     // ---- crowd -------------------------------------------------------------------------
 
-    dtCrowdAgentParams AgentParams(const NavMeshAgent* a) const {
+    // How often an agent straightens its corridor by sight: each agent on one frame of
+    // this many, the agents spread over them. A walker at shop speed moves a few
+    // centimetres a frame, so the corridor stays as good while the cost drops.
+    static constexpr int kVisibilityOptimizationFrames = 4;
+
+    dtCrowdAgentParams AgentParams(const NavMeshAgent* a, bool optimizeVisibility = true, bool crowded = true) const {
         dtCrowdAgentParams p{};
         p.radius = std::max(a->radius, 0.01f);
         p.height = std::max(a->height, 0.01f);
         p.maxAcceleration = std::max(a->acceleration, 0.f);
         p.maxSpeed = a->isStopped_ ? 0.f : std::max(a->speed, 0.f);
-        p.collisionQueryRange = p.radius * 12.f;
+        // Neighbours within about a second of walking: enough to steer round people in an
+        // aisle, without every agent weighing half the shop.
+        p.collisionQueryRange = p.radius * 6.f;
         p.pathOptimizationRange = p.radius * 30.f;
         // No separation push: near the goal, where the agent slows down, it would hold the
         // agent short of it whenever anyone stands within a few metres. The crowd keeps
         // agents from overlapping anyway.
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE;
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+        if (optimizeVisibility) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+        // Avoidance steers a walking agent round the others near it. The last stretch goes
+        // straight: avoidance weighs the mesh's edge as a wall and would hold an agent off
+        // a goal that lies near it. The crowd still keeps agents from overlapping there,
+        // as it does for those standing.
+        const bool walking = a->hasPath_ && !a->arrived_;
+        if (walking && crowded && a->remaining_ >= kStraightFinish) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         p.obstacleAvoidanceType = 0;
         p.separationWeight = 0.f;
         p.queryFilterType = 0;
@@ -421,7 +436,8 @@ struct NavMeshSystem::Impl {
         avoid.velBias = 0.5f;
         avoid.adaptiveDivs = 5;
         avoid.adaptiveRings = 2;
-        avoid.adaptiveDepth = 2;
+        // One refinement step: people at walking pace need no finer velocity choice.
+        avoid.adaptiveDepth = 1;
         crowd->setObstacleAvoidanceParams(0, &avoid);
         crowd->getEditableFilter(0)->setIncludeFlags(kWalkableFlag);
         for (NavMeshObstacle* o : obstacles)
@@ -540,6 +556,21 @@ struct NavMeshSystem::Impl {
         return d;
     }
 
+    // The same, from the corners the crowd has just found for the agent when they reach the
+    // end of its path (as they do on the last stretch), without looking for them again.
+    float RemainingAfterUpdate(dtCrowdAgent* ag) {
+        const int n = ag->ncorners;
+        if (n == 0 || !(ag->cornerFlags[n - 1] & DT_STRAIGHTPATH_END)) return Remaining(ag);
+        Vec3 prev(ag->npos[0], ag->npos[1], ag->npos[2]);
+        float d = 0;
+        for (int i = 0; i < n; ++i) {
+            const Vec3 v(ag->cornerVerts[i * 3], ag->cornerVerts[i * 3 + 1], ag->cornerVerts[i * 3 + 2]);
+            d += glm::distance(prev, v);
+            prev = v;
+        }
+        return d;
+    }
+
     // ---- queries -----------------------------------------------------------------------
 
     bool CalculatePath(const Vec3& from, const Vec3& to, NavMeshPath& path, int areaMask) {
@@ -655,9 +686,13 @@ struct NavMeshSystem::Impl {
                     if (CalculatePath(Position(a), goal, p, -1)) ApplyPath(a, p);
                 }
             }
-            const dtCrowdAgentParams p = AgentParams(a);
+            const bool optimize = (frame + a->crowdIndex_) % kVisibilityOptimizationFrames == 0;
+            // Alone in its aisle at the last update: nobody to steer round.
+            const bool crowded = crowd->getAgent(a->crowdIndex_)->nneis > 0;
+            const dtCrowdAgentParams p = AgentParams(a, optimize, crowded);
             crowd->updateAgentParameters(a->crowdIndex_, &p);
         }
+        ++frame;
         PinObstacles();
         crowd->update(dt, nullptr);
         PinObstacles();
@@ -666,7 +701,7 @@ struct NavMeshSystem::Impl {
             dtCrowdAgent* ag = crowd->getEditableAgent(a->crowdIndex_);
             a->velocity_ = Vec3(ag->vel[0], ag->vel[1], ag->vel[2]);
             if (a->hasPath_ && !a->arrived_) {
-                a->remaining_ = Remaining(ag);
+                a->remaining_ = RemainingAfterUpdate(ag);
                 if (a->remaining_ <= std::max(a->stoppingDistance, kArrivalDistance) && !a->isStopped_) {
                     crowd->resetMoveTarget(a->crowdIndex_);
                     dtVset(ag->vel, 0, 0, 0);
@@ -677,7 +712,9 @@ struct NavMeshSystem::Impl {
                 }
             }
             Transform* t = a->transform();
-            if (a->updatePosition) t->SetPosition({ag->npos[0], ag->npos[1], ag->npos[2]});
+            // A standing agent leaves its transform untouched, so nothing under it counts as moved.
+            const Vec3 at(ag->npos[0], ag->npos[1], ag->npos[2]);
+            if (a->updatePosition && at != t->position()) t->SetPosition(at);
             const Vec3 flat(a->velocity_.x, 0, a->velocity_.z);
             if (a->updateRotation && glm::length(flat) > 0.1f)
                 t->SetRotation(math::RotateTowards(t->rotation(), math::LookRotation(glm::normalize(flat)),

@@ -17,7 +17,7 @@ constexpr float kPi = 3.14159265358979f;
 
 bool ClipAnimator::ParseKind(std::string_view name, Kind& out) {
     static const std::pair<std::string_view, Kind> kKinds[] = {
-        {"Still", Kind::Still}, {"Idle", Kind::Idle}, {"Bob", Kind::Bob}, {"Lean", Kind::Lean}};
+        {"Still", Kind::Still}, {"Idle", Kind::Idle}, {"Bob", Kind::Bob}, {"Lean", Kind::Lean}, {"Keys", Kind::Keys}};
     for (const auto& [n, k] : kKinds)
         if (n == name) {
             out = k;
@@ -36,7 +36,25 @@ ClipAnimator::ClipAnimator() {
 void ClipAnimator::Configure(Fields& f) {
     if (f.Has("clips") && f.Raw()["clips"].is_array()) {
         std::vector<Clip> list;
+        std::vector<Track> keyed;
         for (const auto& j : f.Raw()["clips"]) {
+            if (j.contains("tracks") && j["tracks"].is_array())
+                for (const auto& tj : j["tracks"]) {
+                    Track track;
+                    track.clip = static_cast<int>(list.size());
+                    track.path = tj.value("path", std::string());
+                    if (tj.contains("keys") && tj["keys"].is_array())
+                        for (const auto& kj : tj["keys"]) {
+                            Key k;
+                            k.t = kj.value("t", 0.f);
+                            if (kj.contains("pos")) k.position = kj["pos"].get<Vec3>();
+                            if (kj.contains("rot")) k.rotation = kj["rot"].get<Vec3>();
+                            track.keys.push_back(k);
+                        }
+                    std::stable_sort(track.keys.begin(), track.keys.end(),
+                                     [](const Key& a, const Key& b) { return a.t < b.t; });
+                    keyed.push_back(std::move(track));
+                }
             Clip c;
             c.name = j.value("name", std::string());
             const std::string kind = j.value("kind", std::string("Still"));
@@ -50,6 +68,9 @@ void ClipAnimator::Configure(Fields& f) {
             list.push_back(std::move(c));
         }
         clips = std::move(list);
+        tracks = std::move(keyed);
+        parts_.clear();
+        prepared_ = false;
     }
     f("defaultClip", defaultClip)("playAutomatically", playAutomatically)("target", target);
 }
@@ -141,6 +162,7 @@ float ClipAnimator::Weight(int index) const {
 
 ClipAnimator::Pose ClipAnimator::Sample(const Clip& clip, float time) {
     Pose p;
+    if (clip.kind == Kind::Still || clip.kind == Kind::Keys) return p;
     const float len = std::max(clip.length, 0.01f);
     // A looping clip runs one full wave a cycle; a one-shot goes out and back once and holds.
     const float t = clip.loop ? time : std::min(time, len);
@@ -155,6 +177,7 @@ ClipAnimator::Pose ClipAnimator::Sample(const Clip& clip, float time) {
             break;
         }
         case Kind::Lean: p.rotation = glm::angleAxis(clip.amplitude * std::sin(phase) * math::Deg2Rad, axis); break;
+        case Kind::Keys: break;  // its tracks pose the parts
     }
     return p;
 }
@@ -191,26 +214,133 @@ void ClipAnimator::Advance(float dt) {
     ApplyPose();
 }
 
-ClipAnimator::Pose ClipAnimator::CurrentPose() const {
-    if (stopped_) return applied_;
-    Pose p;
-    for (const State& s : states_) {
-        const Pose c = Sample(clips[static_cast<size_t>(s.clip)], s.time);
-        p.offset += c.offset * s.weight;
-        p.rotation = glm::slerp(Quat{1, 0, 0, 0}, c.rotation, s.weight) * p.rotation;
+namespace {
+// Where a clip's time stands in its cycle: a loop starts over, a one-shot holds its end.
+float ClipTime(const ClipAnimator::Clip& clip, float time) {
+    const float len = std::max(clip.length, 0.01f);
+    return clip.loop ? time - len * std::floor(time / len) : std::min(time, len);
+}
+
+void Accumulate(ClipAnimator::Pose& into, const ClipAnimator::Pose& c, float weight) {
+    into.offset += c.offset * weight;
+    // A clip at full weight (the usual case) needs no blend of its turn.
+    into.rotation = (weight >= 1.f ? c.rotation : glm::slerp(Quat{1, 0, 0, 0}, c.rotation, weight)) * into.rotation;
+}
+}  // namespace
+
+void ClipAnimator::Prepare() const {
+    if (prepared_) return;
+    prepared_ = true;
+    partPaths_.clear();
+    trackPart_.assign(tracks.size(), -1);
+    clipTracks_.assign(clips.size(), {});
+    keyRotations_.assign(tracks.size(), {});
+    for (size_t t = 0; t < tracks.size(); ++t) {
+        const Track& track = tracks[t];
+        if (track.clip >= 0 && track.clip < clipCount()) clipTracks_[static_cast<size_t>(track.clip)].push_back(static_cast<int>(t));
+        for (const Key& k : track.keys) keyRotations_[t].push_back(math::Euler(k.rotation));
+        if (track.path.empty()) continue;
+        auto at = std::find(partPaths_.begin(), partPaths_.end(), track.path);
+        if (at == partPaths_.end()) at = partPaths_.insert(partPaths_.end(), track.path);
+        trackPart_[t] = static_cast<int>(at - partPaths_.begin());
     }
+}
+
+ClipAnimator::Pose ClipAnimator::SampleTrack(size_t t, float time) const {
+    const Track& track = tracks[t];
+    Pose p;
+    if (track.keys.empty()) return p;
+    size_t before = 0, after = 0;
+    for (size_t k = 0; k < track.keys.size(); ++k) {
+        after = k;
+        if (track.keys[k].t > time) break;
+        before = k;
+    }
+    const Key& a = track.keys[before];
+    const Key& b = track.keys[after];
+    const std::vector<Quat>& rot = keyRotations_[t];
+    if (after == before || !(b.t > a.t)) {
+        p.offset = a.position;
+        p.rotation = rot[before];
+        return p;
+    }
+    const float u = math::Clamp01((time - a.t) / (b.t - a.t));
+    p.offset = glm::mix(a.position, b.position, u);
+    // Keys sit close together, so a normalised blend turns as a spherical one would.
+    const Quat to = glm::dot(rot[before], rot[after]) < 0.f ? -rot[after] : rot[after];
+    p.rotation = glm::normalize(rot[before] * (1.f - u) + to * u);
     return p;
 }
 
-void ClipAnimator::ApplyPose() {
-    GameObject* go = target ? target.get() : gameObject();
-    Transform* t = go->transform();
-    const Pose next = CurrentPose();
+// Every keyed part's pose and the target's own, blended over the clips playing.
+void ClipAnimator::BlendAll(Pose& own, std::vector<Pose>& parts) const {
+    Prepare();
+    own = Pose{};
+    parts.assign(partPaths_.size(), Pose{});
+    for (const State& s : states_) {
+        const Clip& clip = clips[static_cast<size_t>(s.clip)];
+        Accumulate(own, Sample(clip, s.time), s.weight);
+        const float at = ClipTime(clip, s.time);
+        for (int t : clipTracks_[static_cast<size_t>(s.clip)]) {
+            const int part = trackPart_[static_cast<size_t>(t)];
+            Accumulate(part < 0 ? own : parts[static_cast<size_t>(part)], SampleTrack(static_cast<size_t>(t), at),
+                       s.weight);
+        }
+    }
+}
+
+ClipAnimator::Pose ClipAnimator::CurrentPose() const {
+    if (stopped_) return applied_;
+    Pose own;
+    std::vector<Pose> parts;
+    BlendAll(own, parts);
+    return own;
+}
+
+ClipAnimator::Pose ClipAnimator::CurrentPose(std::string_view path) const {
+    if (path.empty()) return CurrentPose();
+    Prepare();
+    const auto at = std::find(partPaths_.begin(), partPaths_.end(), path);
+    if (at == partPaths_.end()) return {};
+    const auto index = static_cast<size_t>(at - partPaths_.begin());
+    if (stopped_) return index < parts_.size() ? parts_[index].applied : Pose{};
+    Pose own;
+    std::vector<Pose> parts;
+    BlendAll(own, parts);
+    return parts[index];
+}
+
+void ClipAnimator::ResolveParts() {
+    Prepare();
+    if (parts_.size() == partPaths_.size()) return;
+    GameObject* root = target ? target.get() : gameObject();
+    for (size_t i = parts_.size(); i < partPaths_.size(); ++i) {
+        Transform* t = root->transform()->Find(partPaths_[i]);
+        if (!t) Log::Warning("ClipAnimator: no part {} under {}", partPaths_[i], root->name());
+        parts_.push_back({partPaths_[i], t ? t->gameObject() : nullptr, {}});
+    }
+}
+
+void ClipAnimator::ApplyPart(Part& part, const Pose& next) {
+    if (!part.object) return;
+    Transform* t = part.object->transform();
     // Take back what was applied last frame and put the new pose on, so whatever other
     // code did to the transform in between stays.
-    t->SetLocalPosition(t->localPosition() - applied_.offset + next.offset);
-    t->SetLocalRotation(t->localRotation() * glm::inverse(applied_.rotation) * next.rotation);
-    applied_ = next;
+    if (next.offset != part.applied.offset) t->SetLocalPosition(t->localPosition() - part.applied.offset + next.offset);
+    if (next.rotation != part.applied.rotation)
+        t->SetLocalRotation(t->localRotation() * glm::inverse(part.applied.rotation) * next.rotation);
+    part.applied = next;
+}
+
+void ClipAnimator::ApplyPose() {
+    ResolveParts();
+    Pose own;
+    BlendAll(own, poses_);
+    GameObject* go = target ? target.get() : gameObject();
+    Part self{std::string(), go, applied_};
+    ApplyPart(self, own);
+    applied_ = self.applied;
+    for (size_t i = 0; i < parts_.size(); ++i) ApplyPart(parts_[i], poses_[i]);
 }
 
 void ClipAnimator::Start() {

@@ -1,11 +1,15 @@
 #pragma once
 // Plays named clips on a model with cross-fades, addressed by name or by their index in
 // the clip list (the order content lists them in). Clips are procedural: "Idle" breathes,
-// "Bob" bobs up and down, "Lean" tilts about an axis, "Still" holds the rest pose. A clip
-// moves its target (the own object unless set) by an offset on top of wherever other
-// code puts it, so walking and animation combine. Stop freezes the current pose.
+// "Bob" bobs up and down, "Lean" tilts about an axis, "Still" holds the rest pose, and
+// "Keys" moves and turns any parts of the model (children by path) through keyframes. A
+// clip moves its target (the own object unless set) by an offset on top of wherever other
+// code puts it, so walking and animation combine; a keyed part likewise. Stop freezes the
+// current pose.
 //   {"type": "ClipAnimator", "clips": [{"name": "Walk", "kind": "Bob", "length": 0.6,
-//    "amplitude": 0.06, "loop": true}, ...], "defaultClip": "Idle"}
+//    "amplitude": 0.06, "loop": true}, {"name": "Wave", "kind": "Keys", "length": 1,
+//    "tracks": [{"path": "Arm", "keys": [{"t": 0, "rot": [0, 0, 0]}, {"t": 0.5, "rot": [0, 0, 90]},
+//    {"t": 1, "rot": [0, 0, 0]}]}]}, ...], "defaultClip": "Idle"}
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +22,7 @@ namespace engine {
 class ClipAnimator : public Component {
     ENGINE_COMPONENT(ClipAnimator)
 public:
-    enum class Kind { Still, Idle, Bob, Lean };
+    enum class Kind { Still, Idle, Bob, Lean, Keys };
     struct Clip {
         std::string name;
         Kind kind = Kind::Still;
@@ -32,8 +36,23 @@ public:
         Vec3 offset{0};
         Quat rotation{1, 0, 0, 0};
     };
+    // A moment of a keyed part: its offset from rest and its turn, Euler degrees.
+    struct Key {
+        float t = 0;
+        Vec3 position{0};
+        Vec3 rotation{0};
+    };
+    // The keys of one part in one Keys clip; an empty path is the target itself. Between
+    // keys the pose is interpolated; before the first and after the last it holds.
+    struct Track {
+        int clip = 0;
+        std::string path;
+        std::vector<Key> keys;
+    };
 
     std::vector<Clip> clips;
+    // Set before the first frame; the animator prepares them once.
+    std::vector<Track> tracks;
     std::string defaultClip;    // empty: the first clip
     bool playAutomatically = true;
     Ref<GameObject> target;
@@ -68,6 +87,8 @@ public:
     // Moves time on and poses the target; LateUpdate calls it with the frame's delta time.
     void Advance(float dt);
     Pose CurrentPose() const;
+    // The pose of a keyed part (by its path) now; the rest pose for a part no clip keys.
+    Pose CurrentPose(std::string_view path) const;
     static Pose Sample(const Clip& clip, float time);
     static bool ParseKind(std::string_view name, Kind& out);
 
@@ -83,8 +104,19 @@ private:
         float target = 1;
         float fadeSpeed = 0;  // weight per second; 0 jumps
     };
+    // A part that Keys clips move, with the pose last put on it.
+    struct Part {
+        std::string path;
+        Ref<GameObject> object;
+        Pose applied;
+    };
     void ApplyPose();
     bool CurrentFinished() const;
+    void Prepare() const;
+    Pose SampleTrack(size_t track, float time) const;
+    void BlendAll(Pose& own, std::vector<Pose>& parts) const;
+    void ApplyPart(Part& part, const Pose& next);
+    void ResolveParts();
 
     std::vector<State> states_;
     int current_ = -1;
@@ -92,6 +124,15 @@ private:
     float queuedFade_ = 0;
     bool stopped_ = true;
     Pose applied_;
+    std::vector<Part> parts_;
+    std::vector<Pose> poses_;
+    // The tracks made ready to sample: the part each moves (-1: the target), each clip's
+    // tracks, and the key turns as rotations.
+    mutable bool prepared_ = false;
+    mutable std::vector<std::string> partPaths_;
+    mutable std::vector<int> trackPart_;
+    mutable std::vector<std::vector<int>> clipTracks_;
+    mutable std::vector<std::vector<Quat>> keyRotations_;
 };
 
 }  // namespace engine

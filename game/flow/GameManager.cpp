@@ -18,6 +18,7 @@
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/InteractionSystem.h"
+#include "game/people/ClientManager.h"
 #include "game/save/DataSaver.h"
 #include "game/sound/SoundEngine.h"
 #include "game/store/checkout/Checkout.h"
@@ -83,6 +84,7 @@ void GameManager::SetFov() {
 void GameManager::InitGame() {
     GameTimeManager::e_OnDayStateChanged.Add(this, &GameManager::OnDayStateChanged);
     DataSaver::OnDataLoaded.Add(this, &GameManager::OnDataLoaded);
+    if (ClientManager* clients = ClientManager::Instance()) clients->OnClientFinished.Add(this, &GameManager::OnClientLeft);
 }
 
 void GameManager::OnCloudSaveInitialized(bool) {
@@ -125,6 +127,7 @@ void GameManager::InitData() {
         if (products) shop->InitLicesnes(products->LicensedProducts);
     }
     Environment* env = Environment::Instance();
+    if (ClientManager* clients = ClientManager::Instance()) clients->Init();
     if (env && env->Store) env->Store->UpdateSize(true, false);
     if (furniture) furniture->SpawnFurnitureObjects();
     if (env) env->LoadCardboxes();
@@ -517,8 +520,8 @@ void GameManager::OnGDPRChanged() {
 // ---- day -----------------------------------------------------------------------------------------
 
 bool GameManager::HasShoppingClients() const {
-    // Shoppers come with the customer director; until it exists the store holds none.
-    return false;
+    const ClientManager* clients = ClientManager::Instance();
+    return clients && clients->HasShopingClients();
 }
 
 void GameManager::OnDayStateChanged(DayStateType type) {

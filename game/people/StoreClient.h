@@ -1,10 +1,18 @@
 #pragma once
-// A customer in the store: its place in a checkout queue, the units it hands over at the
-// counter, and the cash or card it holds out once everything is scanned.
+// A customer: a small state machine whose state is the destination it walks to. Arriving
+// runs the destination's arrival step; most steps end with a timed next step that decides,
+// from the destination current when it fires, what comes next. A shopper tours shelf
+// parts, takes units into its bag, queues at a checkout, hands the units over, pays by
+// cash or card and walks out; a vehicle buyer walks to a vehicle on sale and pays away
+// from the checkout. The expansion's drivers and job clients wear the same body.
+#include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 #include "game/store/checkout/CheckoutType.h"
 
 namespace engine {
@@ -14,48 +22,192 @@ class Transform;
 
 namespace game {
 
+struct ActiveJobDatabox;
 class Checkout;
+class ClientCar;
+class ClientModel;
 class GymMachine;
+class JobClient;
+class NegotiationsClient;
 class PaymentObject;
+class ProductData;
+class ShelvesList;
 class ShopProduct;
+class Vehicle;
+class WalkingClient;
+
+enum class ClientDestionation {
+    Shelf = 0,
+    Queue = 1,
+    Checkout = 2,
+    Exit = 3,
+    GymMachine = 4,
+    GymBandTable = 5,
+    StoreDoor = 6,
+    Vehicle = 7,
+};
+const char* ToString(ClientDestionation destination);
 
 class StoreClient : public engine::Component {
     ENGINE_COMPONENT(StoreClient)
 public:
+    // A bubble with this hide delay stays until it is hidden.
+    static constexpr float stayingInfo = std::numeric_limits<float>::max();
+    static constexpr float infoHideTime = 0.3f;
+    static constexpr float failureInfoTime = 4.f;
+    static constexpr float reachDistance = 0.2f;
+    static constexpr float notReachedWait = 1.f;
+    static constexpr float grabWait = 1.f;
+    static constexpr float handMoveTime = 0.1f;
+    static constexpr float bagWait = 1.f;
+    static constexpr float bagMoveTime = 0.2f;
+    static constexpr float afterBagWait = 0.2f;
+    static constexpr float nothingToBuyWait = 3.f;
+    static constexpr float queueTurnTime = 0.5f;
+    static constexpr float leaveRetryWait = 1.f;
+    static constexpr float cardFlightTime = 0.5f;
+    static constexpr float leaveCleanupDelay = 0.5f;
+
+    engine::Ref<engine::GameObject> BoughtProductParent;
+    engine::Ref<engine::GameObject> HandProductPos;
+    engine::Ref<engine::GameObject> MoneyPos;
+    engine::Ref<engine::GameObject> InfoPos;
+    engine::Ref<engine::GameObject> GymBandPos;
+    engine::Ref<engine::GameObject> Pivot;
+    // The car the client came in; none for a walk-in customer.
+    engine::Ref<game::ClientCar> ClientCar;
+    engine::Ref<ShelvesList> nextCupboard;
     // The checkout whose queue the customer joined.
     engine::Ref<game::Checkout> checkout;
+    int productsToBuy = 1;
+    ClientDestionation currentDestination = ClientDestionation::Shelf;
+    float rotateSpeed = 360.f;
     std::vector<engine::Ref<ShopProduct>> boughtProducts;
+    std::vector<const ProductData*> pdatas;
     game::CheckoutType currentCheckoutType = game::CheckoutType::Cash;
-    // Set when the payment is held out at the checkout; never cleared.
-    bool StartedPayment = false;
-    engine::Ref<PaymentObject> paymentObject;
+    int doneWents = 0;
+    int maxWents = 10;
+    float nextTryTimeout = 2.f;
+    int maxTries = 10;
+    int currentTriess = 0;
+    float nextTryGetGymMachineTimeout = 3.f;
     // The card once it lies on the checkout's terminal.
     engine::Ref<engine::GameObject> cardObj;
+    // The job a job client traces; none otherwise.
+    game::ActiveJobDatabox* ActiveJobDatabox = nullptr;
+    engine::Ref<game::PaymentObject> paymentObject;
+    // Set when the payment is held out at the checkout; never cleared.
+    bool StartedPayment = false;
+    std::function<void()> onMobilePaymentDone;
     engine::Ref<engine::GameObject> leavePoint;
-    // Where the cash or card is held.
-    engine::Ref<engine::GameObject> MoneyPos;
+    // The vehicle a vehicle buyer came for.
+    engine::Ref<Vehicle> TargetVehicle;
+    int NpcIndex = 0;
     // The queue slot the customer was last sent to.
     engine::Ref<engine::GameObject> queueSlot;
 
     void Configure(engine::Fields& f) override;
 
-    void MoveInQueue(engine::GameObject* slot) { queueSlot = slot; }
+    game::WalkingClient* WalkingClient();
+    game::ClientModel* ClientModel();
+    game::JobClient* JobClient();
+    game::NegotiationsClient* NegotiationsClient();
+    ClientDestionation CurrentDestination() const { return currentDestination; }
+    void SetNpcIndex(int i) { NpcIndex = i; }
+    std::vector<ShopProduct*> BoughtProducts() const;
+    const std::vector<const ProductData*>& ProductsData() const { return pdatas; }
+    game::CheckoutType CheckoutType() const { return currentCheckoutType; }
+    // The gym is not open in this game: nobody trains, so there is nothing to bill.
+    std::vector<GymMachine*> UsedGymMachines() const { return {}; }
+
+    // ---- shopping
+    bool GoToFirstCupboard(ShelvesList* board, int desiredProds);
+    bool GoToCupboard(ShelvesList* board);
+    void GoToStoreDoorThenTakeProductsOrGoCheckout();
+    void GoTakeProductsOrGoCheckout();
+    // The most products a driver wants, by the saved store level: the choice grows with the store.
+    static int DriverWishCap(int storeLevel);
+
+    // ---- queue, payment, leaving
     // Cash for the game's first sale, card for the second, then either at even odds.
     static game::CheckoutType GetCheckoutType();
-    // Holds out the cash or a card; it answers taps a second later when no worker mans
-    // the customer's checkout and that checkout serves this customer.
+    bool GoToCheckout(game::Checkout* ch);
+    // Walks up to a queue slot; a customer already served at the counter stays there.
+    bool MoveInQueue(engine::GameObject* pos);
     void StartPayment();
     void PayByCash(bool isMobilePayment);
-    // The card flies onto the checkout's terminal, then the terminal opens.
     void PayByCard(engine::Transform* card);
-    // The payment object answers taps exactly while no worker mans the checkout.
+    void StartMobilePayment(bool canInteract, std::function<void()> onDone);
     void OnCheckoutOccupyByWorkerChanged(bool value);
-    // The card comes back and the payment object goes; the customer heads for `leave`.
+    // Walks to `leave` and is removed there; without a path it tries again every second.
     void LeaveShop(engine::GameObject* leave);
+    bool TryStartMoveToVehicle(Vehicle* foundVehicle, ShelvesList* foundShelvesList);
+    void RemoveVehicleFromCurrentCupboard();
+    // A vehicle buyer that leaves without buying lets go of the vehicle and its spot.
+    void ReleaseTargetVehicle();
 
-    game::CheckoutType CheckoutType() const { return currentCheckoutType; }
-    std::vector<ShopProduct*> BoughtProducts() const;
-    std::vector<GymMachine*> UsedGymMachines() const { return {}; }
+    // ---- bubbles
+    void ShowInfo(float duration, const std::string& text);
+    void HideAllInfosInstant();
+    void ShowThanksForFueling();
+    void ShowThanksForFuelingButLowAmount();
+    void ShowThanksForFuelingButTooMuchAmount();
+    void ShowFuelFailure();
+    void ShowWashingFailure();
+    void ShowFuelHelpFailure();
+    void ShowNeedFuelingHelp();
+    void ShowThanksForJobHelpInfo(float duration);
+    void ShowOnRejectJobInfo();
+
+    // Whether the customer stands at the counter being served (for the queue and tests).
+    bool IsAtCounter() const { return atCounter_; }
+    // Whether a payment held out has been answered by a tap already.
+    bool IsPaymentTaken() const { return paymentTaken_; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void OnDestinationReached();
+    void ScheduleNextAction(float time);
+    engine::Routine ScheduledNextAction(float time);
+    void NextAction();
+    void HandleShelfReached();
+    void BuyProduct();
+    engine::Routine ScheduledGrabProduct(engine::Ref<ShopProduct> prod, float time);
+    engine::Routine ScheduledPutBag(engine::Ref<ShopProduct> p, float time);
+    void CheckShowToExpensive(ShelvesList* cup);
+    void ShowToExpensiveInfo(const ProductData* product);
+    engine::Routine ScheduledLeaveShop(float time);
+    void ShowInfo(const std::string& lab, float hideDelay);
+    void ShowFailureInfo(const std::string& lab, float hideDelay);
+    void ShowBubble(const std::string& text, float hideDelay);
+    // Plays the walk clip and notes the destination once a walk has started.
+    bool Walk(engine::GameObject* target, ClientDestionation destination);
+    // Turns to `target`'s heading over `time`, then runs `then`.
+    void TurnTo(const engine::GameObject* target, float time, std::function<void()> then, bool pivotToo);
+
+    // The cash or card into the hand, bound to this customer and armed as the form says.
+    void HoldOut(engine::GameObject* held, bool mobile);
+    void TryGoToCheckout();
+    void HandleCannotGoToCheckout();
+    void HandleCheckoutQueueReached();
+    void StartCheckout();
+    void PlaceProducts();
+    engine::Routine ScheduledWaitForPlayerAtCheckout();
+    engine::Routine ScheduledLeaveQueue();
+    void OnShopLeft();
+    void HandleVehicleReached();
+    void StartWantToBuyVehicle();
+    void SendOut();
+
+    engine::Ref<game::WalkingClient> walkingClient;
+    engine::Ref<game::NegotiationsClient> negotiationsClient;
+    engine::Ref<game::JobClient> jobClient;
+    engine::Ref<game::ClientModel> clientModel;
+    bool atCounter_ = false;
+    bool paymentTaken_ = false;
+    bool vehicleBuyer_ = false;
 };
 
 }  // namespace game

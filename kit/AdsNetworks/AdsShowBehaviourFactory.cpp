@@ -3,7 +3,7 @@
 #include "kit/AdsNetworks/AdsShowBehaviourRandom.h"
 #include "kit/AdsNetworks/AdsShowBehaviourWeightIsPriority.h"
 #include "kit/AdsNetworks/AdsShowBehaviourWeightIsPriorityAndForce.h"
-#include "kit/AdsNetworks/AdsShowBehaviourWeightIsPriorityAndSpecified.h"
+#include "kit/AdsNetworks/AdsShowBehaviourWeightIsPriorityAndGiven.h"
 #include "kit/Pivra.h"
 #include "kit/PivraSettings.h"
 

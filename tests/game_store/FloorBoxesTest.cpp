@@ -31,7 +31,11 @@ protected:
     static CardboxDatabox Record(int id, float height, ProductType type = ProductType::StoreProduct, int units = 3) {
         return CardboxDatabox(type, id, units, {1, height, 1}, {0, 30, 0});
     }
-    bool InSafeArea(const engine::Vec3& p) { return p.x >= -3 && p.x <= -2 && p.z >= -1 && p.z <= 1; }
+    // A box dropped at the area's edge may slide a little as it settles.
+    bool InSafeArea(const engine::Vec3& p) {
+        constexpr float settle = 0.05f;
+        return p.x >= -3 - settle && p.x <= -2 + settle && p.z >= -1 - settle && p.z <= 1 + settle;
+    }
     bool PhysicsOnItsOwnClock() { return scene->System<engine::PhysicsWorld>().autoSimulation(); }
     std::vector<CardboxDatabox> Saved() { return Saver()->LoadCardboxes(); }
 };

@@ -97,3 +97,39 @@ TEST(ClipAnimatorContent, ClipsComeFromContentAndTheDefaultPlaysAtStart) {
     EXPECT_EQ(anim->currentClip(), 1);
     EXPECT_TRUE(anim->IsPlaying("Idle"));
 }
+
+TEST(ClipAnimatorKeys, KeyedPartsFollowTheirKeysBlendInAFadeAndHoldWhenStopped) {
+    Scene scene;
+    scene.Load(nlohmann::json::parse(R"({"objects": [{"name": "Person", "children": [
+        {"name": "Body", "children": [{"name": "ArmL"}, {"name": "LegL", "position": [0, 0.5, 0]}]}],
+        "components": [{"type": "ClipAnimator", "playAutomatically": false, "clips": [
+          {"name": "Walk", "kind": "Keys", "length": 1, "tracks": [
+            {"path": "Body/LegL", "keys": [{"t": 0, "rot": [30, 0, 0]}, {"t": 0.5, "rot": [-30, 0, 0]},
+                                           {"t": 1, "rot": [30, 0, 0]}]},
+            {"path": "", "keys": [{"t": 0, "pos": [0, 0, 0]}, {"t": 0.5, "pos": [0, 0.1, 0]}, {"t": 1, "pos": [0, 0, 0]}]}]},
+          {"name": "Give", "kind": "Keys", "length": 0.5, "loop": false, "tracks": [
+            {"path": "Body/ArmL", "keys": [{"t": 0, "rot": [0, 0, 0]}, {"t": 0.5, "rot": [-80, 0, 0]}]}]}]}]}]})"));
+    auto* anim = scene.Find("Person")->GetComponent<ClipAnimator>();
+    Transform* leg = scene.Find("Person/Body/LegL")->transform();
+    Transform* arm = scene.Find("Person/Body/ArmL")->transform();
+    Transform* person = scene.Find("Person")->transform();
+    ASSERT_TRUE(anim->Play("Walk"));
+    for (int i = 0; i < 5; ++i) scene.Tick(0.05f);  // a quarter of the cycle: halfway between the keys
+    EXPECT_NEAR(math::EulerAngles(leg->localRotation()).x, 0.f, 0.5f);
+    EXPECT_NEAR(leg->localPosition().y, 0.5f, 1e-5f) << "a keyed turn keeps the part's own place";
+    EXPECT_NEAR(person->localPosition().y, 0.05f, 1e-4f) << "an empty path keys the animator's own target";
+    for (int i = 0; i < 5; ++i) scene.Tick(0.05f);
+    EXPECT_NEAR(math::DeltaAngle(math::EulerAngles(leg->localRotation()).x, -30.f), 0.f, 0.5f);
+
+    ASSERT_TRUE(anim->CrossFade("Give", 0.2f));
+    for (int i = 0; i < 2; ++i) scene.Tick(0.05f);  // half the fade
+    EXPECT_NEAR(anim->Weight("Give"), 0.5f, 1e-4f);
+    EXPECT_GT(glm::angle(arm->localRotation()), 0.f);
+    for (int i = 0; i < 10; ++i) scene.Tick(0.05f);
+    EXPECT_NEAR(glm::angle(leg->localRotation()), 0.f, 1e-3f) << "the walk faded out and gave the leg back";
+    EXPECT_NEAR(glm::degrees(glm::angle(arm->localRotation())), 80.f, 0.5f) << "a one-shot holds its last key";
+    const Quat held = arm->localRotation();
+    anim->Stop();
+    for (int i = 0; i < 5; ++i) scene.Tick(0.05f);
+    EXPECT_NEAR(glm::angle(held * glm::inverse(arm->localRotation())), 0.f, 1e-5f);
+}

@@ -18,7 +18,7 @@
 #include "engine/tween/Tween.h"
 #include "game/flow/ISavable.h"
 #include "game/interaction/GrabbedObject.h"
-#include "game/store/furniture/SpecialSpace.h"
+#include "game/store/furniture/FurnitureSpaces.h"
 
 namespace engine {
 class Collider;

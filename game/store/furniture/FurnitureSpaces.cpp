@@ -1,4 +1,4 @@
-#include "game/store/furniture/SpecialSpace.h"
+#include "game/store/furniture/FurnitureSpaces.h"
 
 #include "engine/core/Fields.h"
 

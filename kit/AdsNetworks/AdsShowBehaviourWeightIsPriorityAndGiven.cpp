@@ -1,4 +1,4 @@
-#include "kit/AdsNetworks/AdsShowBehaviourWeightIsPriorityAndSpecified.h"
+#include "kit/AdsNetworks/AdsShowBehaviourWeightIsPriorityAndGiven.h"
 
 #include "kit/AdsNetworks/AdsNetworksOrder.h"
 #include "kit/Pivra.h"

@@ -1,0 +1,16 @@
+#pragma once
+// A workshop repair job the player accepted, held in memory only. The workshop sends no
+// job clients in this game; the customer director reads the look of a job's client.
+namespace game {
+
+struct ActiveJobDatabox {
+    // The look of the job's client in the customer spawner.
+    int NpcIndex = 0;
+    // The agreed price, in dollars.
+    float Price = 0;
+
+    // What the job brings in: the agreed price, a tenth more when the raise was bought.
+    float GetIncome(bool upgraded) const { return upgraded ? Price * 1.1f : Price; }
+};
+
+}  // namespace game

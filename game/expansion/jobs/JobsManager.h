@@ -1,0 +1,18 @@
+#pragma once
+// The workshop's jobs. Jobs do not run in this game; the customer director asks only how
+// many job clients may come and which part a new one wants.
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class JobsManager : public Singleton<JobsManager> {
+    ENGINE_COMPONENT(JobsManager)
+public:
+    int maxJobsCount = 5;
+
+    void Configure(engine::Fields& f) override;
+    // A uniformly random product of the unlocked product licences; -1 when there is none.
+    int GetRandomProductIdForJob() const;
+};
+
+}  // namespace game
