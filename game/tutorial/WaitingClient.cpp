@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "game/flow/GameManager.h"
+#include "game/people/ClientManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
 
@@ -13,7 +14,7 @@ namespace game {
 namespace {
 // The operations a waiting NPC's notice can run.
 const std::vector<std::string>& KnownCalls() {
-    static const std::vector<std::string> calls = {};
+    static const std::vector<std::string> calls = {"ClientManager.StartWaitingClientMoveToProducts"};
     return calls;
 }
 }  // namespace
@@ -56,7 +57,12 @@ bool WaitingClient::CheckCondition() {
     return store && store->opened && !store->GetFullCupboardParts().empty();
 }
 
-void WaitingClient::Met() { onConditionMet.Raise(this); }
+void WaitingClient::Met() {
+    onConditionMet.Raise(this);
+    for (const std::string& call : onConditionMetCalls)
+        if (call == "ClientManager.StartWaitingClientMoveToProducts")
+            if (ClientManager* clients = ClientManager::Instance()) clients->StartWaitingClientMoveToProducts(this);
+}
 
 void WaitingClient::Disconnect() {
     engine::Log::Info("WaitingClient Disconnect");

@@ -9,7 +9,11 @@
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/Shelf.h"
+#include "game/people/ClientManager.h"
+#include "game/people/StoreClient.h"
+#include "game/tutorial/TalkableClient.h"
 #include "game/tutorial/WaitingClient.h"
+#include "game/ui/screens/DialogScreen.h"
 #include "game/ui/tutorial/ControlsTutorialScreen.h"
 #include "game_tutorial/TutorialFixture.h"
 #include "support/NoticeRecorder.h"
@@ -121,4 +125,95 @@ TEST_F(WaitingNpc, WithNeitherFlagTheNpcNeverRaises) {
     game::GameManager::Initialized.Raise();
     Seconds(2.f);
     EXPECT_EQ(met.count(), 0);
+}
+
+class TalkingNpc : public WaitingNpc {
+protected:
+    static nlohmann::json NpcJson(bool oneTime) {
+        return {{"name", "Npc"},
+                {"template", "_Prefabs/People/Customer_Anna"},
+                {"layer", 6},
+                {"position", {1, 0, 3}},
+                {"components",
+                 {{{"type", "CapsuleCollider"}, {"radius", 0.35}, {"height", 1.8}},
+                  {{"type", "TalkableClient"}, {"clientModel", "/Npc/Model"}, {"oneTimeDialog", oneTime}},
+                  {{"type", "WaitingClient"}, {"startWaitOnStart", true}}}}};
+    }
+    void LaunchTalk(bool oneTime, int savedStep = 0) {
+        const nlohmann::json clients = {{"name", "ClientManager"}, {"components", {{{"type", "ClientManager"}}}}};
+        if (savedStep > 0) {
+            LaunchWith({{}}, {});
+            SaveStep(savedStep);
+            Frames(1);
+        }
+        LaunchWith({{{"type", "TalkWithNpcObjective"}, {"talkableClient", "/Npc"}}, {}}, {NpcJson(oneTime), clients});
+    }
+    game::TalkableClient* Npc() { return Get<game::TalkableClient>("/Npc"); }
+    void Answer() { Ui().DialogScreen->OnOptionClick(); }
+};
+
+TEST_F(TalkingNpc, TheTalkStepMakesTheNpcTappableAndEndsWithTheDialog) {
+    LaunchTalk(true);
+    EXPECT_FALSE(Npc()->CanInteract);
+    Tutorial().ShowTutorial();
+    EXPECT_TRUE(Npc()->CanInteract);
+    EXPECT_EQ(Tutorial().tutorialArrows.size(), 1u);
+    Npc()->OnInteraction(Interaction());
+    EXPECT_TRUE(Npc()->isDialogActive);
+    EXPECT_FALSE(Npc()->CanInteract);
+    EXPECT_TRUE(Ui().DialogScreen->IsVisible());
+    EXPECT_FALSE(Ui().ControlsView->IsVisible());
+    EXPECT_EQ(TextOf(Ui().DialogScreen->npcTextLabel),
+              "Hello neighbour! I will be your first customer as soon as your store is open and there are goods on the shelves.");
+    Answer();
+    EXPECT_FALSE(Npc()->isDialogActive);
+    EXPECT_FALSE(Npc()->CanInteract);  // one dialog only
+    EXPECT_EQ(Saver()->GetTutorialStep(), 1);
+    EXPECT_TRUE(Tutorial().tutorialArrows.empty());
+    Seconds(0.5f);
+    EXPECT_FALSE(Ui().DialogScreen->IsVisible());
+}
+
+TEST_F(TalkingNpc, WithoutTheOneTimeFlagEveryDialogEndsWithTheNotice) {
+    LaunchTalk(false);
+    testing_support::NoticeRecorder finished(Npc()->DialogFinished);
+    Npc()->CanInteract = true;
+    for (int i = 0; i < 2; ++i) {
+        Npc()->OnInteraction(Interaction());
+        Answer();
+        EXPECT_TRUE(Npc()->CanInteract);
+    }
+    EXPECT_EQ(finished.count(), 2);
+}
+
+TEST_F(TalkingNpc, ResumedPastTheTalkTheNpcIsSentAwayForGood) {
+    LaunchTalk(true, 1);
+    game::ClientManager::Instance()->shoppingClients.emplace_back(Npc()->GetComponent<game::StoreClient>());
+    auto* waiting = Npc()->GetComponent<game::WaitingClient>();
+    testing_support::NoticeRecorder<game::WaitingClient*> met(waiting->onConditionMet);
+    const engine::Ref<game::TalkableClient> npc(Npc());
+    Tutorial().ShowTutorial();
+    EXPECT_FALSE(npc->gameObject()->activeSelf());
+    EXPECT_TRUE(game::ClientManager::Instance()->shoppingClients.empty());
+    Stock();
+    Shop()->SetOpen(true);
+    Seconds(2.f);
+    EXPECT_EQ(met.count(), 0);
+}
+
+TEST_F(TalkingNpc, AnNpcThatIsGoneLetsTheTalkStepPass) {
+    LaunchTalk(true);
+    engine::Destroy(Npc()->gameObject());
+    Frames(1);
+    Tutorial().ShowTutorial();
+    Frames(2);
+    EXPECT_EQ(Saver()->GetTutorialStep(), 1);
+}
+
+TEST_F(TalkingNpc, AnNpcThatLeavesWhileTheTalkStepWaitsLetsItPass) {
+    LaunchTalk(true);
+    Tutorial().ShowTutorial();
+    Npc()->gameObject()->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(Saver()->GetTutorialStep(), 1);
 }

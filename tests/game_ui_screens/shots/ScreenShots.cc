@@ -4,7 +4,7 @@
 // writes the last frame as a PNG.
 //   storegame-screens --screen NAME --out FILE [--size WxH] [--locale CODE]
 //   NAME: price, price-error, settings, dayend, bonus, dialog, warehouse, warehouse-empty,
-//         tutorial (the first step, facing the computer its arrow points at), quest (one just completed),
+//         tutorial (the first step, facing what its arrow points at), quest (one just completed),
 //         tutorial-quest (both panels)
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +26,8 @@
 #include "game/flow/PlayerManager.h"
 #include "game/player/PlayerObject.h"
 #include "game/quests/QuestsManager.h"
+#include "game/scene/FollowingObject.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/save/QuestDatabox.h"
 #include "game/save/DataSaver.h"
 #include "game/text/LocalizationService.h"
@@ -64,19 +66,19 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
             for (int id : {1, 2, 3, 4, 5}) saver->AddWarehouseProduct(id, id * 7);
         ui.ShowWarehouse();
     } else if (screen == "tutorial") {
-        // Standing back from the desk, facing the computer the first step points at.
-        engine::GameObject* computer = gm->scene()->Find("/Store/ComputerDesk/Computer");
+        // Standing back from what the first step's arrow points at, facing it.
+        gm->ShowTutorial();
+        game::TutorialManager* tutorial = game::TutorialManager::Instance();
         game::PlayerObject* player = game::PlayerManager::Instance()->GetPlayerObject();
-        if (!computer || !player) return false;
-        const engine::Vec3 at = computer->transform()->position();
+        if (!player || tutorial->tutorialArrows.empty() || !tutorial->tutorialArrows.front()->followedTransform) return false;
+        const engine::Vec3 at = tutorial->tutorialArrows.front()->followedTransform->transform()->position();
         engine::Vec3 from = player->transform()->position();
         engine::Vec3 flat = at - from;
         flat.y = 0;
-        from = at - glm::normalize(flat) * 2.2f;
+        from = at - glm::normalize(flat) * 2.6f;
         from.y = player->transform()->position().y;
         player->transform()->SetPosition(from);
         player->transform()->SetForward(glm::normalize(flat));
-        gm->ShowTutorial();
     } else if (screen == "quest") {
         game::QuestDatabox* record = saver->GetQuestsData();
         record->ActiveQuestId = "SELL_PRODUCTS_60";
