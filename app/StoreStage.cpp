@@ -9,6 +9,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/catalogue/VehicleProductData.h"
+#include "game/expansion/vehicles/NegotiationsClient.h"
+#include "game/people/ClientManager.h"
+#include "game/store/boxes/Vehicle.h"
+#include "game/store/shelves/Shelf.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/player/PlayerObject.h"
@@ -33,7 +38,7 @@ namespace storegame {
 
 bool StoreStage::IsKnown(const std::string& name) {
     return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "placing" ||
-           name == "placing-blocked";
+           name == "placing-blocked" || name == "vehicles";
 }
 
 #ifdef STOREGAME_HAS_GAME
@@ -184,6 +189,38 @@ void ServeCustomers() {
     }
 }
 
+// A vehicle spot in the middle of the empty store with a scooter on it; its buyer stands
+// on the spot's right.
+void PlaceVehicle(engine::Scene& scene) {
+    game::Environment* env = game::Environment::Instance();
+    auto* products = game::ProductManager::Instance();
+    if (!env || !env->Store || !env->Store->CupboardsParent || !products) return;
+    engine::GameObject* go = scene.Instantiate(engine::Prefab("_Prefabs/Furniture/VehicleSpot"), engine::Vec3{-0.6f, 0, -1.6f},
+                                               engine::Quat(1, 0, 0, 0), env->Store->CupboardsParent->transform());
+    auto* cupboard = go ? go->GetComponent<game::Cupboard>() : nullptr;
+    if (!cupboard) return;
+    env->Store->AddNewFurnitureIfNeeded(cupboard);
+    env->Store->UpdateNavmesh();
+    game::ShopProduct* unit = products->SpawnProduct(game::Catalogue::Main().GetVehicleProductData(500));
+    if (!unit || cupboard->Shelves().empty()) return;
+    // The vehicle unit's own part comes with the floor vehicles; until then the stage adds it.
+    if (!unit->GetComponent<game::Vehicle>()) unit->gameObject()->AddComponent<game::Vehicle>();
+    cupboard->Shelves().front()->AddProduct(unit, nullptr, true, true);
+}
+
+// The player takes the cash a vehicle buyer holds out; the talk and the answer to the
+// offer are the script's (a tap on the buyer, then the screen's buttons).
+void TakeVehicleBuyersCash() {
+    game::ClientManager* clients = game::ClientManager::Instance();
+    game::InteractionSystem* interaction = game::InteractionSystem::Instance();
+    if (!clients || !interaction) return;
+    for (const auto& buyer : std::vector(clients->vehicleClients))
+        if (buyer && buyer->paymentObject && buyer->paymentObject->CanInteract) {
+            buyer->paymentObject->OnInteraction(interaction);
+            return;
+        }
+}
+
 void OpenTheStore() {
     game::Environment* env = game::Environment::Instance();
     if (!env || !env->Store) return;
@@ -194,6 +231,19 @@ void OpenTheStore() {
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
     game::Checkout* counter = Counter();
+    if (name_ == "vehicles") {
+        if (frame == kSetUp) {
+            ShowInGame();
+            PlaceVehicle(scene);
+            OpenTheStore();
+            // Facing the place where the buyer will stand, so a tap in the middle of the
+            // screen reaches the buyer.
+            MovePlayer(scene, {3.1f, 0.02f, -1.6f}, -90);
+        } else if (frame > kSetUp) {
+            TakeVehicleBuyersCash();
+        }
+        return;
+    }
     if (name_ == "customers") {
         if (frame == kSetUp) {
             ShowInGame();

@@ -73,7 +73,10 @@ void Usage() {
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
         "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
         "                     \"placing\" or \"placing-blocked\" (a new shelf rack being placed in the\n"
-        "                     open, or pushed into the starting fridge)");
+        "                     open, or pushed into the starting fridge),\n"
+        "                     \"vehicles\" (a vehicle on sale in the empty store, the player facing\n"
+        "                     its buyer's place: tap the middle of the screen to talk, then press\n"
+        "                     /UI/Canvas/NegotiationsScreen/AcceptButton to sell)");
 }
 
 struct Options {
@@ -212,6 +215,18 @@ struct Spending {
     }
 };
 
+// The vehicles the run sold, counted from the sale notice.
+struct VehicleSales {
+    int sold = 0;
+#ifdef STOREGAME_HAS_GAME
+    engine::EventToken token;
+    VehicleSales() : token(game::GameManager::OnSellVehicle.Add([this] { ++sold; })) {}
+    ~VehicleSales() { game::GameManager::OnSellVehicle.Remove(token); }
+    VehicleSales(const VehicleSales&) = delete;
+    VehicleSales& operator=(const VehicleSales&) = delete;
+#endif
+};
+
 #ifdef STOREGAME_HAS_GAME
 int UnitsOnShelves() {
     const auto* env = game::Environment::Instance();
@@ -226,7 +241,7 @@ int UnitsOnShelves() {
 #endif
 
 // What a tester needs to see of a headless run.
-void PrintReport(const engine::Scene& scene, long frames, const Spending& spending) {
+void PrintReport(const engine::Scene& scene, long frames, const Spending& spending, const VehicleSales& vehicles) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
 #ifdef STOREGAME_HAS_GAME
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
@@ -248,6 +263,7 @@ void PrintReport(const engine::Scene& scene, long frames, const Spending& spendi
         std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
                     static_cast<long>(onFloor));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
+        std::printf("vehicles sold %d\n", vehicles.sold);
         if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {
             const auto& shoppers = clients->ShoppingClients();
             const long inStore = std::count_if(shoppers.begin(), shoppers.end(), [](const auto& c) { return bool(c); }) +
@@ -288,6 +304,7 @@ int RunHeadless(const Options& o) {
     long frames = o.frames < 0 ? 600 : o.frames;
     if (o.seconds >= 0) frames = static_cast<long>(o.seconds * 60.f + 0.5f);
     Spending spending;
+    const VehicleSales vehicles;
     std::optional<storegame::StoreStage> stage;
     if (!o.stage.empty()) stage.emplace(o.stage);
     for (long f = 0; f < frames; ++f) {
@@ -297,7 +314,7 @@ int RunHeadless(const Options& o) {
         spending.Frame();
     }
     QuitGame();
-    PrintReport(scene, frames, spending);
+    PrintReport(scene, frames, spending, vehicles);
     return script && !ReportUnplayed(*script) ? 1 : 0;
 }
 
@@ -405,7 +422,7 @@ int main(int argc, char** argv) {
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, placing or placing-blocked\n");
+                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, placing, placing-blocked or vehicles\n");
                 return 2;
             }
         }

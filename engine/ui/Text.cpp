@@ -82,7 +82,8 @@ std::u32string Text::LogicalText(std::vector<std::string>* spriteNames) const {
                 if (name == "sprite") {
                     std::string sprite = Attribute(body, "name");
                     if (sprite.empty()) {
-                        const std::string index = Attribute(body, "index");
+                        std::string index = Attribute(body, "index");
+                        if (index.empty()) index = Attribute(body, "sprite");  // the short <sprite=N>
                         char* end = nullptr;
                         const long n = std::strtol(index.c_str(), &end, 10);
                         if (!index.empty() && *end == '\0' && n >= 0 && static_cast<size_t>(n) < sprites.size())

@@ -1,5 +1,5 @@
 #pragma once
-// A text label. Markup of the game's texts: <sprite index=N> and <sprite name="x"> put
+// A text label. Markup of the game's texts: <sprite index=N> (or <sprite=N>) and <sprite name="x"> put
 // an inline sprite (index N of this label's sprite list, or by name) in the line;
 // <br> breaks the line; <b>, <i>, <u>, <s>, <color>, <size>, <font>, <mark>, <align>
 // and <voffset> tags are taken out. Lines wrap at spaces within the label's width and

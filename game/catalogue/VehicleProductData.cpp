@@ -9,10 +9,16 @@ namespace {
 void ReadRange(AssetReader& read, std::string_view name, glm::ivec2& range) {
     if (!read.Has(name)) return;
     const auto& j = read.Fields().at(std::string(name));
-    if (j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer())
-        range = {j[0].get<int>(), j[1].get<int>()};
-    else
+    if (!(j.is_array() && j.size() == 2 && j[0].is_number_integer() && j[1].is_number_integer())) {
         read.Problem(std::string(name) + ": expected [min, max] whole numbers");
+        return;
+    }
+    range = {j[0].get<int>(), j[1].get<int>()};
+    if (range.x < range.y) return;
+    // An empty range has nothing to draw from: every offer of the class is its minimum.
+    read.Problem(std::string(name) + ": the minimum " + std::to_string(range.x) + " is not below the maximum " +
+                 std::to_string(range.y) + "; offers use the minimum");
+    range.y = range.x + 1;
 }
 }  // namespace
 

@@ -544,7 +544,7 @@ void StoreClient::PayByCash(bool isMobilePayment) {
         const float income = RoundCents(price);
         if (gm) gm->OnCheckoutCompleted(income, income, 0, nullptr);
         ClientCar->OnMobilePaymentDone();
-    } else if (talk && TargetVehicle) {
+    } else if (talk && talk->VehicleOnSale()) {
         const auto offer = static_cast<float>(talk->VehicleNegotiationsContext.OfferValue);
         RemoveVehicleFromCurrentCupboard();
         if (gm) gm->OnCheckoutCompleted(offer, offer, 1, nullptr);
@@ -599,7 +599,11 @@ void StoreClient::LeaveShop(engine::GameObject* leave) {
         engine::Destroy(cardObj.get(), leaveCleanupDelay);
         cardObj = nullptr;
     }
-    if (paymentObject) engine::Destroy(paymentObject->gameObject(), leaveCleanupDelay);
+    if (paymentObject) {
+        // The cash goes with the client: a tap on it meanwhile would pay or send it out again.
+        paymentObject->DisableInteraction();
+        engine::Destroy(paymentObject->gameObject(), leaveCleanupDelay);
+    }
     leavePoint = leave;
     if (GymBandPos && GymBandPos->transform()->childCount() > 0)
         engine::Destroy(GymBandPos->transform()->GetChild(0)->gameObject());
@@ -662,6 +666,8 @@ void StoreClient::RemoveVehicleFromCurrentCupboard() {
     if (!nextCupboard || !TargetVehicle) return;
     TargetVehicle->gameObject()->SetActive(false);
     if (!nextCupboard->Shelves.empty() && nextCupboard->Shelves.front()) nextCupboard->Shelves.front()->RemoveLastProduct();
+    // The buyer's negotiation kept where it stood for the sale effect; nothing else needs it.
+    engine::Destroy(TargetVehicle->gameObject());
     TargetVehicle = nullptr;
     if (nextCupboard->Cupboard) nextCupboard->Cupboard->blockMoving = false;
 }

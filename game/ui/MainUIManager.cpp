@@ -23,6 +23,7 @@
 #include "game/ui/StoreLevelView.h"
 #include "game/ui/TimedMessageScreen.h"
 #include "game/ui/screens/DayEndScreen.h"
+#include "game/ui/negotiations/NegotiationsScreen.h"
 #include "game/ui/screens/DialogScreen.h"
 #include "game/ui/screens/EditPriceScreen.h"
 #include "game/ui/screens/IncomeBonusScreen.h"
@@ -42,7 +43,8 @@ void MainUIManager::Configure(engine::Fields& f) {
         "StoreLevel", StoreLevel)("SettingsScreen", SettingsScreen)("ControlsTutorialScreen", ControlsTutorialScreen)(
         "DialogScreen", DialogScreen)("HoldControl", HoldControl)("ControlsView", ControlsView)(
         "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen)(
-        "showInGameAtStart", showInGameAtStart)("OnScreenControls", OnScreenControls);
+        "showInGameAtStart", showInGameAtStart)("OnScreenControls", OnScreenControls)(
+        "NegotiationsScreen", NegotiationsScreen);
 }
 
 void MainUIManager::Start() {

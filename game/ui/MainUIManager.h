@@ -38,6 +38,7 @@ class WashingData;
 class HoldControl;
 class Interactable;
 class MessageScreen;
+class NegotiationsScreen;
 class PlayerControllersUI;
 class NextDeliveryScreen;
 class ProductData;
@@ -76,6 +77,7 @@ public:
     engine::Ref<game::IncomeBonusScreen> IncomeBonusScreen;
     engine::Ref<engine::ui::Text> helpNeededText;
     engine::Ref<game::WarehouseScreen> WarehouseScreen;
+    engine::Ref<game::NegotiationsScreen> NegotiationsScreen;
     engine::RoutineHandle delayedHideClientNeedHelpInfoRoutine;
     // A scene without the start-up chain (the test room) opens on the in-game display.
     bool showInGameAtStart = false;
