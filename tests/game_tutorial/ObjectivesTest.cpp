@@ -2,19 +2,26 @@
 // its completion shows as the saved step going from 0 to 1.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/FurnitureData.h"
 #include "game/catalogue/ProductData.h"
+#include "game/expansion/jobs/ActiveJobDatabox.h"
+#include "game/expansion/jobs/JobsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/interaction/InteractionSystem.h"
 #include "game/save/CartEntry.h"
 #include "game/store/boxes/Cardbox.h"
 #include "game/store/furniture/FurnitureManager.h"
+#include "game/store/orders/ProductManager.h"
 #include "game/store/orders/StoreCart.h"
+#include "game/store/premises/Store.h"
+#include "game/store/shelves/PriceLabel.h"
 #include "game/store/shelves/Shelf.h"
 #include "game/store/furniture/DecorationFurniture.h"
 #include "game/tutorial/objectives/InteractObjective.h"
@@ -179,4 +186,54 @@ TEST_F(Objectives, FurnitureStepsWantTheirPieceOrADecorationSetInPlace) {
     engine::GameObject* go = scene->CreateGameObject("Plant");
     game::Furniture::OnPlace.Raise(go->AddComponent<game::DecorationFurniture>());
     EXPECT_EQ(Saver()->GetTutorialStep(), 2);
+}
+
+TEST_F(Objectives, StepsOfOneNoticeCompleteAtItAndNotAtAnUnrelatedOne) {
+    struct Case {
+        nlohmann::json step;
+        std::function<void()> unrelated, notice;
+    };
+    game::ProductManager* products = nullptr;
+    const auto license = [&] { return products->LicensedProducts.front(); };
+    game::ActiveJobDatabox job;
+    const std::vector<Case> cases = {
+        {{{"type", "NewSectionObjective"}}, [] {}, [this] { Shop()->OnNewSectionBought.Raise(); }},
+        {{{"type", "NewLicenseObjective"}}, [] {}, [&] { products->OnNewLicenseBought.Raise(license()); }},
+        {{{"type", "BuyConcreteLicenseObjective"}}, [&] { products->OnNewLicenseBought.Raise(nullptr); },
+         [&] { products->OnNewLicenseBought.Raise(license()); }},
+        {{{"type", "InteractWithPriceLabel"}}, [] {}, [] { game::PriceLabel::OnInteraction.Raise(); }},
+        {{{"type", "PutProductOnStorageFurnitureObjective"}, {"allowedTypes", {0}}},
+         [] { game::GameManager::OnPlaceProductOnCupboard.Raise(nullptr, nullptr); },
+         [this] { game::GameManager::OnPlaceProductOnCupboard.Raise(PlaceCupboard("Shelf", {0, 0, -2}), nullptr); }},
+        {{{"type", "SellVehicleObjective"}}, [] {}, [] { game::GameManager::OnSellVehicle.Raise(); }},
+        {{{"type", "AcceptJobObjective"}}, [] { game::JobsManager::CompleteAndClaimedJob.Raise(); },
+         [] { game::JobsManager::OnAcceptJob.Raise(); }},
+        {{{"type", "ClaimCompletedJobPaymentObjective"}}, [] { game::JobsManager::OnAcceptJob.Raise(); },
+         [] { game::JobsManager::CompleteAndClaimedJob.Raise(); }},
+        {{{"type", "WaitForCompleteJobObjective"}},
+         [&] {
+             job.Status = game::JobStatus::WaitingForComplete;
+             game::ActiveJobDatabox::StatusChanged.Raise(&job);
+         },
+         [&] {
+             job.Status = game::JobStatus::Complete;
+             game::ActiveJobDatabox::StatusChanged.Raise(&job);
+         }},
+    };
+    std::vector<nlohmann::json> steps;
+    for (const Case& c : cases) steps.push_back(c.step);
+    steps.push_back({});
+    LaunchWith(steps);
+    products = game::ProductManager::Instance();
+    ASSERT_FALSE(products->LicensedProducts.empty());
+    Tutorial().ShowTutorial();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].step.dump());
+        ASSERT_EQ(Tutorial().ActiveStep(), static_cast<int>(i));
+        cases[i].unrelated();
+        EXPECT_EQ(Saver()->GetTutorialStep(), static_cast<int>(i));
+        cases[i].notice();
+        EXPECT_EQ(Saver()->GetTutorialStep(), static_cast<int>(i) + 1);
+        Seconds(0.3f);
+    }
 }
