@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/scene/FollowingObject.h"
 #include "game/text/LocalizationService.h"
 #include "game_tutorial/TutorialFixture.h"
@@ -169,4 +171,21 @@ TEST_F(TutorialFixture, AStepListWithAStepThatCanNeverCompleteIsRefused) {
     }
     LaunchWith({{{"type", "HasObjectsOfType"}, {"Parent", "/Steps"}, {"TypeName", "Cardbox"}}});
     EXPECT_FALSE(Tutorial().StepListRefused());
+}
+
+TEST_F(TutorialFixture, OverTheComputerThePanelMovesToTheBottomEdgeAndComesBackAfter) {
+    Plain(1);
+    Tutorial().ShowTutorial();
+    Ui().ShowInGame();
+    Frames(1);
+    auto* rect = Panel().GetComponent<engine::ui::RectTransform>();
+    const engine::Vec2 corner = rect->anchorMin;
+    Game().OpenComputer();
+    Frames(1);
+    EXPECT_EQ(rect->anchorMin, engine::Vec2(0.5f, 0.f));
+    EXPECT_FALSE(Panel().TutorialTitle->gameObject()->activeSelf());
+    Ui().ShowInGame();
+    Frames(1);
+    EXPECT_EQ(rect->anchorMin, corner);
+    EXPECT_TRUE(Panel().TutorialTitle->gameObject()->activeSelf());
 }

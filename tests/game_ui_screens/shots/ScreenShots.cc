@@ -5,7 +5,8 @@
 //   storegame-screens --screen NAME --out FILE [--size WxH] [--locale CODE]
 //   NAME: price, price-error, settings, dayend, bonus, dialog, warehouse, warehouse-empty,
 //         tutorial (the first step, facing what its arrow points at), quest (one just completed),
-//         tutorial-quest (both panels)
+//         tutorial-quest (both panels), tutorial-shop (a step over the computer),
+//         tutorial-price (a step over the price editor)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +86,17 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
         record->QuestProgress = 57;
         game::QuestsManager::Instance()->Init();
         gm->OnProductsSell.Raise(4);
+    } else if (screen == "tutorial-shop") {
+        // The second step asks for goods in the cart while the computer is open.
+        saver->IncreaseTutorialStep();
+        saver->IncreaseTutorialStep();
+        gm->ShowTutorial();
+        gm->OpenComputer();
+    } else if (screen == "tutorial-price") {
+        // The price step while the price editor is open.
+        while (saver->GetTutorialStep() < 9) saver->IncreaseTutorialStep();
+        gm->ShowTutorial();
+        gm->ShowPriceChangeLabel(game::Catalogue::Main().GetProductData(1));
     } else if (screen == "tutorial-quest") {
         // Both panels at once: a quest kept in the save while the tutorial runs.
         game::QuestDatabox* record = saver->GetQuestsData();
