@@ -32,19 +32,22 @@
 #include "game/ui/MainUIManager.h"
 #include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
+#include "game/ui/shop/ShopScreen.h"
 #endif
 
 namespace storegame {
 
 bool StoreStage::IsKnown(const std::string& name) {
-    return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "placing" ||
-           name == "placing-blocked" || name == "vehicles";
+    return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "services" ||
+           name == "placing" || name == "placing-blocked" || name == "vehicles";
 }
 
 #ifdef STOREGAME_HAS_GAME
 namespace {
 // The frames the steps run at: the game has started by the first.
 constexpr long kSetUp = 5, kScan = 45, kPay = 115, kChange = 150;
+// The computer's services tab.
+constexpr int kServicesTab = 5;
 
 game::Checkout* Counter() {
     game::Environment* env = game::Environment::Instance();
@@ -231,6 +234,20 @@ void OpenTheStore() {
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
     game::Checkout* counter = Counter();
+    // The open store again, the player at the computer on the services tab and never at a
+    // counter: whoever serves the customers is hired there.
+    if (name_ == "services") {
+        if (frame != kSetUp) return;
+        ShowInGame();
+        StockShelves(scene);
+        OpenTheStore();
+        MovePlayer(scene, {0.5f, 0.02f, 2.f}, 70.f);
+        if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager && gm->mainUIManager->ShopScreen) {
+            gm->mainUIManager->ShowComputerScreen();
+            gm->mainUIManager->ShopScreen->ForceTab(kServicesTab);
+        }
+        return;
+    }
     if (name_ == "vehicles") {
         if (frame == kSetUp) {
             ShowInGame();

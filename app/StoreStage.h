@@ -14,7 +14,8 @@ namespace storegame {
 class StoreStage {
 public:
     // "shelves", "cash", "card" or "customers" (stocked cupboards, the store open, and the
-    // player serving every customer who reaches a counter) or "vehicles" (a vehicle on a
+    // player serving every customer who reaches a counter), "services" (the same open store,
+    // the player at the computer's services tab) or "vehicles" (a vehicle on a
     // spot in the empty store, the store open, the player facing the place of its buyer and
     // taking the cash the buyer holds out; the tap on the buyer and the answer to the offer
     // are left to a script); false for any other.

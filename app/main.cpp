@@ -41,6 +41,7 @@
 #include "game/people/ClientManager.h"
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/CardboxGeneral.h"
+#include "game/people/workers/WorkerManager.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
@@ -72,6 +73,7 @@ void Usage() {
         "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
         "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
+        "                     \"services\" (the same open store, the player at the computer's services tab),\n"
         "                     \"placing\" or \"placing-blocked\" (a new shelf rack being placed in the\n"
         "                     open, or pushed into the starting fridge),\n"
         "                     \"vehicles\" (a vehicle on sale in the empty store, the player facing\n"
@@ -273,6 +275,9 @@ void PrintReport(const engine::Scene& scene, long frames, const Spending& spendi
                 if (checkout) queues += (queues.empty() ? "" : " ") + std::to_string(checkout->GetQueueLength());
             std::printf("customers in the store %ld in queues %s\n", inStore, queues.empty() ? "-" : queues.c_str());
         }
+        // A hired cashier books only at a checkout the player is not seated at.
+        if (const auto* workers = game::WorkerManager::Instance())
+            std::printf("sales booked by workers %d\n", workers->SalesBooked());
         if (env->Store)
             for (const auto& cupboard : env->Store->cupboards)
                 if (cupboard && cupboard->furnitureData) {
@@ -422,7 +427,7 @@ int main(int argc, char** argv) {
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, placing, placing-blocked or vehicles\n");
+                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, services, placing, placing-blocked or vehicles\n");
                 return 2;
             }
         }

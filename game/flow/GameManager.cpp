@@ -19,6 +19,7 @@
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/InteractionSystem.h"
 #include "game/people/ClientManager.h"
+#include "game/people/workers/WorkerManager.h"
 #include "game/save/DataSaver.h"
 #include "game/sound/SoundEngine.h"
 #include "game/store/checkout/Checkout.h"
@@ -27,6 +28,7 @@
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
+#include "game/store/services/StoreServicesManager.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationService.h"
 #include "game/quests/QuestsManager.h"
@@ -125,6 +127,7 @@ void GameManager::InitData() {
             shop->InitDecorationsProducts(furniture->AllDecorationData);
         }
         if (products) shop->InitLicesnes(products->LicensedProducts);
+        if (StoreServicesManager* services = StoreServicesManager::Instance()) shop->InitServices(services->Services);
     }
     Environment* env = Environment::Instance();
     if (ClientManager* clients = ClientManager::Instance()) clients->Init();
@@ -132,6 +135,9 @@ void GameManager::InitData() {
     if (furniture) furniture->SpawnFurnitureObjects();
     if (env) env->LoadCardboxes();
     if (OrdersManager* orders = OrdersManager::Instance()) orders->InitOrders();
+    // A running cashier hire brings its worker here, so the workers come after it.
+    if (StoreServicesManager* services = StoreServicesManager::Instance()) services->Init();
+    if (WorkerManager* workers = WorkerManager::Instance()) workers->Init();
     if (QuestsManager* quests = QuestsManager::Instance()) quests->Init();
     // The pending orders are in place from here on, so the time away can be applied.
     ordersLoaded_ = true;

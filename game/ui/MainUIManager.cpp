@@ -30,6 +30,7 @@
 #include "game/ui/screens/SettingsScreen.h"
 #include "game/ui/screens/WarehouseScreen.h"
 #include "game/ui/screens/NextDeliveryScreen.h"
+#include "game/ui/services/BuyWorkerScreen.h"
 #include "game/ui/shop/ShopScreen.h"
 
 namespace game {
@@ -42,7 +43,7 @@ void MainUIManager::Configure(engine::Fields& f) {
         "DayEndScreen", DayEndScreen)("ClientNeedHelpInfo", ClientNeedHelpInfo)("TimedMessageScreen", TimedMessageScreen)(
         "StoreLevel", StoreLevel)("SettingsScreen", SettingsScreen)("ControlsTutorialScreen", ControlsTutorialScreen)(
         "DialogScreen", DialogScreen)("HoldControl", HoldControl)("ControlsView", ControlsView)(
-        "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen)(
+        "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen)("BuyWorkerScreen", BuyWorkerScreen)(
         "showInGameAtStart", showInGameAtStart)("OnScreenControls", OnScreenControls)(
         "NegotiationsScreen", NegotiationsScreen);
 }

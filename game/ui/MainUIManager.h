@@ -24,6 +24,7 @@ namespace game {
 class ActionData;
 class ActionsScreen;
 class BaseUIScreen;
+class BuyWorkerScreen;
 class CartEntry;
 class CurrencyCounters;
 class DayEndScreen;
@@ -77,6 +78,7 @@ public:
     engine::Ref<game::IncomeBonusScreen> IncomeBonusScreen;
     engine::Ref<engine::ui::Text> helpNeededText;
     engine::Ref<game::WarehouseScreen> WarehouseScreen;
+    engine::Ref<game::BuyWorkerScreen> BuyWorkerScreen;
     engine::Ref<game::NegotiationsScreen> NegotiationsScreen;
     engine::RoutineHandle delayedHideClientNeedHelpInfoRoutine;
     // A scene without the start-up chain (the test room) opens on the in-game display.

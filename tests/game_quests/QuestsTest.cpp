@@ -11,7 +11,10 @@
 #include "engine/random/Random.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/flow/GameManager.h"
+#include "game/expansion/jobs/JobsManager.h"
 #include "game/quests/QuestBase.h"
+#include "game/store/services/StoreService.h"
+#include "game/store/services/StoreServiceCatalogue.h"
 #include "game/quests/QuestsManager.h"
 #include "game/save/QuestDatabox.h"
 #include "game/ui/tutorial/QuestMessageScreen.h"
@@ -141,4 +144,22 @@ TEST_F(Quests, ANewQuestIsPickedAmongTheAvailableOnesLeavingOutTheLastCompleted)
     Manager().StartNewQuest(Manager().GetRandomQuest());
     EXPECT_EQ(Record().ActiveQuestId, "SELL");
     EXPECT_EQ(Shown(), "Sell products: 0/20");
+}
+
+TEST_F(Quests, AJobQuestIsOfferedOnlyWhileItsServiceRunsAndCountsPaidJobs) {
+    const auto& all = game::StoreServiceCatalogue::Main().All();
+    ASSERT_FALSE(all.empty());
+    Launch([&](nlohmann::json& j) {
+        j["objects"].push_back({{"name", "Job"},
+                                {"components",
+                                 {{{"type", "CompleteJobQuest"}, {"Id", "JOB"}, {"description", "QUEST_ORDER_PRODUCTS"},
+                                   {"requiredProgress", 2}, {"requiredService", all.front()->ServiceID}}}}});
+        j["objects"].push_back({{"name", "Quests"}, {"components", {{{"type", "QuestsManager"}, {"allQuests", {"/Job"}}}}}});
+    });
+    EXPECT_EQ(Manager().GetRandomQuest(), nullptr);  // its service does not run
+    Manager().StartNewQuest(Manager().allQuests.front().get());
+    game::JobsManager::CompleteAndClaimedJob.Raise();
+    EXPECT_EQ(Shown(), "Order goods: 1/2");
+    game::JobsManager::CompleteAndClaimedJob.Raise();
+    EXPECT_EQ(Record().LastCompletedQuestId, "JOB");
 }

@@ -21,6 +21,9 @@
 #include "game/store/orders/ProductManager.h"
 #include "game/store/orders/StoreCart.h"
 #include "game/store/premises/Store.h"
+#include "game/store/services/StoreService.h"
+#include "game/store/services/StoreServiceCatalogue.h"
+#include "game/store/services/StoreServicesManager.h"
 #include "game/store/shelves/PriceLabel.h"
 #include "game/store/shelves/Shelf.h"
 #include "game/store/furniture/DecorationFurniture.h"
@@ -236,4 +239,15 @@ TEST_F(Objectives, StepsOfOneNoticeCompleteAtItAndNotAtAnUnrelatedOne) {
         EXPECT_EQ(Saver()->GetTutorialStep(), static_cast<int>(i) + 1);
         Seconds(0.3f);
     }
+}
+
+TEST_F(Objectives, AServiceStepTakesAnyServiceBoughtAndRefusesAServiceTheGameLacks) {
+    const auto& all = game::StoreServiceCatalogue::Main().All();
+    ASSERT_GE(all.size(), 2u);
+    Start({{"type", "BuyServiceObjective"}, {"service", all.front()->ServiceID}});
+    EXPECT_FALSE(Tutorial().StepListRefused());
+    game::StoreServicesManager::OnServiceBuy.Raise(all.back());
+    EXPECT_TRUE(Done());
+    LaunchWith({{{"type", "BuyServiceObjective"}, {"service", "no_such_service"}}});
+    EXPECT_TRUE(Tutorial().StepListRefused());
 }

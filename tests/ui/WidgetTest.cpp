@@ -201,6 +201,11 @@ TEST_F(UITest, TextStripsMarkupKeepsSpritesAndWraps) {
     ASSERT_EQ(lines[0].sprites.size(), 1u);
     EXPECT_EQ(lines[0].sprites[0].name, "gem");
     EXPECT_EQ(lines[0].sprites[0].position, 4);
+    // The short form names the same sprite.
+    text->SetText("10 <sprite=1>");
+    names.clear();
+    EXPECT_EQ(text->LogicalText(&names), U"10 \uFFFC");
+    EXPECT_EQ(names, std::vector<std::string>{"gem"});
     // 20 characters of 10 units do not fit in 200 once the spaces count: wrapped at a space.
     text->SetText("aaaa bbbb cccc dddd eeee");
     EXPECT_EQ(text->VisualText(), "aaaa bbbb cccc dddd\neeee");

@@ -27,6 +27,7 @@ class GymMachine;
 class MainUIManager;
 class ShopProduct;
 class StoreClient;
+class WorkerNPC;
 
 class Checkout : public Interactable, public ILeavable {
     ENGINE_COMPONENT(Checkout)
@@ -86,6 +87,8 @@ public:
     engine::Ref<engine::GameObject> fuelingWashingLabels;
     engine::Ref<engine::TextLabel3D> fuelingLabel;
     engine::Ref<engine::TextLabel3D> washingLabel;
+    // The hired cashier manning the counter; set and cleared by that cashier alone.
+    engine::Ref<WorkerNPC> WorkerNpc;
 
     void Configure(engine::Fields& f) override;
 

@@ -1,5 +1,7 @@
 #include "game/ui/shop/ShopScreen.h"
 
+#include "game/ui/services/StoreServicesView.h"
+
 #include <algorithm>
 
 #include "engine/core/Fields.h"
@@ -15,6 +17,7 @@
 #include "game/catalogue/ProductLicenseData.h"
 #include "game/catalogue/SectionData.h"
 #include "game/flow/GameManager.h"
+#include "game/ui/services/StoreServicesView.h"
 #include "game/ui/shop/BuyableListView.h"
 #include "game/ui/shop/FurnitureSortEntries.h"
 #include "game/ui/shop/ProductStoreView.h"
@@ -33,6 +36,7 @@ void ShopScreen::Configure(engine::Fields& f) {
         "CleaningFluidsOrdersView", CleaningFluidsOrdersView)("LicenseStoreView", LicenseStoreView)(
         "VehicleLicenseStoreView", VehicleLicenseStoreView)("FuelSuppliesLicenseStoreView",
                                                             FuelSuppliesLicenseStoreView)("SectionsView", SectionsView)(
+        "StoreServicesView", StoreServicesView)(
         "MainTabs", MainTabs)("togs", togs)("managementTogs", managementTogs)("ContentToScaleOnIpad",
                                                                               ContentToScaleOnIpad)("CloseButton",
                                                                                                     CloseButton);
@@ -115,6 +119,10 @@ void ShopScreen::InitDecorationsProducts(const std::vector<const FurnitureData*>
 
 void ShopScreen::InitLicesnes(const std::vector<const ProductLicenseData*>& licenses) {
     if (LicenseStoreView) LicenseStoreView->PopulateWithProducts(AsGeneralProducts(licenses));
+}
+
+void ShopScreen::InitServices(const std::vector<StoreService*>& services) {
+    if (StoreServicesView) StoreServicesView->PopulateWithServices(services);
 }
 
 void ShopScreen::InitSections(const std::vector<const SectionData*>& sections) {

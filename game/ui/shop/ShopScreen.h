@@ -26,6 +26,8 @@ class ProductData;
 class ProductLicenseData;
 class ProductStoreView;
 class SectionData;
+class StoreService;
+class StoreServicesView;
 
 class ShopScreen : public BaseUIScreen {
     ENGINE_COMPONENT(ShopScreen)
@@ -46,6 +48,7 @@ public:
     engine::Ref<LicenceStoreView> VehicleLicenseStoreView;
     engine::Ref<LicenceStoreView> FuelSuppliesLicenseStoreView;
     engine::Ref<BuyableListView> SectionsView;
+    engine::Ref<game::StoreServicesView> StoreServicesView;
     bool hideOnlyMe = false;
     std::vector<engine::Ref<engine::ui::TabView>> MainTabs;
     engine::Ref<engine::ui::ToggleGroup> togs;
@@ -65,6 +68,7 @@ public:
     void InitFurnitureProducts(const std::vector<const FurnitureData*>& furniture);
     void InitDecorationsProducts(const std::vector<const FurnitureData*>& decorations);
     void InitLicesnes(const std::vector<const ProductLicenseData*>& licenses);
+    void InitServices(const std::vector<StoreService*>& services);
     void InitSections(const std::vector<const SectionData*>& sections);
     void InitVehiclesProducts(const std::vector<const ProductData*>& products);
     void InitVehicleLicesnes(const std::vector<const ProductLicenseData*>& licenses);

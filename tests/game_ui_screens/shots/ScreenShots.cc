@@ -4,6 +4,7 @@
 // writes the last frame as a PNG.
 //   storegame-screens --screen NAME --out FILE [--size WxH] [--locale CODE]
 //   NAME: price, price-error, settings, dayend, bonus, dialog, warehouse, warehouse-empty,
+//         services, hire (the cashier hire for three days),
 //         tutorial (the first step, facing what its arrow points at), quest (one just completed),
 //         tutorial-quest (both panels), tutorial-shop (a step over the computer),
 //         tutorial-price (a step over the price editor)
@@ -37,6 +38,10 @@
 #include "game/ui/screens/DialogScreen.h"
 #include "game/ui/screens/EditPriceScreen.h"
 #include "game/ui/screens/IncomeBonusScreen.h"
+#include "game/ui/services/BuyWorkerScreen.h"
+#include "game/ui/services/StoreServiceView.h"
+#include "game/ui/services/StoreServicesView.h"
+#include "game/ui/shop/ShopScreen.h"
 
 namespace {
 
@@ -104,6 +109,16 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
         record->QuestProgress = 12;
         game::QuestsManager::Instance()->Init();
         gm->ShowTutorial();
+    } else if (screen == "services" || screen == "hire") {
+        ui.ShowComputerScreen();
+        ui.ShopScreen->ForceTab(5);
+        if (screen == "hire") {
+            const auto& cards = ui.ShopScreen->StoreServicesView->Views();
+            if (cards.empty() || !cards.front()) return false;
+            cards.front()->Buy();
+            ui.BuyWorkerScreen->OnPlusClick();
+            ui.BuyWorkerScreen->OnPlusClick();
+        }
     } else {
         return false;
     }
@@ -154,8 +169,9 @@ int main(int argc, char** argv) {
             scene.Tick(1.f / 60.f);
             renderer.Render(scene, window->drawableWidth(), window->drawableHeight());
             window->BeginFrame();
-            engine::ui::Draw(scene, window->width(), window->height());
+            // As the game draws: the world's labels first, the interface over them.
             renderer.DrawOverlay(scene);
+            engine::ui::Draw(scene, window->width(), window->height());
             window->EndFrame();
             if (last && !engine::WritePng(out, window->drawableWidth(), window->drawableHeight(),
                                           renderer.ReadPixels(window->drawableWidth(), window->drawableHeight())))
