@@ -34,6 +34,7 @@
 #ifdef STOREGAME_HAS_GAME
 #include "game/catalogue/FurnitureData.h"
 #include "game/consent/GDPRMain.h"
+#include "game/devtools/RtlTextMigrator.h"
 #include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
@@ -58,6 +59,7 @@ void Usage() {
         "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME] [--stage NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
         "                 [--scene NAME] [--script FILE] [--time-multiplier M]\n"
+        "       storegame --migrate-rtl NAME\n"
         "  --consent          take consent as given when it was never answered\n"
         "  --script FILE      plays a script of fingers, keys and interface presses, one JSON object\n"
         "                     a line with the frame it belongs to, counted from 0:\n"
@@ -78,7 +80,11 @@ void Usage() {
         "                     open, or pushed into the starting fridge),\n"
         "                     \"vehicles\" (a vehicle on sale in the empty store, the player facing\n"
         "                     its buyer's place: tap the middle of the screen to talk, then press\n"
-        "                     /UI/Canvas/NegotiationsScreen/AcceptButton to sell)");
+        "                     /UI/Canvas/NegotiationsScreen/AcceptButton to sell)\n"
+        "  --migrate-rtl NAME   in the scene or template NAME of the content folder (\"Scenes/Demo\"), every\n"
+        "                     object with an RtlTextMigrator gets a right-to-left text in place of its text,\n"
+        "                     with the same fields, and loses the migrator; the file is rewritten only when\n"
+        "                     that changed something");
 }
 
 struct Options {
@@ -93,6 +99,7 @@ struct Options {
     std::string script;
     float timeMultiplier = -1;
     std::string stage;
+    std::string migrateRtl;
 };
 
 // A script's interface presses, played by the runner itself; the fingers and keys go to
@@ -297,6 +304,26 @@ void PrintReport(const engine::Scene& scene, long frames, const Spending& spendi
 #endif
 }
 
+// The developers' migration of texts to right-to-left texts, on a content file.
+int MigrateRtl(const std::string& name) {
+#ifdef STOREGAME_HAS_GAME
+    using Tarvo::Utilities::RtlTextMigrator;
+    RtlTextMigrator::Outcome outcome;
+    std::string error;
+    if (!RtlTextMigrator::MigrateFile(name, outcome, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    for (const auto& path : outcome.migrated) std::printf("migrated %s\n", path.c_str());
+    for (const auto& path : outcome.skipped) std::printf("left alone %s: it has no text\n", path.c_str());
+    if (!outcome.changed()) std::printf("%s: nothing to migrate\n", name.c_str());
+    return 0;
+#else
+    std::fprintf(stderr, "this runner was built without the game: no --migrate-rtl %s\n", name.c_str());
+    return 2;
+#endif
+}
+
 int RunHeadless(const Options& o) {
 #ifdef STOREGAME_HAS_GAME
     Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
@@ -424,6 +451,7 @@ int main(int argc, char** argv) {
         else if (a == "--seconds") o.seconds = std::strtof(next().c_str(), nullptr);
         else if (a == "--consent") o.consent = true;
         else if (a == "--script") o.script = next();
+        else if (a == "--migrate-rtl") o.migrateRtl = next();
         else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
@@ -453,6 +481,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--screenshot needs the window; leave out --headless\n");
         return 2;
     }
+    if (!o.migrateRtl.empty()) return MigrateRtl(o.migrateRtl);
     SetUpDataFolder(o);
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }

@@ -77,5 +77,8 @@ void Destroy(GameObject* object, float delaySeconds) {
 void Destroy(Component* component) {
     if (Alive(component) && component->scene()) component->scene()->Destroy(component);
 }
+void DestroyImmediate(Component* component) {
+    if (Alive(component) && component->scene()) component->scene()->DestroyImmediate(component);
+}
 
 }  // namespace engine

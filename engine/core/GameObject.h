@@ -88,6 +88,8 @@ private:
 // Removes the object (with its children) at the end of the current frame.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
+// Removes the component at once (see Scene::DestroyImmediate).
+void DestroyImmediate(Component* component);
 // Removes the object after a delay in scaled seconds.
 void Destroy(GameObject* object, float delaySeconds);
 

@@ -336,6 +336,14 @@ void Scene::Destroy(Component* component) {
     destroyComponents_.push_back(component);
 }
 
+void Scene::DestroyImmediate(Component* component) {
+    if (!Alive(component)) return;
+    // Its object is being taken apart right now, which removes the component anyway.
+    if (component->destroying_ && component->gameObject()->destroying_) return;
+    Running running(this);
+    RemoveComponentNow(component);
+}
+
 void Scene::FlushDestroyed() {
     // OnDestroy may destroy more; keep going until nothing is left.
     for (int guard = 0; guard < 64 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++guard) {
@@ -349,6 +357,7 @@ void Scene::FlushDestroyed() {
             if (g->IsAlive()) RemoveObjectNow(g);
     }
     if (!clearing_) CollectRoutines(false);
+    removedComponents_.clear();
 }
 
 void Scene::RemoveComponentNow(Component* c) {
@@ -365,7 +374,11 @@ void Scene::RemoveComponentNow(Component* c) {
     buildPending_.erase(std::remove(buildPending_.begin(), buildPending_.end(), c), buildPending_.end());
     auto& owned = c->gameObject()->components_;
     auto it = std::find_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; });
-    if (it != owned.end()) owned.erase(it);  // frees it
+    if (it != owned.end()) {
+        // Kept to the end of the frame: a list being walked may still hold its address.
+        removedComponents_.push_back(std::move(*it));
+        owned.erase(it);
+    }
 }
 
 void Scene::RemoveObjectNow(GameObject* go) {

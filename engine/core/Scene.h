@@ -47,6 +47,11 @@ public:
 
     void Destroy(GameObject* object, float delaySeconds = 0.f);
     void Destroy(Component* component);
+    // Removes a component now instead of at the end of the frame: OnDisable and
+    // OnDestroy have run when this returns and no lookup finds it any more, so one put
+    // in its place is the only one of its kind. Its memory is kept until the end of the
+    // frame, so the caller (even the component itself) may go on and return safely.
+    void DestroyImmediate(Component* component);
     // Removes everything now, running OnDisable and OnDestroy.
     void Clear();
 
@@ -116,6 +121,7 @@ private:
     int buildDepth_ = 0;
     std::vector<GameObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
+    std::vector<std::unique_ptr<Component>> removedComponents_;  // freed at the end of the frame
     std::vector<DelayedDestroy> delayed_;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     RoutineHandle nextRoutine_ = 1;

@@ -251,6 +251,8 @@ struct Renderer::Impl {
     std::map<std::string, GLuint, std::less<>> textures;
     std::vector<float> scratch;
     int width = 0, height = 0;
+    // The camera whose depth the frame's depth buffer holds when the overlay is drawn.
+    const Camera* depthCamera = nullptr;
 
     Impl() {
         meshProgram = Link(kMeshVs, kMeshFs);
@@ -414,6 +416,7 @@ void Renderer::Render(Scene& scene, int width, int height) {
     glClearDepth(1.0);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    g.depthCamera = cameras.empty() ? nullptr : cameras.back();
     if (cameras.empty()) return;
 
     // Lights.
@@ -653,9 +656,28 @@ void Renderer::DrawOverlay(Scene& scene) {
             labels.emplace_back(glm::length(l->anchor() - camPos), l);
     // Far labels first, so near ones cover them.
     std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // A label behind a wall or a shelf stays hidden: the depth the scene left at the
+    // label's point is compared with the label's own. Only the last camera's depth is
+    // there, so labels seen through another camera are not tested.
+    const bool depthTest = impl_->depthCamera == cam && impl_->width > 0 && impl_->height > 0;
+    const float n = cam->nearClipPlane, f = cam->farClipPlane;
+    auto hidden = [&](const Vec3& s) {
+        if (!depthTest) return false;
+        const int x = static_cast<int>(s.x * static_cast<float>(impl_->width) / static_cast<float>(std::max(1, cam->pixelWidth())));
+        const int y = static_cast<int>(s.y * static_cast<float>(impl_->height) / static_cast<float>(std::max(1, cam->pixelHeight())));
+        if (x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) return false;
+        float depth = 1.f;
+        glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+        if (depth >= 1.f) return false;
+        const float ndc = depth * 2.f - 1.f;
+        const float sceneZ = 2.f * n * f / (f + n - ndc * (f - n));
+        // Labels stand on their plates and displays; a little slack keeps them on them.
+        return sceneZ < s.z - std::max(0.08f, 0.02f * s.z);
+    };
     for (const auto& [dist, l] : labels) {
         const Vec3 s = cam->WorldToScreenPoint(l->anchor());
         if (s.z <= cam->nearClipPlane || s.z >= cam->farClipPlane) continue;
+        if (hidden(s)) continue;
         const float px = l->size * display.y / (2.f * s.z * tanHalf);
         if (px < 3.f) continue;
         const float fontPx = std::min(px, 160.f);

@@ -190,8 +190,26 @@ void BuildPath(PathState& s, const Vec3& start, const std::vector<Vec3>& points,
 }
 }  // namespace
 
+Quat PathOrientation(PathMode mode, const Vec3& d, const Quat& current) {
+    constexpr float kTiny = 1e-6f;
+    switch (mode) {
+        case PathMode::Ignore: return current;
+        case PathMode::Full3D:
+            return glm::length(d) > kTiny ? math::LookRotation(d) : current;
+        case PathMode::TopDown2D: {
+            const Vec3 flat{d.x, 0.f, d.z};
+            return glm::length(flat) > kTiny ? math::LookRotation(flat) : current;
+        }
+        case PathMode::Sidescroller2D: {
+            if (std::hypot(d.x, d.y) <= kTiny) return current;
+            return glm::angleAxis(std::atan2(d.y, d.x), Vec3{0, 0, 1});
+        }
+    }
+    return current;
+}
+
 Tween DOPath(Transform* t, std::vector<Vec3> points, float duration, PathType type, int resolution,
-             std::function<void(int)> onWaypoint) {
+             std::function<void(int)> onWaypoint, PathMode mode) {
     auto state = std::make_shared<PathState>();
     return OnTransform(
         t, duration,
@@ -199,7 +217,7 @@ Tween DOPath(Transform* t, std::vector<Vec3> points, float duration, PathType ty
             BuildPath(*state, t->position(), points, type, resolution);
             state->reached = -1;  // a path that starts on its first point reports it at once
         },
-        [t, state, onWaypoint](float e) {
+        [t, state, onWaypoint, mode](float e) {
             const PathState& s = *state;
             const float total = s.along.back();
             const float d = std::clamp(e, 0.f, 1.f) * total;
@@ -214,6 +232,8 @@ Tween DOPath(Transform* t, std::vector<Vec3> points, float duration, PathType ty
                 passed = u >= 1.f ? s.waypoint[i] : s.waypoint[i - 1];
             }
             t->SetPosition(p);
+            if (mode != PathMode::Ignore && s.vertices.size() > 1)
+                t->SetRotation(PathOrientation(mode, s.vertices[i] - s.vertices[i - 1], t->rotation()));
             // Report each point passed once, in order, even when a frame passes several.
             while (state->reached < passed) {
                 ++state->reached;

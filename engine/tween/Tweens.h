@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -50,9 +52,20 @@ Tween DOPunchRotation(Transform* t, const Vec3& punchDegrees, float duration, in
 // position the transform has when it starts. Catmull-Rom paths pass smoothly through
 // each point, `resolution` samples per segment. onWaypoint gets the index in `points`
 // of each point passed.
+// The path mode turns the transform along the way: Ignore leaves its rotation alone,
+// Full3D points its forward axis along the path, TopDown2D turns it about the up axis
+// only (forward along the path seen from above), Sidescroller2D turns it about the
+// z axis only (its right axis along the path in the x-y plane).
 enum class PathType { Linear, CatmullRom };
+enum class PathMode { Ignore, Full3D, TopDown2D, Sidescroller2D };
+NLOHMANN_JSON_SERIALIZE_ENUM(PathType, {{PathType::Linear, "Linear"}, {PathType::CatmullRom, "CatmullRom"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(PathMode, {{PathMode::Ignore, "Ignore"}, {PathMode::Full3D, "Full3D"},
+                                        {PathMode::TopDown2D, "TopDown2D"}, {PathMode::Sidescroller2D, "Sidescroller2D"}})
 Tween DOPath(Transform* t, std::vector<Vec3> points, float duration, PathType type = PathType::Linear,
-             int resolution = 10, std::function<void(int)> onWaypoint = nullptr);
+             int resolution = 10, std::function<void(int)> onWaypoint = nullptr, PathMode mode = PathMode::Ignore);
+// The rotation that faces `direction` in a path mode; `current` where the mode (or a
+// direction it cannot use) leaves the rotation as it is.
+Quat PathOrientation(PathMode mode, const Vec3& direction, const Quat& current);
 
 // Offset of a punch at eased progress p (0 at both ends).
 float PunchWave(float p, int vibrato, float elasticity);

@@ -160,7 +160,8 @@ std::vector<Text::Line> Text::LayoutLines(float maxWidth, const Measure& measure
     size_t spriteIndex = 0;
     for (const std::u32string& row : rows) {
         Line line;
-        const TextShaper::Result shaped = TextShaper::ToVisual(row);
+        const TextShaper::Result shaped = TextShaper::ToVisual(
+            row, rightToLeftParagraphs_ ? TextShaper::Direction::RightToLeft : TextShaper::Direction::Auto);
         line.visual = shaped.visual;
         line.rightToLeft = shaped.rightToLeft;
         for (size_t i = 0; i < row.size(); ++i) {

@@ -62,6 +62,12 @@ public:
     // Half the size a character: close to the average advance of the interface font.
     static float EstimateWidth(std::u32string_view run, float size);
 
+    // Every paragraph reads from the right, whatever its first letter (RtlText).
+    bool rightToLeftParagraphs() const { return rightToLeftParagraphs_; }
+
+protected:
+    bool rightToLeftParagraphs_ = false;
+
 private:
     std::string text_;
 };

@@ -64,21 +64,23 @@ bool TextShaper::HasRightToLeft(std::u32string_view text) {
     return false;
 }
 
-TextShaper::Result TextShaper::ToVisual(std::u32string_view logical) {
+TextShaper::Result TextShaper::ToVisual(std::u32string_view logical, Direction direction) {
     Result r;
     const auto n = static_cast<FriBidiStrIndex>(logical.size());
     r.logicalToVisual.resize(logical.size());
     for (size_t i = 0; i < logical.size(); ++i) r.logicalToVisual[i] = static_cast<int>(i);
+    const bool fixedRtl = direction == Direction::RightToLeft;
+    r.rightToLeft = fixedRtl;
     if (n == 0) return r;
-    // Text with nothing right-to-left is drawn as written.
-    if (!HasRightToLeft(logical)) {
+    // Text with nothing right-to-left is drawn as written (in an automatic paragraph).
+    if (!fixedRtl && !HasRightToLeft(logical)) {
         r.visual = std::u32string(logical);
         return r;
     }
     std::vector<FriBidiChar> in(logical.begin(), logical.end());
     std::vector<FriBidiChar> out(logical.size() + 1, 0);
     std::vector<FriBidiStrIndex> l2v(logical.size());
-    FriBidiParType base = FRIBIDI_PAR_ON;
+    FriBidiParType base = fixedRtl ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
     if (!fribidi_log2vis(in.data(), n, &base, out.data(), l2v.data(), nullptr, nullptr)) {
         r.visual = std::u32string(logical);
         return r;

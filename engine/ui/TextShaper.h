@@ -20,7 +20,10 @@ public:
         std::vector<int> logicalToVisual;  // for each logical character, its visual index
         bool rightToLeft = false;          // the paragraph's direction
     };
-    static Result ToVisual(std::u32string_view logical);
+    // Auto takes the paragraph's direction from its first strong letter; RightToLeft
+    // fixes it, as a right-to-left label does for every line it holds.
+    enum class Direction { Auto, RightToLeft };
+    static Result ToVisual(std::u32string_view logical, Direction direction = Direction::Auto);
     static std::string ToVisualUtf8(std::string_view logicalUtf8) { return ToUtf8(ToVisual(FromUtf8(logicalUtf8)).visual); }
     // True when the text holds any right-to-left letter.
     static bool HasRightToLeft(std::u32string_view text);

@@ -7,7 +7,7 @@
 #include "engine/render/TextLabel3D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"
-#include "game/core/ScaledObject.h"
+#include "game/scene/ScaledObject.h"
 #include "game/expansion/carwash/WashingData.h"
 #include "game/expansion/fuel/FuelType.h"
 #include "game/expansion/gym/GymMachineData.h"

@@ -86,3 +86,30 @@ TEST_F(Runner, HeadlessNeedsNoDisplayAndNoSoundDevice) {
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("frames 30"), std::string::npos) << r.output;
 }
+
+TEST_F(Runner, ALabelBehindAWallIsNotDrawnAndOneInFrontOfItIs) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+    // A content folder of one scene: the camera looks at a wall, one label stands before
+    // it and one behind it, both well inside the picture.
+    const fs::path content = dir / "content";
+    fs::create_directories(content / "Scenes");
+    {
+        std::FILE* f = std::fopen((content / "Scenes" / "Labels.json").string().c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(R"({"objects": [
+          {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 60}]},
+          {"name": "Wall", "position": [0, 0, 6], "scale": [20, 20, 0.2],
+           "components": [{"type": "MeshRenderer", "mesh": "Box", "color": "#808080"}]},
+          {"name": "Front", "position": [-1, 0, 4], "components": [{"type": "TextLabel3D", "text": "front", "size": 0.5}]},
+          {"name": "Behind", "position": [1, 0, 9], "components": [{"type": "TextLabel3D", "text": "behind", "size": 0.5}]}
+        ]})",
+                   f);
+        std::fclose(f);
+    }
+    const fs::path shot = dir / "labels.png";
+    const RunResult r = Shell("STOREGAME_CONTENT='" + content.string() +
+                              "' xvfb-run -a -s '-screen 0 1280x720x24' '" STOREGAME_BINARY "' --screenshot '" +
+                              shot.string() + "' --frames 3 --scene Scenes/Labels --data-dir '" + dir.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(" 1 labels)"), std::string::npos) << r.output;
+}

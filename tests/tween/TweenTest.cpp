@@ -340,3 +340,28 @@ TEST_F(TweenFixture, PathRunsThroughItsPointsAtEvenSpeedAndReportsEachOne) {
     Frames(2, 0.25f);
     ExpectVec(t->position(), {0, 0, 0});
 }
+
+TEST_F(TweenFixture, PathModesTurnTheObjectAlongTheWayOrLeaveIt) {
+    // A rising leg along +x then one along +z: how each mode faces on the second leg.
+    struct Case {
+        tween::PathMode mode;
+        Vec3 forward;  // the forward axis on the second leg
+        Vec3 right;    // and the right axis
+    };
+    const float s = std::sqrt(0.5f);
+    const Case cases[] = {
+        {tween::PathMode::Ignore, {0, 0, 1}, {1, 0, 0}},
+        {tween::PathMode::Full3D, {0, s, s}, {1, 0, 0}},
+        {tween::PathMode::TopDown2D, {0, 0, 1}, {1, 0, 0}},
+        {tween::PathMode::Sidescroller2D, {0, 0, 1}, {0, 1, 0}},  // only the x-y part: straight up
+    };
+    for (const Case& c : cases) {
+        t->SetPositionAndRotation({0, 0, 0}, Quat(1, 0, 0, 0));
+        tween::DOPath(t, {{0, 0, 0}, {2, 0, 0}, {2, 2, 2}}, 1, tween::PathType::Linear, 10, nullptr, c.mode)
+            .SetEase(Ease::Linear);
+        Frames(3, 0.25f);
+        ExpectVec(t->forward(), c.forward, 1e-4f);
+        ExpectVec(t->right(), c.right, 1e-4f);
+        Frames(2, 0.25f);
+    }
+}

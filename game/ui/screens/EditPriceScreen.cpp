@@ -14,7 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/ProductData.h"
-#include "game/core/ScaledObject.h"
+#include "game/scene/ScaledObject.h"
 #include "game/expansion/carwash/WashingData.h"
 #include "game/expansion/fuel/FuelType.h"
 #include "game/expansion/gym/GymMachineData.h"

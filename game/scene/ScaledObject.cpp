@@ -1,4 +1,4 @@
-#include "game/core/ScaledObject.h"
+#include "game/scene/ScaledObject.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -30,15 +30,14 @@ void ScaledObject::SetScaling(bool flag) {
     tw.Kill();
     scaling = true;
     scaleUp = true;
-    tw = engine::tween::DOScale(transform(), largeScale, ScaleTime).OnComplete([this] { NextLeg(); });
+    tw = engine::tween::DOScale(transform(), largeScale, ScaleTime).SetLink(this).OnComplete([this] { NextLeg(); });
 }
 
 void ScaledObject::NextLeg() {
     if (!scaling) return;
     scaleUp = !scaleUp;
-    tw = engine::tween::DOScale(transform(), scaleUp ? largeScale : baseScale, ScaleTime).OnComplete([this] {
-        NextLeg();
-    });
+    tw = engine::tween::DOScale(transform(), scaleUp ? largeScale : baseScale, ScaleTime).SetLink(this).OnComplete(
+        [this] { NextLeg(); });
 }
 
 void ScaledObject::OnDisable() { SetScaling(false); }

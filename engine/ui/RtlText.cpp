@@ -1,0 +1,3 @@
+#include "engine/ui/RtlText.h"
+
+ENGINE_REGISTER_COMPONENT(engine::ui::RtlText)
