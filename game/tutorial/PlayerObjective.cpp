@@ -16,7 +16,10 @@ void PlayerObjective::Configure(engine::Fields& f) {
     f("showOnActivate", onActivate_.show)("hideOnActivate", onActivate_.hide);
     f("showOnCompleted", onCompleted_.show)("hideOnCompleted", onCompleted_.hide);
     f("showOnInactive", onInactive_.show)("hideOnInactive", onInactive_.hide);
-    // The notices switch what the content asked for, and whatever code adds after.
+}
+
+void PlayerObjective::Awake() {
+    // The notices switch what the content asked for first, then run what code adds.
     OnStepActivate.Add(this, [this] { onActivate_.Apply(); });
     OnStepBecameCompleted.Add(this, [this] { onCompleted_.Apply(); });
     OnInactiveStep.Add(this, [this] { onInactive_.Apply(); });

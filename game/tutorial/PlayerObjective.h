@@ -44,6 +44,8 @@ public:
     virtual std::string ContentError() const { return {}; }
 
 protected:
+    void Awake() override;
+
     // The object and its active descendants, in hierarchy order (none for no object).
     static std::vector<engine::GameObject*> ActiveTree(engine::GameObject* root);
     // The store's cupboards, in the store's order.

@@ -189,3 +189,19 @@ TEST_F(TutorialFixture, OverTheComputerThePanelMovesToTheBottomEdgeAndComesBackA
     EXPECT_EQ(rect->anchorMin, corner);
     EXPECT_TRUE(Panel().TutorialTitle->gameObject()->activeSelf());
 }
+
+TEST_F(TutorialFixture, AStepShowsAndHidesTheObjectsItsContentNamesAtItsNotices) {
+    const nlohmann::json sign = {{"name", "Sign"}, {"active", false}};
+    const nlohmann::json wall = {{"name", "Wall"}};
+    LaunchWith({{{"hideOnInactive", {"/Wall"}}},
+                {{"showOnActivate", {"/Sign"}}, {"hideOnCompleted", {"/Sign"}}}, {}},
+               {sign, wall});
+    SaveStep(1);
+    const engine::Ref<engine::GameObject> wallRef(scene->Find("/Wall"));
+    Tutorial().ShowTutorial();
+    EXPECT_FALSE(wallRef->activeSelf());
+    engine::GameObject* shown = scene->Find("/Sign");
+    ASSERT_TRUE(shown);
+    Tutorial().CompleteCurrentStep();
+    EXPECT_FALSE(shown->activeSelf());
+}
