@@ -12,7 +12,6 @@
 #include "game/catalogue/VehicleProductData.h"
 #include "game/expansion/vehicles/NegotiationsClient.h"
 #include "game/people/ClientManager.h"
-#include "game/store/boxes/Vehicle.h"
 #include "game/store/shelves/Shelf.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
@@ -22,6 +21,7 @@
 #include "game/save/DataSaver.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/PaymentObject.h"
+#include "game/store/cooking/CookingMachine.h"
 #include "game/store/furniture/Furniture.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
@@ -39,7 +39,7 @@ namespace storegame {
 
 bool StoreStage::IsKnown(const std::string& name) {
     return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "services" ||
-           name == "placing" || name == "placing-blocked" || name == "vehicles";
+           name == "placing" || name == "placing-blocked" || name == "vehicles" || name == "cooking";
 }
 
 #ifdef STOREGAME_HAS_GAME
@@ -48,6 +48,8 @@ namespace {
 constexpr long kSetUp = 5, kScan = 45, kPay = 115, kChange = 150;
 // The computer's services tab.
 constexpr int kServicesTab = 5;
+// How far along x the kitchen stage's machines stand: against the kitchen's wall.
+constexpr float kitchenX = 5.55f;
 
 game::Checkout* Counter() {
     game::Environment* env = game::Environment::Instance();
@@ -90,6 +92,44 @@ void StockShelves(engine::Scene& scene) {
         env->Store->AddNewFurnitureIfNeeded(cup);
         for (size_t i = 0; i < p.shelves.size(); ++i)
             cup->AddProducts(p.shelves[i].first, p.shelves[i].second, static_cast<int>(i));
+    }
+}
+
+// The three cooking machines side by side against the kitchen's tiled wall, facing into
+// the store and loaded with raw food.
+struct KitchenMachine {
+    const char* model;
+    float z;
+    int product, units;
+    bool done;  // run and finished by the time of the look
+};
+const KitchenMachine kKitchen[] = {{"Fryer", -5.4f, 23, 5, false},
+                                   {"Griller", -4.3f, 24, 8, false},
+                                   {"BurgerOven", -3.15f, 25, 6, true}};
+
+void SetUpKitchen(engine::Scene& scene) {
+    game::Environment* env = game::Environment::Instance();
+    if (!env || !env->Store || !env->Store->CupboardsParent) return;
+    for (const KitchenMachine& m : kKitchen) {
+        engine::GameObject* go = scene.Instantiate(engine::Prefab(std::string("_Prefabs/Furniture/") + m.model),
+                                                   engine::Vec3{kitchenX, 0, m.z}, engine::math::Euler(0, -90, 0),
+                                                   env->Store->CupboardsParent->transform());
+        auto* machine = go ? go->GetComponent<game::CookingMachine>() : nullptr;
+        if (!machine) continue;
+        go->SetName(std::string("Stage") + m.model);
+        env->Store->AddNewFurnitureIfNeeded(machine);
+        machine->AddProducts(m.product, m.units, 0);
+    }
+}
+
+// The machines start once they have settled in (their lamps and animations set up).
+void StartKitchen(engine::Scene& scene) {
+    for (const KitchenMachine& m : kKitchen) {
+        engine::GameObject* go = scene.Find(std::string("/Store/Cupboards/Stage") + m.model);
+        auto* machine = go ? go->GetComponent<game::CookingMachine>() : nullptr;
+        if (!machine) continue;
+        machine->StartCooking();
+        if (m.done) machine->EndCooking();
     }
 }
 
@@ -206,8 +246,6 @@ void PlaceVehicle(engine::Scene& scene) {
     env->Store->UpdateNavmesh();
     game::ShopProduct* unit = products->SpawnProduct(game::Catalogue::Main().GetVehicleProductData(500));
     if (!unit || cupboard->Shelves().empty()) return;
-    // The vehicle unit's own part comes with the floor vehicles; until then the stage adds it.
-    if (!unit->GetComponent<game::Vehicle>()) unit->gameObject()->AddComponent<game::Vehicle>();
     cupboard->Shelves().front()->AddProduct(unit, nullptr, true, true);
 }
 
@@ -285,6 +323,11 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
             MovePlayer(scene, {-0.3f, 0.02f, -3.2f}, 0);
             return;
         }
+        if (name_ == "cooking") {
+            SetUpKitchen(scene);
+            MovePlayer(scene, {kitchenX - 3.4f, 0.02f, -4.3f}, 90);
+            return;
+        }
         if (!counter) {
             engine::Log::Error("stage {}: the scene has no checkout", name_);
             return;
@@ -300,7 +343,9 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
         return;
     }
     if (frame == kScan && (name_ == "placing" || name_ == "placing-blocked")) PlaceRack(scene);
-    if (name_ == "shelves" || name_ == "placing" || name_ == "placing-blocked" || !counter) return;
+    if (frame == kScan && name_ == "cooking") StartKitchen(scene);
+    if (name_ == "shelves" || name_ == "placing" || name_ == "placing-blocked" || name_ == "cooking" || !counter)
+        return;
     if (frame == kScan) {
         for (const auto& unit : std::vector(counter->CheckoutedProducts))
             if (unit) unit->OnInteractionAction(game::InteractionSystem::Instance());

@@ -1,8 +1,8 @@
 #pragma once
 // Sets up a moment of play in the game scene for a look at it (screenshots): stocked
-// cupboards in front of the player, or the player seated at the counter while a
-// stand-in customer pays cash or by card, or an open store whose customers the player
-// serves. A developer's tool; play never runs it.
+// cupboards or the cooking machines at work in front of the player, or the player seated at
+// the counter while a stand-in customer pays cash or by card, or an open store whose
+// customers the player serves. A developer's tool; play never runs it.
 #include <string>
 
 namespace engine {
@@ -18,7 +18,8 @@ public:
     // the player at the computer's services tab) or "vehicles" (a vehicle on a
     // spot in the empty store, the store open, the player facing the place of its buyer and
     // taking the cash the buyer holds out; the tap on the buyer and the answer to the offer
-    // are left to a script); false for any other.
+    // are left to a script) or "cooking" (the three cooking machines loaded, two at work and
+    // one done); false for any other.
     static bool IsKnown(const std::string& name);
     explicit StoreStage(std::string name) : name_(std::move(name)) {}
     // Called before every frame; acts at the frames of its steps.

@@ -214,12 +214,45 @@ def frame_handles(width, depth, height):
 
 
 # Cooking machines: a steel counter with its cooking surface on top (one shelf of raw
-# units); they stand only in a kitchen.
-def machine(name, furniture_id, width, depth, kinds, body, surface, details):
+# units); they stand only in a kitchen. The front carries the two lamps (working, ready)
+# and the countdown; while the machine holds food a tap area just outside its body takes
+# the taps, leaving the cooking surface free for more units from a box.
+LAMP_OFF, LAMP_WORKING, LAMP_READY = "#2c3e50", "#f39c12", "#2ecc71"
+
+
+def lamp_material(color, glow=None):
+    m = {"color": color}
+    if glow:
+        m["emission"] = glow
+    return m
+
+
+def cooking_parts(width, depth, height):
+    front = depth / 2 + 0.012
+    lamps = {"name": "Lamps",
+             "components": [{"type": "CookingMachineWorkingStatusLights",
+                             "disabledMaterial": lamp_material(LAMP_OFF),
+                             "workingMaterial": lamp_material(LAMP_WORKING, "#7a4a08"),
+                             "readyMaterial": lamp_material(LAMP_READY, "#176b3a"),
+                             "workingRenderer": "Lamps/Working", "readyRenderer": "Lamps/Ready"}],
+             "children": [box("Working", (width / 2 - 0.17, 0.78, front), (0.05, 0.05, 0.02), LAMP_OFF, mesh="Sphere"),
+                          box("Ready", (width / 2 - 0.09, 0.78, front), (0.05, 0.05, 0.02), LAMP_OFF, mesh="Sphere")]}
+    timer = {"name": "Timer", "position": r3((-width / 2 + 0.2, 0.78, front)),
+             "components": [{"type": "TextLabel3D", "text": "--:--", "size": 0.07, "color": "#ff5e3a",
+                             "background": True, "backgroundColor": [0.05, 0.05, 0.05, 0.85]}]}
+    checker = {"name": "Checker", "layer": 6, "position": r3((0, (height - 0.04) / 2, 0)),
+               "components": [{"type": "BoxCollider", "size": r3((width + 0.03, height - 0.04, depth + 0.03))},
+                              {"type": "CookingMachineInteractionChecker", "defaultAction": "START_COOKING",
+                               "ToOutline": "Frame/Body"}]}
+    return [lamps, timer, checker]
+
+
+def machine(name, furniture_id, width, depth, kinds, body, surface, details, anim):
     height = 0.9
     frame = [box("Body", (0, height / 2, 0), (width, height, depth), body, collider=True),
              box("Rim", (0, height - 0.01, 0), (width + 0.02, 0.02, depth + 0.02), "#bdc3c7")] + details
     level = shelf_level("", 0, height + 0.015, width - 0.1, depth - 0.12, kinds, surface)
+    level["components"][0]["acceptOnlyCookingShopProduct"] = True
     part = {"name": "Part",
             "components": [{"type": "ShelvesList", "Shelves": ["Part/Shelf0"], "ClientPosition": "Part/ClientPos"}],
             "children": [level, point("ClientPos", (0, 0, depth / 2 + 0.55), (0, 180, 0))]}
@@ -227,10 +260,18 @@ def machine(name, furniture_id, width, depth, kinds, body, surface, details):
                collider("Back", (0, height / 2, -depth / 2 - 0.003), (width + 0.01, height - 0.04, 0.01)),
                collider("Left", (-width / 2 - 0.003, height / 2, 0), (0.01, height - 0.04, depth + 0.01)),
                collider("Right", (width / 2 + 0.003, height / 2, 0), (0.01, height - 0.04, depth + 0.01))]
-    comp = dict({"type": "CookingMachine", "furnitureData": furniture_id, "ShelvesParts": ["Part"]},
+    comp = dict({"type": "CookingMachine", "furnitureData": furniture_id, "ShelvesParts": ["Part"],
+                 "cookingTime": anim.pop("cookingTime"),
+                 "cookingAnim": {"object": "Anim", "component": anim["type"]},
+                 "furnitureReplaceHelperCollider": "MoveHandle/Front",
+                 "otherColliders": ["MoveHandle/Back", "MoveHandle/Left", "MoveHandle/Right"],
+                 "cookingMachineInteractionChecker": "Checker", "statusLights": ["Lamps"], "timerText": "Timer"},
                 **placing_fields(FLOOR, ["Kitchen"]))
+    anim_object = {"name": "Anim", "components": [anim]}
+    extra = anim_object.pop("children", None)
     return {"name": name, "components": [comp],
-            "children": [{"name": "Frame", "children": frame}, part] +
+            "children": [{"name": "Frame", "children": frame}, part] + cooking_parts(width, depth, height) +
+                        [anim_object] + (extra or []) +
                         placing_parts(width, depth, height + 0.1, (0, 0.003, 0), "Frame/Body", handles)}
 
 
@@ -273,16 +314,30 @@ def part(name, pos, scale, color, mesh="Box", rot=None, solid=True):
 
 
 def make_furniture():
+    # The fryer lowers its basket into the oil well, which fills while it works.
     write("Furniture/Fryer", machine("Fryer", 203, 0.8, 0.7, ["Front_3x2x1"], "#95a5a6", "#616a6b", [
         box("OilWell", (0, 0.86, 0.05), (0.6, 0.06, 0.45), "#d4ac0d"),
-        box("Panel", (0, 0.6, 0.352), (0.6, 0.2, 0.01), "#2c3e50")]))
+        box("Panel", (0, 0.6, 0.352), (0.6, 0.2, 0.01), "#2c3e50")], {
+            "type": "FrierCookingMachineAnim", "cookingTime": 12, "shelvesContainers": ["Part/Shelf0"],
+            "defaultShelvesYPosition": 0.915, "cookingShelvesYPosition": 0.84, "fryoil": "Frame/OilWell",
+            "defaultFryoilScale": 0.06}))
+    # The griller smokes from under its hood.
     write("Furniture/Griller", machine("Griller", 204, 1.0, 0.7, ["Front_4x2x1"], "#7f8c8d", "#1c2833", [
         box("Hood", (0, 1.5, -0.3), (1.0, 0.12, 0.12), "#aab7b8"),
         box("HoodPost", (0, 1.2, -0.33), (0.06, 0.6, 0.06), "#aab7b8"),
-        box("Panel", (0, 0.6, 0.352), (0.7, 0.2, 0.01), "#922b21")]))
+        box("Panel", (0, 0.6, 0.352), (0.7, 0.2, 0.01), "#922b21"),
+        {"name": "Smoke", "position": [0, 1.0, 0], "rotation": [-90, 0, 0],
+         "components": [{"type": "ParticleSystem", "playOnAwake": False, "startLifetime": 1.6, "startSpeed": 0.5,
+                         "startSize": 0.16, "endSizeFactor": 2.2, "startColor": [0.85, 0.85, 0.85, 0.55],
+                         "endColor": [0.75, 0.75, 0.75, 0], "emissionRate": 14, "coneAngle": 20}]}], {
+            "type": "GrillerCookingMachineAnim", "cookingTime": 15, "smoke": "Frame/Smoke"}))
+    # The burger oven's door glows while it bakes.
     write("Furniture/BurgerOven", machine("BurgerOven", 205, 1.0, 0.75, ["Front_4x2x1"], "#a6acaf", "#4d5656", [
         box("Door", (0, 0.45, 0.377), (0.8, 0.55, 0.01), "#17202a"),
-        box("Handle", (0, 0.76, 0.39), (0.6, 0.03, 0.03), "#d5d8dc")]))
+        box("Handle", (0, 0.76, 0.39), (0.6, 0.03, 0.03), "#d5d8dc")], {
+            "type": "OvenBurgerCookingMachineAnim", "cookingTime": 20, "renderer": "Frame/Door",
+            "notWorkingMaterial": {"color": "#17202a"},
+            "workingMaterial": {"color": "#d35400", "emission": "#6e2c00"}}))
     write("Furniture/VehicleSpot", vehicle_spot())
 
     # Floor: a potted plant, a bench, a rug, a floor lamp.

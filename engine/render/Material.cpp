@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Fields.h"
 #include "engine/core/JsonTypes.h"
 
 namespace engine {
@@ -16,6 +17,14 @@ void from_json(const nlohmann::json& j, Material& m) {
     m.texture = j.value("texture", m.texture);
     if (j.contains("tiling")) m.tiling = j["tiling"].get<Vec2>();
     m.unlit = j.value("unlit", m.unlit);
+    if (j.contains("emission")) m.emission = j["emission"].get<Color>();
+}
+
+std::shared_ptr<Material> ReadMaterial(Fields& f, std::string_view name) {
+    if (!f.Has(name)) return nullptr;
+    auto m = std::make_shared<Material>();
+    f(name, *m);
+    return m;
 }
 
 }  // namespace engine

@@ -36,6 +36,7 @@ void MeshRenderer::Configure(Fields& f) {
     if (f.Has("color")) f("color", materials_.front()->color);
     if (f.Has("texture")) f("texture", materials_.front()->texture);
     if (f.Has("tiling")) f("tiling", materials_.front()->tiling);
+    if (f.Has("emission")) f("emission", materials_.front()->emission);
     f("castShadows", castShadows);
 }
 
@@ -58,6 +59,13 @@ Material& MeshRenderer::material() {
         ownMaterial_ = true;
     }
     return *materials_.front();
+}
+
+bool MeshRenderer::SetColorProperty(std::string_view property, const Color& value) {
+    if (property == "_Color") material().color = value;
+    else if (property == "_EmissionColor") material().emission = value;
+    else return false;
+    return true;
 }
 
 Bounds MeshRenderer::bounds() const {

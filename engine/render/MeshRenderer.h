@@ -5,6 +5,7 @@
 //   {"type": "MeshRenderer", "mesh": "Models/Chair.gltf", "materials": [{"texture": "Textures/Wood.png"}]}
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +33,9 @@ public:
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> m);
     // This renderer's own copy, made on first use, so changing it touches no other renderer.
     Material& material();
+    // A colour of this renderer's own material by its shader property's name ("_Color",
+    // "_EmissionColor"); false, changing nothing, for a name the shader does not have.
+    bool SetColorProperty(std::string_view property, const Color& value);
 
     // The mesh's box in world space (the local box carried through the object's transform).
     Bounds bounds() const;

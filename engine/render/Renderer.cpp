@@ -64,6 +64,7 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform vec4 uColor;
+uniform vec3 uEmission;
 uniform sampler2D uTex;
 uniform int uHasTex;
 uniform int uUnlit;
@@ -80,7 +81,7 @@ out vec4 frag;
 void main() {
     vec4 base = uColor * vColor;
     if (uHasTex == 1) base *= texture(uTex, vUv);
-    if (uUnlit == 1) { frag = base; return; }
+    if (uUnlit == 1) { frag = vec4(base.rgb + uEmission, base.a); return; }
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPos - vWorld);
     // Lit from whichever side faces the viewer, so winding never darkens a face.
@@ -101,7 +102,7 @@ void main() {
         diffuse += uPointColor[i] * max(dot(n, l), 0.0) * k;
         specular += uPointColor[i] * pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.12 * k;
     }
-    frag = vec4(base.rgb * diffuse + specular, base.a);
+    frag = vec4(base.rgb * diffuse + specular + uEmission, base.a);
 }
 )";
 
@@ -490,6 +491,7 @@ void Renderer::Render(Scene& scene, int width, int height) {
             glUniform4f(Impl::U(mp, "uColor"), mat.color.r, mat.color.g, mat.color.b, mat.color.a);
             glUniform2f(Impl::U(mp, "uTiling"), mat.tiling.x, mat.tiling.y);
             glUniform1i(Impl::U(mp, "uUnlit"), mat.unlit ? 1 : 0);
+            glUniform3f(Impl::U(mp, "uEmission"), mat.emission.r, mat.emission.g, mat.emission.b);
             const GLuint tex = g.Texture(mat.texture);
             glUniform1i(Impl::U(mp, "uHasTex"), tex ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, tex ? tex : g.whiteTexture);

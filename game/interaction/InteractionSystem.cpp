@@ -415,7 +415,8 @@ void InteractionSystem::PerformAction(ActionType actionType) {
             return;
         }
         carried->PlaceItem(shelf);
-        ShowInteractionInfo(carried->GetInfo(this).value_or(""), "");
+        // A box that went with its last unit (a vehicle box) has ended the carry itself.
+        if (CurrentGrabbedObject.get() == carried) ShowInteractionInfo(carried->GetInfo(this).value_or(""), "");
         PlayerSound(PlayerEffect::PUT_ON_SHELF);
         return;
     }

@@ -60,7 +60,7 @@ protected:
         ShopProduct* unit =
             ProductManager::Instance()->SpawnProduct(product ? product : Catalogue::Main().GetVehicleProductData(kScooter));
         spot->Shelves()[0]->AddProduct(unit, nullptr, true, true);
-        return unit->gameObject()->AddComponent<Vehicle>();
+        return unit->GetComponent<Vehicle>();
     }
     // The store opens; the buyer the director sends walks up to the vehicle and waits.
     StoreClient* WaitingBuyer(Vehicle* vehicle) {
@@ -371,7 +371,7 @@ TEST_F(Negotiations, BuyersComeOnlyWhileNoOrdinaryShelfHoldsGoodsAtMostFourOneAV
         Cupboard* spot = AddCupboard({x, 0, 6}, 1, kVehicleSpot);
         ShopProduct* unit = ProductManager::Instance()->SpawnProduct(Catalogue::Main().GetVehicleProductData(kScooter));
         spot->Shelves()[0]->AddProduct(unit, nullptr, true, false);
-        vehicles.push_back(unit->gameObject()->AddComponent<Vehicle>());
+        vehicles.push_back(unit->GetComponent<Vehicle>());
     }
     Cupboard* shelf = AddCupboard({0, 0, 3});
     Stock(shelf, kCereal, 1);

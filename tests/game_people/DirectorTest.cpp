@@ -34,7 +34,7 @@ protected:
         const VehicleProductData* scooter = Catalogue::Main().GetVehicleProductData(500);
         ShopProduct* unit = ProductManager::Instance()->SpawnProduct(scooter);
         spot->Shelves()[0]->AddProduct(unit, nullptr, false, false);
-        return unit->gameObject()->AddComponent<Vehicle>();
+        return unit->GetComponent<Vehicle>();
     }
     // Shoppers started with a wish range of n, by the director's log line.
     static int Started(const engine::LogCapture& log, int n) {

@@ -86,7 +86,7 @@ protected:
         Cupboard* spot = AddCupboard({0, 0, 4}, 1, kVehicleSpot);
         ShopProduct* unit = ProductManager::Instance()->SpawnProduct(Catalogue::Main().GetVehicleProductData(500));
         spot->Shelves()[0]->AddProduct(unit, nullptr, false, false);
-        vehicle = unit->gameObject()->AddComponent<Vehicle>();
+        vehicle = unit->GetComponent<Vehicle>();
         Open();
         Frames(1);
         return vehicle->buyer.get();

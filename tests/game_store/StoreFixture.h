@@ -69,6 +69,15 @@ protected:
           ]})");
     }
 
+    // Gives the scene's interaction system these buttons (the test store has none).
+    static void WithActions(nlohmann::json& j, std::initializer_list<const char*> types) {
+        for (auto& o : j["objects"])
+            if (o["name"] == "InteractionSystem")
+                for (const char* type : types)
+                    o["components"][0]["objectActions"].push_back(
+                        {{"actionType", type}, {"actionName", std::string("ACTION_") + type}});
+    }
+
     // A fresh scene over the files now in the data folder, with the save loaded.
     void Build(const std::function<void(nlohmann::json&)>& change = {}) {
         scene.reset();

@@ -14,6 +14,7 @@
 #include "game/interaction/InteractionSystem.h"
 #include "game/sound/SoundEngine.h"
 #include "game/store/cooking/CookingMachine.h"
+#include "game/store/furniture/FixedReferencedPosition.h"
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/shelves/Cupboard.h"
@@ -143,6 +144,10 @@ std::optional<std::string> Cardbox::GetCanPlaceInfo(Shelf* shelf) {
             return refusal + LocalizationManager::GetLocalizedString("HINT_THIS_COOKING_MACHINE_IS_WORKING");
         if (machine->CanPickupCookedProducts())
             return refusal + LocalizationManager::GetLocalizedString("HINT_THIS_COOKING_HAS_COOKED_PRODUCTS");
+        // Another shelf of the machine may be empty, yet the machine already cooks another
+        // product: naming the machine as the place to go would send the player in a circle.
+        if (machine->HoldsOtherProduct(first->GetProductData()))
+            return refusal + LocalizationManager::GetLocalizedString("HINT_MUST_BE_SAME");
     }
     if (!shelf->HasProducts()) {
         const ProductData* pd = first->GetProductData();
@@ -174,6 +179,14 @@ void Cardbox::AddProductInstant(const ProductData* shopProductProductData) {
             system->AddGrabbedObjectChangedLayer(r->gameObject());
 }
 
+void Cardbox::RemoveFollower(ShopProduct* unit) {
+    if (auto* follower = unit ? unit->GetComponent<FixedReferencedPosition>() : nullptr) {
+        // Gone this frame already: the unit on its way to the spot must not be pulled back.
+        follower->SetEnabled(false);
+        engine::Destroy(follower);
+    }
+}
+
 void Cardbox::PlaceItem(Shelf* shelf) {
     std::erase_if(products, [](const engine::Ref<ShopProduct>& p) { return !p; });
     if (!shelf || products.empty()) return;
@@ -203,6 +216,9 @@ void Cardbox::PlaceItem(Shelf* shelf) {
         }
     unit->PlaceOnSpot(spot, ShopProduct::Location::OnShelf, PlaceJumpHeight(transform()->position().y, shelf->GetJumpHeight()),
                       false, true);
+    RemoveFollower(unit);
+    // A unit on a cooking machine stays untappable, though it now rests on a shelf.
+    if (auto* machine = dynamic_cast<CookingMachine*>(shelf->Cupboard())) machine->UpdateCanBeMovedStatus();
     if (GameManager::OnPlaceProductOnCupboard) GameManager::OnPlaceProductOnCupboard.Raise(shelf->Cupboard(), unit);
     products.erase(products.begin());
     if (Environment* env = Environment::Instance()) env->SaveCardboxes(false);

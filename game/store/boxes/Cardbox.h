@@ -50,6 +50,10 @@ public:
     // shelf's record, so a save between the two can never count the unit twice.
     void PlaceItem(Shelf* shelf) override;
 
+protected:
+    // A unit that followed the view out of its box stops following.
+    static void RemoveFollower(ShopProduct* unit);
+
 private:
     void ShowUnits(bool visible);
     ShopProduct* FirstUnit() const;

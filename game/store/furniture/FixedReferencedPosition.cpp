@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/interaction/InteractionSystem.h"
 #include "game/store/furniture/Furniture.h"
@@ -47,12 +48,15 @@ void FixedReferencedPosition::CompleteTurn() {
 
 void FixedReferencedPosition::UpdatePos() {
     Furniture* piece = furniture.get();
-    if (!piece) return;
-    engine::Transform* t = piece->transform();
+    engine::Transform* t = piece ? piece->transform() : transform();
     const InteractionSystem* system = InteractionSystem::Instance();
     if (system && system->placingHint) {
         const engine::Transform* hint = system->placingHint->transform();
         t->SetPositionAndRotation(hint->position(), hint->rotation());
+        return;
+    }
+    if (!piece) {
+        FollowView(t);
         return;
     }
     const engine::Transform* head = RayStart();
@@ -86,6 +90,41 @@ void FixedReferencedPosition::UpdatePos() {
         }
     }
     t->SetPosition(StickToSomething(target));
+}
+
+void FixedReferencedPosition::FollowView(engine::Transform* t) {
+    const engine::Transform* head = RayStart();
+    if (!head) return;
+    const engine::Vec3 fwd = head->forward();
+    const auto yaw = [](const engine::Vec3& v) { return glm::degrees(std::atan2(v.x, v.z)); };
+    if (!viewTaken_) {
+        viewTaken_ = true;
+        angleY = fwd.y;
+        yawOffset_ = t->eulerAngles().y - yaw(fwd);
+        // Its reach: the farthest corner of its drawn parts from its pivot, across the floor.
+        float reach = 0;
+        for (const engine::MeshRenderer* r : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            const engine::Bounds b = r->bounds();
+            for (const float x : {b.min().x, b.max().x})
+                for (const float z : {b.min().z, b.max().z})
+                    reach = std::max(reach, glm::length(engine::Vec2{x - t->position().x, z - t->position().z}));
+        }
+        const engine::Vec3 away = t->position() - head->position();
+        forwardDistance = std::max(glm::length(engine::Vec2{away.x, away.z}), reach + ownerlessClearance);
+    }
+    engine::Vec3 flat{fwd.x, 0, fwd.z};
+    if (glm::length(flat) < 1e-4f) return;
+    flat = glm::normalize(flat);
+    // Nearer as the player looks down, as a piece of furniture does, but never into the view.
+    const float d = std::max(forwardDistance - (angleY - fwd.y), forwardDistance * 0.5f);
+    engine::Vec3 target = head->position() + flat * d;
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast({target.x, 2.f, target.z}, dirsToProbe[0], hit, 5.f, FloorMask,
+                                 engine::QueryTriggerInteraction::Ignore))
+        target.y = hit.point.y;
+    else
+        target.y = t->position().y;
+    t->SetPositionAndRotation(target, engine::math::Euler(0, yaw(fwd) + yawOffset_, 0));
 }
 
 engine::Vec3 FixedReferencedPosition::StickToSomething(const engine::Vec3& target) {

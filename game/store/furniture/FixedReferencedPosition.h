@@ -3,6 +3,9 @@
 // line of sight (nearer as the player looks down), turns its back to a wall it is aimed
 // at when it hangs on walls, and settles on the floor, a flat surface or under the
 // ceiling. The furniture manager adds it when moving starts and removes it at the end.
+// Without an owner piece (a vehicle brought out of its box) it moves its own object:
+// to the interaction system's placing hint, or, without one, ahead along the view at the
+// distance and turn it had when it started, standing on the floor.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -27,6 +30,9 @@ public:
     static const std::array<engine::Vec3, 2> dirsToProbe;
     static constexpr engine::LayerMask WallMask = 1u << 12;
     static constexpr engine::LayerMask CeilingMask = 1u << 21;
+    static constexpr engine::LayerMask FloorMask = 1u << 11;
+    // A vehicle out of its box keeps at least this far beyond its own reach from the view.
+    static constexpr float ownerlessClearance = 0.5f;
 
     std::array<engine::RaycastHit, 5> hitInfoBuffer{};
     float forwardDistance = 2;
@@ -48,10 +54,16 @@ protected:
     void LateUpdate() override { UpdatePos(); }
 
 private:
+    // The view-distance rule for an object without an owner piece.
+    void FollowView(engine::Transform* t);
     // The nearest of up to five hits that is not on the piece itself.
     bool RaycastOthers(const engine::Vec3& from, const engine::Vec3& dir, engine::LayerMask mask,
                        engine::RaycastHit& hit);
     engine::Transform* RayStart() const;
+
+    // Taken on the first follow of an object without an owner piece.
+    bool viewTaken_ = false;
+    float yawOffset_ = 0;
 };
 
 }  // namespace game

@@ -13,7 +13,10 @@
 #include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
 #include "game/store/boxes/Cardbox.h"
+#include "game/store/boxes/Vehicle.h"
 #include "game/store/cooking/CookingMachine.h"
+#include "game/store/cooking/CookingMachineInteractionChecker.h"
+#include "game/store/cooking/CookingShopProduct.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/shelves/Cupboard.h"
@@ -106,8 +109,7 @@ bool Shelf::CanPlaceProduct(ShopProduct* unit) {
     engine::Log::Info("CanPlaceProduct unit: {}", unit->gameObject()->name());
     engine::Log::Info("CanPlaceProduct product: {}", pd ? pd->AssetName() : "none");
     engine::Log::Info("CanPlaceProduct cupboard: {}", c ? c->gameObject()->name() : "none");
-    if (const auto* machine = dynamic_cast<const CookingMachine*>(c);
-        machine && (machine->isRunning || machine->CanPickupCookedProducts()))
+    if (const auto* machine = dynamic_cast<const CookingMachine*>(c); machine && !machine->CanTakeProduct(pd))
         return false;
     if (!pd || !c || pd->StorageType() != c->GetStoredType()) return false;
     Prune();
@@ -116,9 +118,7 @@ bool Shelf::CanPlaceProduct(ShopProduct* unit) {
 }
 
 bool Shelf::CanAddProduct(ShopProduct* unit) const {
-    // The cooked-food units a cooking machine takes are not in this game yet, so such a
-    // shelf takes nothing.
-    return unit && !acceptOnlyCookingShopProduct;
+    return unit && (!acceptOnlyCookingShopProduct || dynamic_cast<CookingShopProduct*>(unit));
 }
 
 void Shelf::AddProduct(ShopProduct* unit, engine::GameObject* spot, bool notify, bool save) {
@@ -127,7 +127,8 @@ void Shelf::AddProduct(ShopProduct* unit, engine::GameObject* spot, bool notify,
     if (products.empty()) {
         currentProductType = unit->GetProductData();
         DetermineSpots(currentProductType);
-        ShowPrice(currentProductType, save);
+        ShowPrice(currentProductType, save, unit->GetComponent<Vehicle>());
+        if (Vehicle* vehicle = unit->GetComponent<Vehicle>()) vehicle->SetEnabledColliderAndNavmeshObstacle(true);
     }
     products.emplace_back(unit);
     // A spot keeps its decoration when a customer takes the unit, so the refill reuses it.
@@ -143,13 +144,15 @@ void Shelf::AddProduct(ShopProduct* unit, engine::GameObject* spot, bool notify,
         if (game::Cupboard* c = Cupboard()) c->NotifyChanged(false);
 }
 
-void Shelf::ShowPrice(const ProductData* pd, bool fromPlayerBox) {
+void Shelf::ShowPrice(const ProductData* pd, bool fromPlayerBox, Vehicle* vehicle) {
     if (!pd || !pd->NeedPriceLabel()) return;
     Environment* env = Environment::Instance();
     if (!priceLabel && env) {
         PriceLabel* label = env->CreatePrice();
         if (!label) return;
         engine::Transform* at = productPricePosition ? productPricePosition->transform() : transform();
+        // A vehicle carries its own label above it.
+        if (vehicle && vehicle->PriceLabelPivot) at = vehicle->PriceLabelPivot->transform();
         label->transform()->SetPosition(at->position());
         label->transform()->SetParent(at, true);
         label->transform()->SetLocalRotation(engine::Quat(1, 0, 0, 0));
@@ -249,13 +252,27 @@ void Shelf::FindOutlineImpl() {
     outline = GetComponent<engine::Outline>();
 }
 
-void Shelf::OnInteractionAction(InteractionSystem* /*context*/) {
+CookingMachine* Shelf::Machine() { return dynamic_cast<CookingMachine*>(Cupboard()); }
+
+bool Shelf::MachineAnswersTap(InteractionSystem* context) {
+    CookingMachine* machine = Machine();
+    return machine && context && !context->GetGrabbedObject() && machine->CookingMachineInteractionChecker() &&
+           (machine->CanStartCooking() || machine->CanPickupCookedProducts());
+}
+
+void Shelf::OnInteractionAction(InteractionSystem* context) {
+    if (MachineAnswersTap(context)) {
+        Machine()->CookingMachineInteractionChecker()->OnInteractionActionPublic(context);
+        return;
+    }
     engine::Log::Info("Checking LONG CLICK {}", engine::Time::time());
     StartLongClickCheck();
 }
 
 const ActionData* Shelf::GetDefaultAction(InteractionSystem* context) {
     if (!context) return nullptr;
+    if (MachineAnswersTap(context)) return Machine()->CookingMachineInteractionChecker()->GetDefaultAction(context);
+    if (const CookingMachine* machine = Machine(); machine && machine->IsWhileCooking()) return nullptr;
     return context->GetAction(CheckCanPlaceProducts(context) ? defaultAction : ActionType::MOVE);
 }
 
@@ -271,6 +288,8 @@ std::vector<const ActionData*> Shelf::GetAvailableActions(InteractionSystem* con
 }
 
 bool Shelf::CanBeInteracted(InteractionSystem* context) {
+    if (MachineAnswersTap(context)) return true;
+    if (const CookingMachine* machine = Machine(); machine && machine->IsWhileCooking()) return false;
     const bool can = CheckCanPlaceProducts(context);
     engine::Log::Info("SHELF CAN BE INTERACTED: {}", can);
     return can;

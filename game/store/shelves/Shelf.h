@@ -15,12 +15,14 @@ class GameObject;
 
 namespace game {
 
+class CookingMachine;
 class Cupboard;
 class IShelfSelectAnim;
 class PriceLabel;
 class ProductData;
 class ShelfPlacing;
 class ShopProduct;
+class Vehicle;
 
 class Shelf : public Interactable {
     ENGINE_COMPONENT(Shelf)
@@ -87,7 +89,11 @@ public:
 
 private:
     void DetermineSpots(const ProductData* product);
-    void ShowPrice(const ProductData* pd, bool fromPlayerBox);
+    void ShowPrice(const ProductData* pd, bool fromPlayerBox, Vehicle* vehicle);
+    // The cooking machine this shelf belongs to, if it is one.
+    CookingMachine* Machine();
+    // With empty hands a machine that can start or be emptied takes the shelf's tap.
+    bool MachineAnswersTap(InteractionSystem* context);
     void ClearIfEmpty();
     void Prune();
     IShelfSelectAnim* SelectAnim() const;
