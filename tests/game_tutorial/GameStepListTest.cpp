@@ -11,7 +11,7 @@ TEST(GameStepList, TheGamesStepsLoadWithoutARefusalAndTheReportNamesTheActiveSte
     testing_support::TempFolder folder;
     const auto [status, out] = testing_support::RunGame("--headless --consent --frames 3 --data-dir " + folder.path().string());
     EXPECT_EQ(status, 0);
-    EXPECT_NE(out.find("tutorial step none saved 0 of 18"), std::string::npos) << out;
+    EXPECT_NE(out.find("tutorial step none saved 0 of 21"), std::string::npos) << out;
     EXPECT_EQ(out.find("step list refused"), std::string::npos) << out;
     EXPECT_EQ(out.find(": reference "), std::string::npos) << out;
 }

@@ -17,6 +17,7 @@
 #include "game/interaction/InteractionSystem.h"
 #include "game/save/CartEntry.h"
 #include "game/store/boxes/Cardbox.h"
+#include "game/store/cooking/CookingMachine.h"
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/orders/StoreCart.h"
@@ -27,6 +28,7 @@
 #include "game/store/shelves/PriceLabel.h"
 #include "game/store/shelves/Shelf.h"
 #include "game/store/furniture/DecorationFurniture.h"
+#include "game/scene/FollowingObject.h"
 #include "game/tutorial/objectives/InteractObjective.h"
 #include "game/tutorial/objectives/PutConcreteFurnitureObjective.h"
 #include "game_tutorial/TutorialFixture.h"
@@ -209,6 +211,12 @@ TEST_F(Objectives, StepsOfOneNoticeCompleteAtItAndNotAtAnUnrelatedOne) {
          [] { game::GameManager::OnPlaceProductOnCupboard.Raise(nullptr, nullptr); },
          [this] { game::GameManager::OnPlaceProductOnCupboard.Raise(PlaceCupboard("Shelf", {0, 0, -2}), nullptr); }},
         {{{"type", "SellVehicleObjective"}}, [] {}, [] { game::GameManager::OnSellVehicle.Raise(); }},
+        {{{"type", "RunCookingMachineObjective"}}, [] { game::CookingMachine::FinishedCooking.Raise(); },
+         [] { game::CookingMachine::StartedCooking.Raise(); }},
+        {{{"type", "WaitForEndCookingObjective"}}, [] { game::CookingMachine::StartedCooking.Raise(); },
+         [] { game::CookingMachine::FinishedCooking.Raise(); }},
+        {{{"type", "TakeCookedProductsObjective"}}, [] { game::CookingMachine::FinishedCooking.Raise(); },
+         [] { game::CookingMachine::PickedUpCookedProducts.Raise(); }},
         {{{"type", "AcceptJobObjective"}}, [] { game::JobsManager::CompleteAndClaimedJob.Raise(); },
          [] { game::JobsManager::OnAcceptJob.Raise(); }},
         {{{"type", "ClaimCompletedJobPaymentObjective"}}, [] { game::JobsManager::OnAcceptJob.Raise(); },
@@ -250,4 +258,23 @@ TEST_F(Objectives, AServiceStepTakesAnyServiceBoughtAndRefusesAServiceTheGameLac
     EXPECT_TRUE(Done());
     LaunchWith({{{"type", "BuyServiceObjective"}, {"service", "no_such_service"}}});
     EXPECT_TRUE(Tutorial().StepListRefused());
+}
+
+TEST_F(Objectives, CookingStepsPointAtAMachineAndUnitsPutIntoOneAreNoShelving) {
+    LaunchWith({{{"type", "PlaceProductsOnCupboardShelfObjective"}, {"requiredCount", 1}, {"ShowArrow", false}},
+                {{"type", "RunCookingMachineObjective"}}, {}});
+    game::Cupboard* fryer = PlaceCupboard("Fryer", {2, 0, -2});
+    ASSERT_TRUE(fryer && fryer->IsCookingMachine() && !fryer->Shelves().empty());
+    Tutorial().ShowTutorial();
+    game::Shelf::OnPlaceProduct.Raise(fryer->Shelves().front().get());
+    EXPECT_EQ(Saver()->GetTutorialStep(), 0);
+    game::Cupboard* rack = PlaceCupboard("Shelf", {0, 0, -2});
+    game::Shelf::OnPlaceProduct.Raise(rack->Shelves().front().get());
+    EXPECT_EQ(Saver()->GetTutorialStep(), 1);
+    Seconds(0.3f);
+    ASSERT_EQ(Tutorial().tutorialArrows.size(), 1u);
+    EXPECT_EQ(Tutorial().tutorialArrows.front()->followedTransform.get(), fryer->gameObject());
+    game::CookingMachine::StartedCooking.Raise();
+    EXPECT_EQ(Saver()->GetTutorialStep(), 2);
+    EXPECT_TRUE(Tutorial().tutorialArrows.empty());
 }
