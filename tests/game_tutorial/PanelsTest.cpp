@@ -1,7 +1,9 @@
 // The controls introduction of a first run and the waiting tutorial NPC.
 #include <gtest/gtest.h>
 
+#include "engine/input/InputDevices.h"
 #include "engine/input/InputQueue.h"
+#include "game/player/PlayerInputSystem.h"
 #include "game/player/ControllerRotationAreaUI.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/ProductData.h"
@@ -216,4 +218,16 @@ TEST_F(TalkingNpc, AnNpcThatLeavesWhileTheTalkStepWaitsLetsItPass) {
     Npc()->gameObject()->SetActive(false);
     Frames(2);
     EXPECT_EQ(Saver()->GetTutorialStep(), 1);
+}
+
+TEST_F(ControlsIntro, WithTwoSticksALookWithTheRightStickCountsAsTheDrag) {
+    Plain(1);
+    game::PlayerInputSystem::Instance()->ChangeControllerType(false);
+    Intro().Show();
+    engine::input::InputDevices::SetGamepad("leftStick", {0.8f, 0});
+    Frames(2);
+    engine::input::InputDevices::SetGamepad("leftStick", {0, 0});
+    EXPECT_EQ(Intro().state, ControlsTutorialState::DRAG);
+    Seconds(1.1f);
+    EXPECT_TRUE(MoveShown());
 }
