@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/interaction/InteractionSystem.h"
 #include "game/save/DataSaver.h"
+#include "game/store/boxes/Cardbox.h"
 #include "game/tutorial/TalkableClient.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/MainUIManager.h"
@@ -61,6 +62,16 @@ TEST_F(GameTutorialRun, TheFirstStepsFollowThePlayerFromTheTalkToTheBoughtOrder)
     ASSERT_EQ(NextActive(), 3);
     ASSERT_TRUE(Press("/UI/Canvas/ShopScreen/Content/Cart/Buy"));
     Frame(15);
-    EXPECT_EQ(NextActive(), 4);
-    EXPECT_EQ(game::DataSaver::Instance()->GetTutorialStep(), 4);
+    ASSERT_EQ(NextActive(), 4);
+
+    // The delivery: the step passes once a box lies at the spawner, and a tap picks it up.
+    for (int i = 0; i < 60 * 60 && game::DataSaver::Instance()->GetTutorialStep() < 5; ++i) Frame();
+    ASSERT_EQ(NextActive(), 5);
+    auto* box = scene->Find("/BoxSpawner") ? scene->Find("/BoxSpawner")->GetComponentInChildren<game::Cardbox>() : nullptr;
+    ASSERT_TRUE(box);
+    ASSERT_EQ(Tutorial().tutorialArrows.size(), 1u);
+    box->OnInteraction(game::InteractionSystem::Instance());
+    Frame(15);
+    EXPECT_EQ(NextActive(), 6);
+    EXPECT_EQ(game::DataSaver::Instance()->GetTutorialStep(), 6);
 }
