@@ -7,7 +7,7 @@
 //         services, hire (the cashier hire for three days),
 //         tutorial (the first step, facing what its arrow points at), quest (one just completed),
 //         tutorial-quest (both panels), tutorial-shop (a step over the computer),
-//         tutorial-price (a step over the price editor)
+//         tutorial-price (a step over the price editor), controls (the first run's introduction)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -97,6 +97,8 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
         saver->IncreaseTutorialStep();
         gm->ShowTutorial();
         gm->OpenComputer();
+    } else if (screen == "controls") {
+        ui.ControlsTutorialScreen->Show();
     } else if (screen == "tutorial-price") {
         // The price step while the price editor is open.
         while (saver->GetTutorialStep() < 9) saver->IncreaseTutorialStep();
