@@ -37,6 +37,7 @@
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/Shelf.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
 #endif
@@ -238,7 +239,7 @@ bool RunReport::Knows(std::string_view name) {
     static constexpr std::string_view names[] = {"money", "premium", "checkouts", "level", "day", "time",
                                                  "state", "screen", "store", "boxes", "spent", "shelved",
                                                  "focus", "carrying", "actions", "x", "z", "heading", "pitch",
-                                                 "customers", "queue", "waiting", "counter", "bill", "change"};
+                                                 "customers", "queue", "waiting", "counter", "bill", "change", "tutorial"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
@@ -295,6 +296,11 @@ std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::str
     if (name == "spent") return fmt::format("{:.2f}", spending.spent);
     if (name == "focus") return FocusName();
     if (name == "carrying") return Carrying();
+    if (name == "tutorial") {
+        const auto* tutorial = game::TutorialManager::Instance();
+        if (!tutorial) return std::nullopt;
+        return tutorial->ActiveStep() < 0 ? std::string("none") : std::to_string(tutorial->ActiveStep());
+    }
 #else
     (void)scene;
     (void)name;
@@ -347,6 +353,13 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
         std::printf("prices %s\n", PricesLine().c_str());
     std::printf("player at %s focus %s carrying %s\n", PlayerPlace().c_str(), FocusName().c_str(), Carrying().c_str());
     std::printf("counter %s\n", CounterState().c_str());
+    // Scripts wait on the active step: "none" between two steps, before the start and at the end.
+    if (auto* tutorial = game::TutorialManager::Instance(); tutorial && game::DataSaver::Instance()) {
+        const int steps = static_cast<int>(tutorial->PlayerObjectives.size());
+        const int active = tutorial->ActiveStep();
+        std::printf("tutorial step %s saved %d of %d%s\n", active < 0 ? "none" : std::to_string(active).c_str(),
+                    game::DataSaver::Instance()->GetTutorialStep(), steps, tutorial->IsCompleted() ? " complete" : "");
+    }
 #endif
 }
 

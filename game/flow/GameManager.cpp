@@ -31,6 +31,7 @@
 #include "game/store/services/StoreServicesManager.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationService.h"
+#include "game/quests/QuestsManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "engine/ui/View.h"
 #include "game/ui/BaseUIScreen.h"
@@ -137,6 +138,7 @@ void GameManager::InitData() {
     // A running cashier hire brings its worker here, so the workers come after it.
     if (StoreServicesManager* services = StoreServicesManager::Instance()) services->Init();
     if (WorkerManager* workers = WorkerManager::Instance()) workers->Init();
+    if (QuestsManager* quests = QuestsManager::Instance()) quests->Init();
     // The pending orders are in place from here on, so the time away can be applied.
     ordersLoaded_ = true;
     UpdateTimePassed();

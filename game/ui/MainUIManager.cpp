@@ -1,4 +1,5 @@
 #include "game/ui/MainUIManager.h"
+#include "game/ui/tutorial/TutorialMessageScreen.h"
 
 #include "game/sound/SoundEngine.h"
 
@@ -63,9 +64,9 @@ void MainUIManager::Start() {
 void MainUIManager::OnControllerTypeChanged(bool alternative) {
     // The controls introduction describes the layout the player has.
     if (!ControlsTutorialScreen) return;
-    if (engine::Transform* body = ControlsTutorialScreen->transform()->Find("Body"))
+    if (engine::Transform* body = ControlsTutorialScreen->transform()->Find("DragScreen/Body"))
         if (auto* text = body->gameObject()->GetComponent<LocalizedText>())
-            text->SetKey(alternative ? "UI_CONTROLS_TEXT" : "UI_CONTROLS_TEXT_TWO_STICKS");
+            text->SetKey(alternative ? "UI_CONTROLS_DRAG" : "UI_CONTROLS_DRAG_TWO_STICKS");
 }
 
 // The only writer of CurrentScreen. Switching to the current screen hides and shows it again.
@@ -238,6 +239,10 @@ void MainUIManager::InitSections(const std::vector<const SectionData*>& sections
 
 void MainUIManager::ShowTutorialMessage(const std::string& title, const std::string& lab) {
     if (!TutorialScreen) return;
+    if (auto* panel = dynamic_cast<TutorialMessageScreen*>(TutorialScreen.get())) {
+        panel->ShowMessage(title, lab);
+        return;
+    }
     // The texts arrive localized: the panel's own key must not write over them.
     const auto write = [this](const char* child, const std::string& text) {
         engine::Transform* t = TutorialScreen->transform()->Find(child);

@@ -40,7 +40,7 @@ std::string PlayerScript() {
     const std::string shop = "/UI/Canvas/ShopScreen/Content/";
     const std::string action = "/UI/Canvas/ActionsScreen/ActionContainer/ActionButton";
     std::string s = Press(5, "/UI/Canvas/WelcomeScreen/ConfirmButton") +
-                    Press(7, "/UI/Canvas/ControlsTutorialScreen/CloseButton");
+                    Drag(7, 1000, 360, 1000, 364, 2);  // the controls introduction waits for a first look around
     // To the computer desk, looking down at the screen, and a tap on it.
     s += Key(10, "w", true) + Key(155, "w", false) + Key(156, "a", true) + Key(248, "a", false) +
          Key(250, "w", true) + Key(279, "w", false) + Drag(282, 1000, 400, 1000, 360, 2) + Tap(292);

@@ -64,7 +64,7 @@ std::string PlayerScript() {
     const std::string goods = "/UI/Canvas/ShopScreen/Content/Pages/Goods/Scroll/Content/Entries/";
     const std::string firstAction = "/UI/Canvas/ActionsScreen/ActionContainer/ActionButton0";
     std::string s = Press(5, "/UI/Canvas/WelcomeScreen/ConfirmButton") +
-                    Press(7, "/UI/Canvas/ControlsTutorialScreen/CloseButton");
+                    Look(7, 360, 364);  // the controls introduction waits for a first look around
     // To the computer desk, looking down at the screen, and a tap on it.
     s += Key(10, "w", true) + Key(155, "w", false) + Key(156, "a", true) + Key(248, "a", false) +
          Key(250, "w", true) + Key(279, "w", false) + Look(282, 400, 360) + Tap(292);

@@ -38,8 +38,8 @@ TEST(HeadlessHire, ACashierHiredThroughTheServicesTabBooksSalesWhileThePlayerIsA
     EXPECT_GE(byWorkers, 2) << out;
     EXPECT_EQ(Number(out, R"(checkouts (\d+))"), byWorkers) << "every sale was the cashier's" << out;
 
-    // The next launch, still within the hire: the saved hire brings a cashier back (a
-    // minute of the day, for the customers to reach its counter).
+    // The next launch, still within the hire: the saved hire brings a cashier back. The
+    // tutorial's neighbour shops first in a store open from the start, so give it a minute.
     const auto [again, next] = testing_support::RunGame("--headless --consent --seed 4 --stage services --seconds 60 --data-dir '" +
                                                         (folder / "run").string() + "'");
     ASSERT_EQ(again, 0) << next;

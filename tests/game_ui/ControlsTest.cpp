@@ -98,8 +98,8 @@ TEST_F(Controls, TheSavedLayoutIsAppliedAtStartAndTheHelpTextDescribesIt) {
         EXPECT_EQ(Group("Standard")->activeInHierarchy(), two);
         EXPECT_EQ(Group("Alternative")->activeInHierarchy(), !two);
         EXPECT_EQ(PlayerInputSystem::Instance()->IsAlternativeRotationControllerEnabled, !two);
-        auto* help = UI()->ControlsTutorialScreen->transform()->Find("Body")->gameObject()->GetComponent<LocalizedText>();
-        EXPECT_EQ(help->key, two ? "UI_CONTROLS_TEXT_TWO_STICKS" : "UI_CONTROLS_TEXT");
+        auto* help = UI()->ControlsTutorialScreen->transform()->Find("DragScreen/Body")->gameObject()->GetComponent<LocalizedText>();
+        EXPECT_EQ(help->key, two ? "UI_CONTROLS_DRAG_TWO_STICKS" : "UI_CONTROLS_DRAG");
     }
 }
 

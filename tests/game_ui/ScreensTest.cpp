@@ -423,7 +423,7 @@ TEST_F(Screens, TheTutorialPanelShowsTheGivenTitleAndTextAndThePriceEditorKeepsI
     ui_->ShowTutorialMessage("Shelves", "Put the units on the shelf.");
     EXPECT_TRUE(ui_->TutorialScreen->IsVisible());
     const auto text = [this](const char* child) {
-        return ui_->TutorialScreen->transform()->Find(child)->gameObject()->GetComponent<engine::ui::Text>()->text();
+        return ui_->TutorialScreen->transform()->Find(std::string("Content/") + child)->gameObject()->GetComponent<engine::ui::Text>()->text();
     };
     EXPECT_EQ(text("Title"), "Shelves");
     EXPECT_EQ(text("Body"), "Put the units on the shelf.");

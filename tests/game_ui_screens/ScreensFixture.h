@@ -5,6 +5,7 @@
 // loads as at a launch; a relaunch builds the scene again over the files on disk.
 // Analytics go to a recorder instead of the local event log.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ protected:
     }
 
     // A launch over the files now on disk: the scene, the save loaded, the game started.
-    void Launch() {
+    // `change` may add objects to the scene first.
+    void Launch(const std::function<void(nlohmann::json&)>& change = {}) {
         scene.reset();
         engine::sdk::Sdk::Reset();
         auto recorder = std::make_unique<RecordingAnalytics>();
@@ -68,6 +70,7 @@ protected:
                                    R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
             j["objects"].push_back(nlohmann::json::parse(object));
         j["objects"].push_back(testing_support::GameSceneSoundEngine());
+        if (change) change(j);
         scene->Load(j);
         for (int i = 0; i < 600 && !(Saver() && Saver()->IsDataLoaded()); ++i) Frames(1);
         ASSERT_TRUE(Saver()->IsDataLoaded());

@@ -4,7 +4,10 @@
 // writes the last frame as a PNG.
 //   storegame-screens --screen NAME --out FILE [--size WxH] [--locale CODE]
 //   NAME: price, price-error, settings, dayend, bonus, dialog, warehouse, warehouse-empty,
-//         services, hire (the cashier hire for three days)
+//         services, hire (the cashier hire for three days),
+//         tutorial (the first step, facing what its arrow points at), quest (one just completed),
+//         tutorial-quest (both panels), tutorial-shop (a step over the computer),
+//         tutorial-price (a step over the price editor), controls (the first run's introduction)
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +25,12 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PlayerManager.h"
+#include "game/player/PlayerObject.h"
+#include "game/quests/QuestsManager.h"
+#include "game/scene/FollowingObject.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/save/QuestDatabox.h"
 #include "game/save/DataSaver.h"
 #include "game/text/LocalizationService.h"
 #include "game/ui/BaseUIScreen.h"
@@ -62,6 +71,46 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
         if (screen == "warehouse")
             for (int id : {1, 2, 3, 4, 5}) saver->AddWarehouseProduct(id, id * 7);
         ui.ShowWarehouse();
+    } else if (screen == "tutorial") {
+        // Standing back from what the first step's arrow points at, facing it.
+        gm->ShowTutorial();
+        game::TutorialManager* tutorial = game::TutorialManager::Instance();
+        game::PlayerObject* player = game::PlayerManager::Instance()->GetPlayerObject();
+        if (!player || tutorial->tutorialArrows.empty() || !tutorial->tutorialArrows.front()->followedTransform) return false;
+        const engine::Vec3 at = tutorial->tutorialArrows.front()->followedTransform->transform()->position();
+        engine::Vec3 from = player->transform()->position();
+        engine::Vec3 flat = at - from;
+        flat.y = 0;
+        from = at - glm::normalize(flat) * 2.6f;
+        from.y = player->transform()->position().y;
+        player->transform()->SetPosition(from);
+        player->transform()->SetForward(glm::normalize(flat));
+    } else if (screen == "quest") {
+        game::QuestDatabox* record = saver->GetQuestsData();
+        record->ActiveQuestId = "SELL_PRODUCTS_60";
+        record->QuestProgress = 57;
+        game::QuestsManager::Instance()->Init();
+        gm->OnProductsSell.Raise(4);
+    } else if (screen == "tutorial-shop") {
+        // The second step asks for goods in the cart while the computer is open.
+        saver->IncreaseTutorialStep();
+        saver->IncreaseTutorialStep();
+        gm->ShowTutorial();
+        gm->OpenComputer();
+    } else if (screen == "controls") {
+        ui.ControlsTutorialScreen->Show();
+    } else if (screen == "tutorial-price") {
+        // The price step while the price editor is open.
+        while (saver->GetTutorialStep() < 9) saver->IncreaseTutorialStep();
+        gm->ShowTutorial();
+        gm->ShowPriceChangeLabel(game::Catalogue::Main().GetProductData(1));
+    } else if (screen == "tutorial-quest") {
+        // Both panels at once: a quest kept in the save while the tutorial runs.
+        game::QuestDatabox* record = saver->GetQuestsData();
+        record->ActiveQuestId = "SELL_PRODUCTS_60";
+        record->QuestProgress = 12;
+        game::QuestsManager::Instance()->Init();
+        gm->ShowTutorial();
     } else if (screen == "services" || screen == "hire") {
         ui.ShowComputerScreen();
         ui.ShopScreen->ForceTab(5);

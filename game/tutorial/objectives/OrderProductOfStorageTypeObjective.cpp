@@ -1,0 +1,43 @@
+#include "game/tutorial/objectives/OrderProductOfStorageTypeObjective.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "game/catalogue/ProductData.h"
+#include "game/save/CartEntry.h"
+
+namespace game {
+
+void OrderProductOfStorageTypeObjective::Configure(engine::Fields& f) {
+    PlayerObjective::Configure(f);
+    std::vector<int> allowedTypesIds;
+    for (StorageType t : allowedTypes) allowedTypesIds.push_back(static_cast<int>(t));
+    f("allowedTypes", allowedTypesIds);
+    allowedTypes.clear();
+    for (int id : allowedTypesIds) allowedTypes.push_back(static_cast<StorageType>(id));
+}
+
+void OrderProductOfStorageTypeObjective::SetActive() {
+    PlayerObjective::SetActive();
+    StoreCart::NewOrder.Add(this, &OrderProductOfStorageTypeObjective::OnNewOrder);
+}
+
+void OrderProductOfStorageTypeObjective::HandleDone() {
+    PlayerObjective::HandleDone();
+    StoreCart::NewOrder.Remove(this, &OrderProductOfStorageTypeObjective::OnNewOrder);
+}
+
+void OrderProductOfStorageTypeObjective::OnNewOrder(const StoreCart::Lines& lines) {
+    for (const auto& line : lines) {
+        const auto* product = line ? dynamic_cast<const ProductData*>(line->Product()) : nullptr;
+        if (!product) continue;
+        for (StorageType t : allowedTypes)
+            if (product->StorageType() == t) {
+                NotifyDone();
+                return;
+            }
+    }
+}
+
+}  // namespace game
+
+ENGINE_REGISTER_COMPONENT(game::OrderProductOfStorageTypeObjective)
