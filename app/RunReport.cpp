@@ -40,6 +40,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/tutorial/ControlsTutorialScreen.h"
 #endif
 
 namespace storegame {
@@ -239,7 +240,8 @@ bool RunReport::Knows(std::string_view name) {
     static constexpr std::string_view names[] = {"money", "premium", "checkouts", "level", "day", "time",
                                                  "state", "screen", "store", "boxes", "spent", "shelved",
                                                  "focus", "carrying", "actions", "x", "z", "heading", "pitch",
-                                                 "customers", "queue", "waiting", "counter", "bill", "change", "tutorial"};
+                                                 "customers", "queue", "waiting", "counter", "bill", "change", "tutorial",
+                                                 "controls"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
@@ -300,6 +302,19 @@ std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::str
         const auto* tutorial = game::TutorialManager::Instance();
         if (!tutorial) return std::nullopt;
         return tutorial->ActiveStep() < 0 ? std::string("none") : std::to_string(tutorial->ActiveStep());
+    }
+    // The controls introduction over the game: what it waits for the player to do.
+    if (name == "controls") {
+        auto* gm = game::GameManager::Instance();
+        const auto* controls = dynamic_cast<const game::ControlsTutorialScreen*>(
+            gm && gm->mainUIManager ? gm->mainUIManager->ControlsTutorialScreen.get() : nullptr);
+        if (!controls || !controls->IsVisible()) return std::string("-");
+        switch (controls->state) {
+            case game::ControlsTutorialState::NONE: return std::string("look");
+            case game::ControlsTutorialState::DRAG: return std::string("looked");
+            case game::ControlsTutorialState::MOVE: return std::string("walk");
+            case game::ControlsTutorialState::DONE: return std::string("walked");
+        }
     }
 #else
     (void)scene;

@@ -1,5 +1,7 @@
 #include "game/interaction/InteractionSystem.h"
 
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/Fields.h"
@@ -40,9 +42,20 @@ void PlayerSound(PlayerEffect effect) {
 }
 
 // The Interactable on the collider's object, else the nearest one above it.
+// An object can carry more than one way to be used (a shopper who can also haggle over a
+// vehicle, or be talked to in the tutorial): the one that can be used now answers the aim.
 Interactable* InteractableOf(const engine::RaycastHit& hit) {
     if (!hit.collider) return nullptr;
-    return hit.collider->gameObject()->GetComponentInParent<Interactable>();
+    for (const engine::Transform* t = hit.collider->gameObject()->transform(); t; t = t->parent()) {
+        const engine::GameObject* go = t->gameObject();
+        if (!go->activeInHierarchy()) continue;
+        const std::vector<Interactable*> ways = go->GetComponents<Interactable>();
+        if (ways.empty()) continue;
+        for (Interactable* way : ways)
+            if (way->CanInteract) return way;
+        return ways.front();
+    }
+    return nullptr;
 }
 }  // namespace
 

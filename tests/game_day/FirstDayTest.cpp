@@ -1,6 +1,7 @@
 // A new player's first day, played by the game program from the first screen to the next
 // morning through fingers, keys and interface presses only (first_day.jsonl beside this
-// file): consent, the welcome screen, two boxes bought on the computer and waited for, one
+// file): consent, the welcome screen, the controls introduction (a look, then a walk), a
+// word with the neighbour at the door, two boxes bought on the computer and waited for, one
 // carried to the rack and shelved, its price lowered in the editor, the store opened with
 // its sign, customers served at both counters (change counted out for cash, the bill typed
 // on the terminal for cards), the end-of-day button at night. The script waits on what the
@@ -48,7 +49,8 @@ TEST(FirstDay, ANewPlayersDayRunsToTheNextMorningAndARestartFindsTheStoreAsItWas
     ASSERT_EQ(status, 0) << "every press, wait and type of the day was done\n" << Tail(out);
 
     // The road, in the order it was played.
-    for (const char* step : {"waited for screen GDPRUI", "waited for screen ShopScreen", "waited for boxes at least 2",
+    for (const char* step : {"waited for screen GDPRUI", "waited for controls walk at", "waited for controls walked",
+                             "pressed /UI/Canvas/DialogScreen/OptionButton", "waited for screen ShopScreen", "waited for boxes at least 2",
                              "waited for carrying Pasta_Pastella 16 open", "waited for carrying Pasta_Pastella 0 open",
                              "pressed /UI/Canvas/PriceScreen/Content/ConfirmButton", "waited for store open",
                              "pressed /UI/Canvas/GiveChangeScreen/ConfirmButton", "typing bill",

@@ -55,7 +55,6 @@ TEST(ScriptWait, AMetWaitDropsWhatItsPartHadNotPlayedYet) {
     const auto [status, out] = RunScript(folder,
         R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})" "\n"
         R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})" "\n"
-        R"({"frame": 5, "event": "press", "path": "/UI/Canvas/ControlsTutorialScreen/CloseButton"})" "\n"
         R"({"frame": 0, "event": "wait", "screen": "ActionsScreen"})" "\n"
         R"({"frame": 0, "event": "key", "key": "w", "down": true})" "\n"
         R"({"frame": 400, "event": "key", "key": "w", "down": false})" "\n"

@@ -48,7 +48,6 @@ TEST(WindowRun, TheScriptPlaysTheSameInTheWindowAsHeadlessAndLeavesNumberedPictu
         << R"({"frame": 5, "event": "press", "path": "/GDPR/Canvas/Gdpr1Panel/AcceptButton"})" "\n"
         << R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})" "\n"
         << R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})" "\n"
-        << R"({"frame": 5, "event": "press", "path": "/UI/Canvas/ControlsTutorialScreen/CloseButton"})" "\n"
         << R"({"frame": 0, "event": "wait", "screen": "ActionsScreen"})" "\n"
         << R"({"frame": 0, "event": "key", "key": "w", "down": true})" "\n"
         << R"({"frame": 40, "event": "key", "key": "w", "down": false})" "\n"

@@ -13,6 +13,8 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/MainUIManager.h"
 #include "game/ui/screens/DialogScreen.h"
+#include "game/flow/PlayerManager.h"
+#include "game/player/PlayerObject.h"
 #include "support/GameManagers.h"
 #include "support/GameSceneTest.h"
 
@@ -74,4 +76,20 @@ TEST_F(GameTutorialRun, TheFirstStepsFollowThePlayerFromTheTalkToTheBoughtOrder)
     Frame(15);
     EXPECT_EQ(NextActive(), 6);
     EXPECT_EQ(game::DataSaver::Instance()->GetTutorialStep(), 6);
+}
+
+// The neighbour is a shopper too, and her look carries the dormant vehicle haggling: the
+// player who walks up to her during the talk step aims at the talk, which a tap starts.
+TEST_F(GameTutorialRun, AimingAtTheNeighbourDuringTheTalkStepOffersTheTalk) {
+    auto* npc = Get<game::TalkableClient>("/TutorialNpc");
+    ASSERT_TRUE(npc);
+    game::PlayerObject* player = game::PlayerManager::Instance()->GetPlayerObject();
+    player->transform()->SetPosition({1.3f, 0.02f, 4.3f});
+    Frame(10);
+    EXPECT_EQ(game::InteractionSystem::Instance()->toInteract.get(), nullptr) << "no talk before the step";
+
+    Tutorial().ShowTutorial();
+    ASSERT_EQ(NextActive(), 0);
+    Frame(10);
+    EXPECT_EQ(game::InteractionSystem::Instance()->toInteract.get(), npc);
 }
