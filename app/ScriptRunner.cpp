@@ -127,7 +127,7 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text) {
         } else {
             step.kind = Step::Kind::Quit;
         }
-        if ((event == "press" || event == "type") && j.contains("when")) {
+        if ((event == "press" || event == "type" || event == "wait") && j.contains("when")) {
             std::string error;
             step.when = ReadCondition(j["when"], error);
             if (!step.when) return bad(error.c_str());
@@ -297,7 +297,13 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame,
             ++step_;
             break;
         }
-        // A wait comes due once its frame has come and the presses before it are done.
+        // A wait comes due once its frame has come and the presses before it are done; one
+        // whose "when" does not hold then is left out, and its part ends there.
+        if (waitingSince_ < 0 && step.when && !Met(scene, *step.when, spending)) {
+            std::printf("left out: wait for %s at frame %ld\n", step.wait.Describe().c_str(), frame);
+            StartPart(part_ + 1, frame);
+            continue;
+        }
         if (waitingSince_ < 0) waitingSince_ = frame;
         if (Met(scene, step.wait, spending)) {
             std::printf("waited for %s at frame %ld\n", step.wait.Describe().c_str(), frame);

@@ -5,8 +5,8 @@
 // value); a quit ends the run. A press with a "while" presses again, a frame at a time, as
 // long as its condition holds (none at all when it does not hold); a type reads a report
 // value (the bill) when it comes due and presses the key buttons of its characters
-// ("KEYS" + digit, "KEYS" + "Dot" for the point). A press or type with a "when" is left
-// out when its condition does not hold as it comes due. A loop with a "while" plays the
+// ("KEYS" + digit, "KEYS" + "Dot" for the point). A press, type or wait with a "when" is
+// left out when its condition does not hold as it comes due. A loop with a "while" plays the
 // lines up to its end again and again as long as its condition holds when the loop line
 // comes due; loops do not nest.
 //
@@ -62,7 +62,7 @@ private:
         std::string path;  // a press; the keys' path before their names for a type
         Wait wait;         // a wait's condition; a press's "while", when repeat is set
         bool repeat = false;
-        std::optional<Wait> when;  // a press or type is left out when this does not hold
+        std::optional<Wait> when;  // a press, type or wait is left out when this does not hold
         size_t jump = 0;           // a loop's part after its end; an end's loop part
         std::string typing;  // what a type still has to press, read when it came due
         bool reading = false;

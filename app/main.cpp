@@ -73,6 +73,8 @@ void Usage() {
         "                     the fingers and keys of its part not yet played. A press with a \"while\"\n"
         "                     presses once a frame as long as its condition holds; a type reads a value\n"
         "                     and presses the key buttons of its characters (KEYS + digit, KEYS + Dot).\n"
+        "                     A press, type or wait with a \"when\" is left out when its condition\n"
+        "                     does not hold as it comes due.\n"
         "  --screenshot-every N DIR  in the window, writes every Nth frame into DIR as a PNG named\n"
         "                     after its frame; the frames between are played but not drawn\n"
         "                     (a scripted window run steps the headless frame time)\n"

@@ -67,6 +67,18 @@ TEST(FirstDay, ANewPlayersDayRunsToTheNextMorningAndARestartFindsTheStoreAsItWas
     EXPECT_LT(out.find("waited for counter paying", second), out.find("loop done: waiting at least 1", second))
         << "served at the second counter before leaving it\n" << Tail(out);
 
+    // The tutorial follows the day: each step the player's action called for became active
+    // in turn, the talk at the door first, the third customer served last.
+    size_t previous = 0;
+    for (int step = 0; step <= 13; ++step) {
+        const auto at = out.find("waited for tutorial " + std::to_string(step) + " at frame");
+        ASSERT_NE(at, std::string::npos) << "step " << step << "\n" << Tail(out);
+        EXPECT_GT(at, previous) << "step " << step << " in its turn";
+        previous = at;
+    }
+    // Licences, furniture, sections, services and cooking come on later days.
+    EXPECT_NE(out.find("tutorial step 13 saved 13 of 21"), std::string::npos) << Tail(out);
+
     const int checkouts = Number(out, R"(checkouts (\d+) level)");
     EXPECT_GE(checkouts, 3) << Tail(out);
     EXPECT_EQ(Number(out, R"(level \d+ day (\d+))"), 2) << Tail(out);

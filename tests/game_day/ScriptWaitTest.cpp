@@ -77,8 +77,8 @@ TEST(ScriptWait, AWaitNeverMetFailsTheRunOnceItsFramesAreUp) {
     EXPECT_EQ(Number(out, R"(frames (\d+) objects)"), 30) << "the run stopped when the wait ran out\n" << out;
 }
 
-// A loop plays its lines again while its condition holds; a press with a "when" that does
-// not hold is left out, and one with a "while" that never holds presses nothing.
+// A loop plays its lines again while its condition holds; a press or wait with a "when"
+// that does not hold is left out, and a press with a "while" that never holds presses nothing.
 TEST(ScriptWait, ALoopRunsWhileItsConditionHoldsAndConditionalPressesAreLeftOut) {
     testing_support::TempFolder folder;
     const auto [status, out] = RunScript(folder,
@@ -88,6 +88,7 @@ TEST(ScriptWait, ALoopRunsWhileItsConditionHoldsAndConditionalPressesAreLeftOut)
         R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton", "when": {"value": "state", "is": "Night"}})" "\n"
         R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton", "while": {"value": "day", "atLeast": 5}})" "\n"
         R"({"frame": 30, "event": "wait", "value": "day", "atLeast": 1})" "\n"
+        R"({"frame": 0, "event": "wait", "value": "day", "atLeast": 9, "within": 1, "when": {"value": "day", "atLeast": 5}})" "\n"
         R"({"frame": 0, "event": "end"})" "\n"
         R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})" "\n"
         R"({"frame": 0, "event": "wait", "value": "day", "atLeast": 2, "within": 120})" "\n"
@@ -102,6 +103,7 @@ TEST(ScriptWait, ALoopRunsWhileItsConditionHoldsAndConditionalPressesAreLeftOut)
     EXPECT_GE(rounds, 7u) << out;
     EXPECT_LE(rounds, 10u) << out;
     EXPECT_NE(out.find("loop done: state Day"), std::string::npos) << out;
+    EXPECT_NE(out.find("left out: wait for day at least 9"), std::string::npos) << out;
     const auto done = out.find("loop done");
     EXPECT_EQ(out.find("pressed /UI/Canvas/ActionsScreen/EndDayButton"), out.find("pressed /UI/Canvas/ActionsScreen/EndDayButton", done))
         << "pressed only after the loop\n" << out;
