@@ -62,7 +62,8 @@ std::vector<std::u32string> SplitWords(std::u32string_view line) {
 void Text::Configure(Fields& f) {
     Graphic::Configure(f);
     f("text", text_)("fontSize", fontSize)("alignment", alignment)("wrap", wrap)("lineSpacing", lineSpacing)
-     ("sprites", sprites);
+     ("sprites", sprites)
+     ("bestFit", bestFit)("minFontSize", minFontSize);
 }
 
 float Text::EstimateWidth(std::u32string_view run, float size) { return static_cast<float>(run.size()) * size * 0.5f; }
@@ -113,39 +114,44 @@ std::u32string Text::LogicalText(std::vector<std::string>* spriteNames) const {
     return out;
 }
 
-std::vector<Text::Line> Text::LayoutLines(float maxWidth, const Measure& measure) const {
-    std::vector<std::string> names;
-    const std::u32string logical = LogicalText(&names);
+std::vector<std::u32string> Text::WrapRows(const std::u32string& logical, float size, float maxWidth,
+                                           const Measure& measure, bool* overflowed) const {
     std::vector<std::u32string> rows;
-    std::u32string paragraph;
+    const auto trimmedEnd = [](std::u32string_view s) {
+        while (!s.empty() && s.back() == U' ') s.remove_suffix(1);
+        return s;
+    };
+    const auto fits = [&](std::u32string_view s) { return measure(trimmedEnd(s), size) <= maxWidth; };
     auto flush = [&](std::u32string_view para) {
         if (!wrap || maxWidth <= 0) {
+            if (overflowed && maxWidth > 0 && measure(para, size) > maxWidth) *overflowed = true;
             rows.emplace_back(para);
             return;
         }
+        // The space a line breaks at belongs to neither line: trailing spaces are cut
+        // and the next line starts at its word. Spaces that open the paragraph stay.
         std::u32string cur;
         for (std::u32string& word : SplitWords(para)) {
             std::u32string trial = cur + word;
-            std::u32string trimmed = trial;
-            while (!trimmed.empty() && trimmed.back() == U' ') trimmed.pop_back();
-            if (cur.empty() || measure(trimmed, fontSize) <= maxWidth) {
+            if (trimmedEnd(cur).empty() || fits(trial)) {
                 cur = std::move(trial);
             } else {
-                while (!cur.empty() && cur.back() == U' ') cur.pop_back();
-                rows.push_back(std::move(cur));
+                rows.emplace_back(trimmedEnd(cur));
                 cur = std::move(word);
             }
             // A word wider than the whole line is broken where it overflows.
-            while (cur.size() > 1 && measure(cur, fontSize) > maxWidth) {
+            while (trimmedEnd(cur).size() > 1 && !fits(cur)) {
                 size_t fit = 1;
-                while (fit < cur.size() && measure(std::u32string_view(cur).substr(0, fit + 1), fontSize) <= maxWidth) ++fit;
-                rows.push_back(cur.substr(0, fit));
+                while (fit < cur.size() && fits(std::u32string_view(cur).substr(0, fit + 1))) ++fit;
+                if (overflowed) *overflowed = true;
+                rows.emplace_back(trimmedEnd(std::u32string_view(cur).substr(0, fit)));
                 cur.erase(0, fit);
+                while (!cur.empty() && cur.front() == U' ') cur.erase(0, 1);
             }
         }
-        while (!cur.empty() && cur.back() == U' ') cur.pop_back();
-        rows.push_back(std::move(cur));
+        rows.emplace_back(trimmedEnd(cur));
     };
+    std::u32string paragraph;
     for (const char32_t c : logical) {
         if (c == U'\n') {
             flush(paragraph);
@@ -155,6 +161,36 @@ std::vector<Text::Line> Text::LayoutLines(float maxWidth, const Measure& measure
         }
     }
     flush(paragraph);
+    return rows;
+}
+
+float Text::DrawnFontSize(Vec2 box, const Measure& measure) const {
+    if (!bestFit || minFontSize >= fontSize) return fontSize;
+    const std::u32string logical = LogicalText();
+    const auto fitsAt = [&](float size) {
+        bool overflowed = false;
+        const auto rows = WrapRows(logical, size, box.x, measure, &overflowed);
+        return !overflowed && (box.y <= 0 || static_cast<float>(rows.size()) * size * lineSpacing <= box.y);
+    };
+    if (fitsAt(fontSize)) return fontSize;
+    if (!fitsAt(minFontSize)) return minFontSize;
+    // Half a unit is finer than a reader can tell apart.
+    float lo = minFontSize, hi = fontSize;
+    while (hi - lo > 0.5f) {
+        const float mid = 0.5f * (lo + hi);
+        (fitsAt(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+std::vector<Text::Line> Text::LayoutLines(float maxWidth, const Measure& measure) const {
+    return LayoutLines(maxWidth, measure, fontSize);
+}
+
+std::vector<Text::Line> Text::LayoutLines(float maxWidth, const Measure& measure, float size) const {
+    std::vector<std::string> names;
+    const std::u32string logical = LogicalText(&names);
+    const std::vector<std::u32string> rows = WrapRows(logical, size, maxWidth, measure, nullptr);
 
     std::vector<Line> lines;
     size_t spriteIndex = 0;
@@ -178,9 +214,9 @@ std::vector<Text::Line> Text::LayoutLines(float maxWidth, const Measure& measure
 }
 
 std::string Text::VisualText() const {
-    const float width = ComputeLayout(gameObject()).rect.width();
+    const Vec2 box = ComputeLayout(gameObject()).rect.size();
     std::string out;
-    for (const Line& l : LayoutLines(width, &Text::EstimateWidth)) {
+    for (const Line& l : LayoutLines(box.x, &Text::EstimateWidth, DrawnFontSize(box, &Text::EstimateWidth))) {
         if (!out.empty()) out.push_back('\n');
         out += TextShaper::ToUtf8(l.visual);
     }

@@ -33,6 +33,10 @@ public:
     bool wrap = true;
     float lineSpacing = 1.2f;          // line height as a multiple of the size
     std::vector<std::string> sprites;  // inline sprite names by index
+    // A label whose text is longer in some language than its box allows is drawn
+    // smaller, down to minFontSize, rather than spilling over what lies beside it.
+    bool bestFit = false;
+    float minFontSize = 14;
 
     void Configure(Fields& f) override;
 
@@ -55,6 +59,11 @@ public:
     std::u32string LogicalText(std::vector<std::string>* spriteNames = nullptr) const;
     // The lines as drawn within a width (no limit when wrap is off or width <= 0).
     std::vector<Line> LayoutLines(float maxWidth, const Measure& measure) const;
+    std::vector<Line> LayoutLines(float maxWidth, const Measure& measure, float size) const;
+    // The size the label is drawn at in a box: fontSize, or with bestFit the largest
+    // size from minFontSize up to fontSize at which its lines fit the box's height and
+    // no word is broken or runs past its width (minFontSize when none does).
+    float DrawnFontSize(Vec2 box, const Measure& measure) const;
     // The lines as drawn in this label's own rectangle, measured with the estimate
     // below, in UTF-8 joined by '\n': what a reader of the screen sees.
     std::string VisualText() const;
@@ -69,6 +78,11 @@ protected:
     bool rightToLeftParagraphs_ = false;
 
 private:
+    // The logical text cut into rows; overflowed is set when a row had to break inside
+    // a word or runs past maxWidth.
+    std::vector<std::u32string> WrapRows(const std::u32string& logical, float size, float maxWidth,
+                                         const Measure& measure, bool* overflowed) const;
+
     std::string text_;
 };
 

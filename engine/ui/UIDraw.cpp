@@ -92,8 +92,10 @@ void DrawText(ImDrawList* dl, const Flip& flip, const Text& text, const Rect& re
         const std::string s = TextShaper::ToUtf8(run);
         return font->CalcTextSizeA(size, FLT_MAX, 0.f, s.c_str(), s.c_str() + s.size()).x;
     };
-    const auto lines = text.LayoutLines(rect.width() / unitScale, measure);
-    const float size = text.fontSize * unitScale;
+    const Vec2 box = rect.size() / unitScale;
+    const float fitted = text.DrawnFontSize(box, measure);
+    const auto lines = text.LayoutLines(box.x, measure, fitted);
+    const float size = fitted * unitScale;
     const float lineHeight = size * text.lineSpacing;
     const float total = lineHeight * static_cast<float>(lines.size());
     const int a = static_cast<int>(text.alignment);

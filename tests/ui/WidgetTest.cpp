@@ -213,6 +213,73 @@ TEST_F(UITest, TextStripsMarkupKeepsSpritesAndWraps) {
     EXPECT_EQ(text->VisualText(), "aaaa bbbb cccc dddd eeee");
 }
 
+TEST_F(UITest, WrappedLinesDropTheSpaceTheyBreakAt) {
+    auto* text = scene->CreateGameObject("T")->AddComponent<Text>();
+    text->fontSize = 20;  // 10 units a character: ten characters to a 100-unit line
+    struct Case { const char* text; std::vector<std::u32string> lines; };
+    const Case cases[] = {
+        // The word fits only without its space: the next line must not start with it.
+        {"aaaa bbbbb ccc", {U"aaaa bbbbb", U"ccc"}},
+        {"aaaaaaaaaa bb", {U"aaaaaaaaaa", U"bb"}},
+        {"aaaa   bbbbbbbb", {U"aaaa", U"bbbbbbbb"}},
+        // A word longer than the line breaks inside it, and what follows keeps its word.
+        {"abcdefghijklmno xy", {U"abcdefghij", U"klmno xy"}},
+        // A paragraph's own opening spaces and explicit breaks are the writer's, and stay.
+        {"  indented words here", {U"  indented", U"words here"}},
+        {"one two<br>  three", {U"one two", U"  three"}},
+        {"    abcdefghijkl", {U"    abcdef", U"ghijkl"}},
+    };
+    for (const Case& c : cases) {
+        text->SetText(c.text);
+        std::vector<std::u32string> got;
+        for (const auto& l : text->LayoutLines(100, &Text::EstimateWidth)) got.push_back(l.visual);
+        EXPECT_EQ(got, c.lines) << c.text;
+    }
+    // Right to left: the break space would show at the right end of a line, where it starts.
+    text->SetText("\u0633\u0633\u0633\u0633 \u0633\u0633\u0633\u0633\u0633 \u0633\u0633\u0633");
+    const auto lines = text->LayoutLines(100, &Text::EstimateWidth);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& l : lines) {
+        EXPECT_TRUE(l.rightToLeft);
+        ASSERT_FALSE(l.visual.empty());
+        EXPECT_NE(l.visual.front(), U' ');
+        EXPECT_NE(l.visual.back(), U' ');
+    }
+    EXPECT_EQ(lines[1].visual.size(), 3u);
+}
+
+TEST_F(UITest, BestFitShrinksALabelToItsBox) {
+    GameObject* go = Build(R"({ "name": "Canvas", "components": [ { "type": "Canvas", "referenceResolution": [1920, 1080] } ],
+      "children": [ { "name": "Title", "components": [
+        { "type": "RectTransform", "sizeDelta": [180, 44] },
+        { "type": "Text", "fontSize": 30, "minFontSize": 14, "bestFit": true } ] } ] })");
+    auto* text = go->transform()->Find("Title")->gameObject()->GetComponent<Text>();
+    const auto drawn = [&](Vec2 box) { return text->DrawnFontSize(box, &Text::EstimateWidth); };
+    // What fits keeps its size.
+    text->SetText("Store level");
+    EXPECT_EQ(drawn({180, 44}), 30.f);
+    EXPECT_EQ(text->VisualText(), "Store level");
+    // Two lines of 30 overflow 44 units: one smaller line fits (17 characters of 180/17 units).
+    text->SetText("NIVEAU DU MAGASIN");
+    EXPECT_EQ(text->VisualText(), "NIVEAU DU MAGASIN");
+    EXPECT_GT(drawn({180, 44}), 20.5f);
+    EXPECT_LE(drawn({180, 44}), 180.f / 17 * 2);
+    // A box tall enough for two lines keeps the size and wraps.
+    EXPECT_EQ(drawn({180, 100}), 30.f);
+    // A single word is made small enough not to break, not broken.
+    text->SetText("Parametres");
+    EXPECT_NEAR(drawn({100, 44}), 20.f, 0.5f);
+    EXPECT_LE(drawn({100, 44}), 20.f);
+    // Nothing goes below the floor, even when that still overflows.
+    text->SetText("an unreasonably long title that no box of this size can hold");
+    EXPECT_EQ(drawn({180, 44}), 14.f);
+    // Off, the label keeps its size and wraps over its box as before.
+    text->bestFit = false;
+    text->SetText("NIVEAU DU MAGASIN");
+    EXPECT_EQ(drawn({180, 44}), 30.f);
+    EXPECT_EQ(text->VisualText(), "NIVEAU DU\nMAGASIN");
+}
+
 TEST_F(UITest, ImageFillIsHeldInRange) {
     auto* img = scene->CreateGameObject("I")->AddComponent<Image>();
     img->type = ImageType::Filled;
