@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
 #include "engine/sdk/SdkEnvironment.h"
@@ -125,11 +127,20 @@ void ApplyOptions(const Options& o) {
 }
 
 // Saves, preferences, outside-service logs and the engine log all go to the data folder.
-void SetUpDataFolder(const Options& o) {
+// False when the folder cannot hold the saves: a game played there would lose everything
+// it does, so it does not start.
+bool SetUpDataFolder(const Options& o) {
     if (!o.dataDir.empty()) engine::Platform::SetDataFolder(o.dataDir);
     const auto folder = engine::Platform::DataFolder();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec) || ::access(folder.c_str(), W_OK) != 0) {
+        std::fprintf(stderr, "cannot keep the game's data in %s: it is not a folder that can be written to\n",
+                     folder.string().c_str());
+        return false;
+    }
     engine::sdk::SdkEnvironment::SetDataFolder(folder);
     engine::Log::SetLogFile((folder / "storegame.log").string());
+    return true;
 }
 
 // The game is closing: the exit save goes to disk now, as no further frame comes.
@@ -372,6 +383,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!o.migrateRtl.empty()) return MigrateRtl(o.migrateRtl);
-    SetUpDataFolder(o);
+    if (!SetUpDataFolder(o)) return 2;
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }

@@ -85,8 +85,9 @@ def swing(t, x):
     return {"t": t, "rot": [x, 0, 0]}
 
 
-def clips():
-    walk = {"name": "Walk", "kind": "Keys", "length": 0.9, "loop": True, "tracks": [
+def walk_clip():
+    """The walk every person of the store shares: legs and arms swing, the body bobs."""
+    return {"name": "Walk", "kind": "Keys", "length": 0.9, "loop": True, "tracks": [
         keys("LegL", [swing(0, 25), swing(0.45, -25), swing(0.9, 25)]),
         keys("LegR", [swing(0, -25), swing(0.45, 25), swing(0.9, -25)]),
         keys("ArmL", [swing(0, -20), swing(0.45, 20), swing(0.9, -20)]),
@@ -94,6 +95,10 @@ def clips():
         keys("", [{"t": 0, "pos": [0, 0, 0]}, {"t": 0.225, "pos": [0, 0.03, 0]}, {"t": 0.45, "pos": [0, 0, 0]},
                   {"t": 0.675, "pos": [0, 0.03, 0]}, {"t": 0.9, "pos": [0, 0, 0]}]),
     ]}
+
+
+def clips():
+    walk = walk_clip()
     idle = {"name": "Idle", "kind": "Keys", "length": 3, "loop": True, "tracks": [
         keys("Torso", [{"t": 0, "pos": [0, 0, 0]}, {"t": 1.5, "pos": [0, 0.012, 0]}, {"t": 3, "pos": [0, 0, 0]}]),
         keys("ArmL", [{"t": 0, "rot": [0, 0, -4]}, {"t": 1.5, "rot": [0, 0, -7]}, {"t": 3, "rot": [0, 0, -4]}]),

@@ -15,7 +15,7 @@ import argparse
 import json
 import os
 
-from make_people import head, keys, limb, part, swing
+from make_people import head, keys, limb, part, swing, walk_clip
 
 UNIFORM = "#1f8a4c"
 APRON = "#f3ead2"
@@ -31,14 +31,7 @@ LOOKS = [
 
 
 def clips():
-    walk = {"name": "Walk", "kind": "Keys", "length": 0.9, "loop": True, "tracks": [
-        keys("LegL", [swing(0, 25), swing(0.45, -25), swing(0.9, 25)]),
-        keys("LegR", [swing(0, -25), swing(0.45, 25), swing(0.9, -25)]),
-        keys("ArmL", [swing(0, -20), swing(0.45, 20), swing(0.9, -20)]),
-        keys("ArmR", [swing(0, 20), swing(0.45, -20), swing(0.9, 20)]),
-        keys("", [{"t": 0, "pos": [0, 0, 0]}, {"t": 0.225, "pos": [0, 0.03, 0]}, {"t": 0.45, "pos": [0, 0, 0]},
-                  {"t": 0.675, "pos": [0, 0.03, 0]}, {"t": 0.9, "pos": [0, 0, 0]}]),
-    ]}
+    walk = walk_clip()
     idle = {"name": "Idle", "kind": "Keys", "length": 3, "loop": True, "tracks": [
         keys("Torso", [{"t": 0, "pos": [0, 0, 0]}, {"t": 1.5, "pos": [0, 0.012, 0]}, {"t": 3, "pos": [0, 0, 0]}]),
         keys("Head", [{"t": 0, "rot": [0, 0, 0]}, {"t": 1.5, "rot": [0, -6, 0]}, {"t": 3, "rot": [0, 0, 0]}]),

@@ -44,6 +44,15 @@ float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
 }
 
+float Camera::verticalFieldOfView() const {
+    const float a = aspect();
+    if (a >= kReferenceAspect) return fieldOfView;
+    const float tanHalfWide = std::tan(fieldOfView * math::Deg2Rad * 0.5f) * kReferenceAspect;
+    // Short of a straight angle, where the projection would fold over.
+    constexpr float kMaxVertical = 160.f;
+    return std::min(kMaxVertical, 2.f * std::atan(tanHalfWide / a) * math::Rad2Deg);
+}
+
 Mat4 Camera::worldToCameraMatrix() const {
     // The camera's pose without its scale: a scaled parent must not squash the view.
     const Mat4 pose = glm::translate(Mat4{1}, transform()->position()) * glm::mat4_cast(transform()->rotation());
@@ -53,12 +62,12 @@ Mat4 Camera::worldToCameraMatrix() const {
 Mat4 Camera::projectionMatrix() const {
     // Camera space is left-handed (+z forward); the left-handed projection is OpenGL's
     // right-handed one with z mirrored, so depth and winding come out as OpenGL expects.
-    return glm::perspectiveLH_NO(fieldOfView * math::Deg2Rad, aspect(), nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(verticalFieldOfView() * math::Deg2Rad, aspect(), nearClipPlane, farClipPlane);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
     const Vec4 view = worldToCameraMatrix() * Vec4(world, 1);
-    const float tanHalf = std::tan(fieldOfView * math::Deg2Rad * 0.5f);
+    const float tanHalf = std::tan(verticalFieldOfView() * math::Deg2Rad * 0.5f);
     const float z = view.z;
     // Points behind the camera mirror through it, as the phone engine's projection does.
     const float denom = std::abs(z) < 1e-6f ? 1e-6f : z;
@@ -73,7 +82,7 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {
-    const float tanHalf = std::tan(fieldOfView * math::Deg2Rad * 0.5f);
+    const float tanHalf = std::tan(verticalFieldOfView() * math::Deg2Rad * 0.5f);
     const float z = viewport.z;
     const Vec3 view{(viewport.x * 2 - 1) * tanHalf * aspect() * z, (viewport.y * 2 - 1) * tanHalf * z, z};
     return transform()->position() + transform()->rotation() * view;
@@ -85,7 +94,7 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
 }
 
 Ray Camera::ViewportPointToRay(const Vec3& viewport) const {
-    const float tanHalf = std::tan(fieldOfView * math::Deg2Rad * 0.5f);
+    const float tanHalf = std::tan(verticalFieldOfView() * math::Deg2Rad * 0.5f);
     const Vec3 dirView = glm::normalize(Vec3{(viewport.x * 2 - 1) * tanHalf * aspect(), (viewport.y * 2 - 1) * tanHalf, 1});
     const Quat rot = transform()->rotation();
     Ray r;

@@ -11,7 +11,9 @@ namespace engine {
 class Camera : public Component {
     ENGINE_COMPONENT(Camera)
 public:
-    float fieldOfView = 60.f;  // vertical, degrees
+    // Vertical, degrees, as seen on a screen at least as wide as kReferenceAspect; see
+    // verticalFieldOfView for narrower screens.
+    float fieldOfView = 60.f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
@@ -28,6 +30,14 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
+
+    // The landscape shape the game's views are framed for.
+    static constexpr float kReferenceAspect = 16.f / 9.f;
+    // The vertical angle the projection uses, in degrees. A screen narrower than the
+    // reference (a phone held upright) opens it until the horizontal angle is the one the
+    // reference shape shows, so what a landscape view frames at its sides (the products on a
+    // counter, the customer beside it) stays on screen; wider screens keep fieldOfView.
+    float verticalFieldOfView() const;
 
     // World to the camera's own space (+z forward), and the projection to OpenGL clip space.
     Mat4 worldToCameraMatrix() const;

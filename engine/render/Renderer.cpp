@@ -650,7 +650,7 @@ void Renderer::DrawOverlay(Scene& scene) {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float sx = display.x / static_cast<float>(std::max(1, Screen::width()));
     const float sy = display.y / static_cast<float>(std::max(1, Screen::height()));
-    const float tanHalf = std::tan(cam->fieldOfView * math::Deg2Rad * 0.5f);
+    const float tanHalf = std::tan(cam->verticalFieldOfView() * math::Deg2Rad * 0.5f);
     const Vec3 camPos = cam->transform()->position();
     std::vector<std::pair<float, TextLabel3D*>> labels;
     for (TextLabel3D* l : Registry<TextLabel3D>::Of(scene))

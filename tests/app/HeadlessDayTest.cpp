@@ -9,6 +9,9 @@
 #include <regex>
 #include <string>
 
+#include <unistd.h>
+
+#include "support/RunGame.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -69,4 +72,23 @@ TEST(HeadlessDay, APressNeverPossibleFailsTheRun) {
                                  "' --script '" + script.string() + "'");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.out.find("not pressed /UI/Canvas/ActionsScreen/EndDayButton"), std::string::npos) << run.out;
+}
+
+// A game whose saves cannot be kept would be played for nothing: it does not start.
+TEST(HeadlessDay, ADataFolderThatCannotBeMadeOrWrittenStopsTheStartWithAClearError) {
+    testing_support::TempFolder folder;
+    const std::string file = (folder.path() / "a-file").string();
+    std::ofstream(file) << "not a folder";
+    const std::string readOnly = (folder.path() / "read-only").string();
+    std::filesystem::create_directories(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool root = ::access(readOnly.c_str(), W_OK) == 0;  // root writes anywhere
+    for (const std::string& dir : {file, file + "/below", readOnly}) {
+        if (dir == readOnly && root) continue;
+        const auto [status, out] = testing_support::RunGame("--headless --frames 5 --consent --data-dir '" + dir + "'");
+        EXPECT_EQ(status, 2) << dir << out;
+        EXPECT_NE(out.find("cannot keep the game's data in"), std::string::npos) << dir << out;
+        EXPECT_EQ(out.find("frames 5"), std::string::npos) << "the game must not run: " << out;
+    }
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
 }

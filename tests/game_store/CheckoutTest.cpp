@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "engine/core/Screen.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PlayerManager.h"
+#include "game/player/PlayerObject.h"
 #include "game/interaction/ActionButton.h"
 #include "game/people/ClientManager.h"
 #include "game/people/StoreClient.h"
@@ -422,3 +426,40 @@ TEST_F(CheckoutSale, ChangeButtonsReadTheirFaceValueAndStopAtAHundredDollars) {
 }
 
 }  // namespace
+
+TEST_F(CheckoutSale, SeatedAtTheCounterTheUnitsTheCustomerAndThePaymentAreOnEveryScreenShape) {
+    // The real body, seated by the counter as a tap on it does, its camera at the angle the
+    // game manager gives it for the screen's shape.
+    engine::GameObject* body = scene->Instantiate(engine::Prefab("_Prefabs/Player"), {0, 0.02f, 0}, engine::Quat(1, 0, 0, 0));
+    scene->CreateGameObject("PlayerManager")->AddComponent<PlayerManager>()->_playerObject = body->GetComponent<PlayerObject>();
+    auto* cam = body->GetComponent<PlayerObject>()->Camera()->GetComponent<engine::Camera>();
+    StoreClient* client = Customer(first, {1.99f, 2.50f, 0.75f});
+    SitAt(first);
+    Seconds(2.5f);  // the glide to the seat
+    const engine::Vec3 seat = first->PlayerPosition->transform()->position() - body->transform()->position();
+    ASSERT_LT(glm::length(seat), 0.01f);
+
+    std::vector<std::pair<std::string, engine::Vec3>> seen;
+    for (size_t i = 0; i < first->CheckoutedProducts.size(); ++i)
+        seen.emplace_back("unit " + std::to_string(i + 1), first->CheckoutedProducts[i]->transform()->position());
+    const engine::Vec3 feet = client->transform()->position();
+    seen.emplace_back("customer's knees", feet + engine::Vec3{0, 0.5f, 0});
+    seen.emplace_back("customer's head", feet + engine::Vec3{0, 1.6f, 0});
+    seen.emplace_back("card terminal", first->CardPos->transform()->position());
+    seen.emplace_back("bill", first->toPayAmount->transform()->position());
+    ASSERT_EQ(seen.size(), 7u);
+
+    struct Shape { int w, h; };
+    const Shape shapes[] = {{1280, 720}, {1024, 768}, {1080, 1080}, {720, 1280}, {1080, 2340}};
+    cam->fieldOfView = 80;
+    for (const Shape& shape : shapes) {
+        engine::Screen::SetSize(shape.w, shape.h);
+        for (const auto& [what, world] : seen) {
+            const engine::Vec3 v = cam->WorldToViewportPoint(world);
+            EXPECT_GT(v.z, 0) << what << " at " << shape.w << "x" << shape.h;
+            EXPECT_TRUE(v.x > 0.02f && v.x < 0.98f && v.y > 0.02f && v.y < 0.98f)
+                << what << " at " << shape.w << "x" << shape.h << " shows at " << v.x << ", " << v.y;
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
+}

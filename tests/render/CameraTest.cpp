@@ -78,6 +78,42 @@ TEST_F(CameraMath, ProjectionPutsThePointWhereTheScreenMathSays) {
     EXPECT_LT(nearer.z / nearer.w, ndc.z);
 }
 
+TEST_F(CameraMath, ANarrowScreenKeepsTheLandscapeHorizontalAngle) {
+    // tan of half the horizontal angle a 60 degree camera shows at 16:9.
+    const float landscapeHalfWidth = std::tan(30.f * math::Deg2Rad) * 16.f / 9.f;
+    struct Shape { int w, h; float halfWidth; };  // halfWidth 0: the vertical angle holds
+    const Shape shapes[] = {{1280, 720, landscapeHalfWidth}, {2340, 1080, 0}, {1024, 768, landscapeHalfWidth},
+                            {1080, 1080, landscapeHalfWidth}, {720, 1280, landscapeHalfWidth}, {1080, 2340, landscapeHalfWidth}};
+    const Transform* t = cam->transform();
+    for (const Shape& s : shapes) {
+        Screen::SetSize(s.w, s.h);
+        const float aspect = static_cast<float>(s.w) / static_cast<float>(s.h);
+        const float halfWidth = s.halfWidth > 0 ? s.halfWidth : std::tan(30.f * math::Deg2Rad) * aspect;
+        const float halfHeight = halfWidth / aspect;
+        const Vec3 ahead = t->position() + t->forward() * 4.f;
+        const Vec3 rightEdge = ahead + t->right() * (4.f * halfWidth);
+        const Vec3 topEdge = ahead + t->up() * (4.f * halfHeight);
+        EXPECT_NEAR(cam->WorldToScreenPoint(rightEdge).x, static_cast<float>(s.w), 0.05f) << s.w << "x" << s.h;
+        EXPECT_NEAR(cam->WorldToScreenPoint(topEdge).y, static_cast<float>(s.h), 0.05f) << s.w << "x" << s.h;
+        EXPECT_NEAR(std::tan(cam->verticalFieldOfView() * math::Deg2Rad * 0.5f), halfHeight, 1e-4f) << s.w << "x" << s.h;
+        // What is drawn, what a tap picks and what the screen math says stay one view.
+        const Vec3 p = ahead + t->right() * (3.5f * halfWidth) - t->up() * (3.f * halfHeight);
+        const Vec4 clip = cam->viewProjectionMatrix() * Vec4(p, 1);
+        const Vec3 sp = cam->WorldToScreenPoint(p);
+        EXPECT_NEAR((clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(s.w), sp.x, 0.05f) << s.w << "x" << s.h;
+        EXPECT_NEAR((clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(s.h), sp.y, 0.05f) << s.w << "x" << s.h;
+        const Ray r = cam->ScreenPointToRay(Vec2{sp.x, sp.y});
+        ExpectNear(glm::normalize(p - r.origin), r.direction);
+        ExpectNear(cam->ScreenToWorldPoint(sp), p);
+    }
+    // A wide angle on a tall screen stops short of folding the view over.
+    Screen::SetSize(400, 4000);
+    cam->fieldOfView = 120;
+    EXPECT_LE(cam->verticalFieldOfView(), 160.f);
+    EXPECT_GT(cam->verticalFieldOfView(), 120.f);
+    Screen::SetSize(1280, 720);
+}
+
 TEST(CameraMain, TaggedEnabledCameraWinsElseFirstEnabled) {
     Scene scene;
     EXPECT_EQ(Camera::main(), nullptr);

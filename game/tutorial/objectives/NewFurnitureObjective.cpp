@@ -12,11 +12,7 @@ namespace game {
 
 void NewFurnitureObjective::Configure(engine::Fields& f) {
     PlayerObjective::Configure(f);
-    std::vector<int> AlloweFurnituresIds;
-    for (StorageType t : AlloweFurnitures) AlloweFurnituresIds.push_back(static_cast<int>(t));
-    f("AlloweFurnitures", AlloweFurnituresIds);
-    AlloweFurnitures.clear();
-    for (int id : AlloweFurnituresIds) AlloweFurnitures.push_back(static_cast<StorageType>(id));
+    f("AlloweFurnitures", AlloweFurnitures);  // storage types by number, as the content writes them
     f("completeIfOwnAny", completeIfOwnAny);
 }
 

@@ -10,11 +10,7 @@ namespace game {
 
 void PutProductOnStorageFurnitureObjective::Configure(engine::Fields& f) {
     PlayerObjective::Configure(f);
-    std::vector<int> allowedTypesIds;
-    for (StorageType t : allowedTypes) allowedTypesIds.push_back(static_cast<int>(t));
-    f("allowedTypes", allowedTypesIds);
-    allowedTypes.clear();
-    for (int id : allowedTypesIds) allowedTypes.push_back(static_cast<StorageType>(id));
+    f("allowedTypes", allowedTypes);  // storage types by number, as the content writes them
 }
 
 void PutProductOnStorageFurnitureObjective::SetActive() {
