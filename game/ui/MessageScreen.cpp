@@ -1,5 +1,7 @@
 #include "game/ui/MessageScreen.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -22,8 +24,18 @@ void MessageScreen::Awake() {
 
 void MessageScreen::ShiftMessageLeft(bool left) {
     if (!InteractionHint) return;
-    if (auto* rect = InteractionHint->GetComponent<engine::ui::RectTransform>())
-        rect->anchoredPosition.x = left ? -200.f : 0.f;
+    auto* rect = InteractionHint->GetComponent<engine::ui::RectTransform>();
+    if (!rect) return;
+    // Out of the way of a screen on the right, but never past the left edge: on a narrow
+    // screen the line moves only as far as the room beside it allows.
+    float shift = left ? 200.f : 0.f;
+    if (left)
+        if (const engine::Transform* parent = InteractionHint->transform()->parent()) {
+            const engine::ui::Rect room = engine::ui::ComputeLayout(parent->gameObject()).rect;
+            const float spare = (room.max.x - room.min.x - rect->sizeDelta.x) * 0.5f;
+            shift = std::clamp(spare, 0.f, shift);
+        }
+    rect->anchoredPosition.x = -shift;
 }
 
 void MessageScreen::SetMainLine(const std::string& label, const engine::Color& color) {

@@ -148,7 +148,13 @@ TEST_F(Screens, ErrorsHideAfterTheirTimeOrStayUntilReplaced) {
     ui_->ShowErrorMessage("Wrong change", true, 0.f);
     Frame(600);
     EXPECT_TRUE(MainLineShown());
-    EXPECT_FLOAT_EQ(Line().InteractionHint->GetComponent<engine::ui::RectTransform>()->anchoredPosition.x, -200.f);
+    {
+        // On this tall screen the line moves left only as far as it stays on the screen.
+        const engine::ui::Rect line = engine::ui::ComputeLayout(Line().InteractionHint.get()).rect;
+        const engine::ui::Rect screen = engine::ui::ComputeLayout(Line().gameObject()).rect;
+        EXPECT_LT(Line().InteractionHint->GetComponent<engine::ui::RectTransform>()->anchoredPosition.x, 0.f);
+        EXPECT_GE(line.min.x, screen.min.x - 0.01f);
+    }
     ui_->ShowInteractionInfo("Open the box", "", false);
     EXPECT_EQ(Line().ActionName->text(), "Open the box");
     EXPECT_EQ(Line().ActionName->color, engine::Color(1, 1, 1, 1));
