@@ -187,17 +187,23 @@ BUBBLE = {
 }
 
 
-def main():
+def write_looks(doc, folder, looks, make_look):
+    """Writes one template a look into content/_Prefabs/<folder> (or --out); returns the folder."""
     here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(here, "..", "content", "_Prefabs", "People"))
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(here, "..", "content", "_Prefabs", folder))
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    for entry in LOOKS:
+    for entry in looks:
         with open(os.path.join(args.out, entry[0] + ".json"), "w") as f:
-            json.dump(look(*entry), f, indent=1)
+            json.dump(make_look(*entry), f, indent=1)
             f.write("\n")
-    with open(os.path.join(args.out, "ClientInfo.json"), "w") as f:
+    return args.out
+
+
+def main():
+    out = write_looks(__doc__, "People", LOOKS, look)
+    with open(os.path.join(out, "ClientInfo.json"), "w") as f:
         json.dump(BUBBLE, f, indent=1)
         f.write("\n")
 

@@ -11,11 +11,8 @@ idle, walk and the scan-and-book gesture. The output is the same on every run.
     python3 scripts/make_workers.py --out DIR
 """
 
-import argparse
-import json
-import os
 
-from make_people import head, keys, limb, part, swing, walk_clip
+from make_people import head, keys, limb, part, swing, walk_clip, write_looks
 
 UNIFORM = "#1f8a4c"
 APRON = "#f3ead2"
@@ -84,15 +81,7 @@ def look(name, skin, hair):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=os.path.join(here, "..", "content", "_Prefabs", "Workers"))
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    for entry in LOOKS:
-        with open(os.path.join(args.out, entry[0] + ".json"), "w") as f:
-            json.dump(look(*entry), f, indent=1)
-            f.write("\n")
+    write_looks(__doc__, "Workers", LOOKS, look)
 
 
 if __name__ == "__main__":
