@@ -160,7 +160,9 @@ std::string FocusName() {
 std::string Carrying() {
     const auto* interaction = game::InteractionSystem::Instance();
     const game::CardboxGeneral* box = interaction ? interaction->GetGrabbedCardbox() : nullptr;
-    if (!box) return interaction && interaction->GetGrabbedObject() ? interaction->GetGrabbedObject()->gameObject()->name() : "-";
+    if (!box)
+        return interaction && interaction->GetGrabbedObject() ? interaction->GetGrabbedObject()->gameObject()->name()
+                                                              : "-";
     const game::GeneralProduct* product = box->GetProductData();
     return fmt::format("{} {} {}", product ? product->AssetName() : box->gameObject()->name(), box->GetProductsNumber(),
                        box->IsOpened() ? "open" : "closed");
@@ -237,11 +239,10 @@ std::string PlayerPlace() {
 #endif
 
 bool RunReport::Knows(std::string_view name) {
-    static constexpr std::string_view names[] = {"money", "premium", "checkouts", "level", "day", "time",
-                                                 "state", "screen", "store", "boxes", "spent", "shelved",
-                                                 "focus", "carrying", "actions", "x", "z", "heading", "pitch",
-                                                 "customers", "queue", "waiting", "counter", "bill", "change", "tutorial",
-                                                 "controls"};
+    static constexpr std::string_view names[] = {
+        "money", "premium",   "checkouts", "level",   "day",      "time",    "state",  "screen",   "store",
+        "boxes", "spent",     "shelved",   "focus",   "carrying", "actions", "x",      "z",        "heading",
+        "pitch", "customers", "queue",     "waiting", "counter",  "bill",    "change", "tutorial", "controls"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
@@ -260,7 +261,8 @@ std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::str
     if (name == "bill" || name == "change") {
         const game::Checkout* counter = SeatedCheckout();
         if (!counter) return std::nullopt;
-        const float amount = name == "bill" ? counter->currentPayment : counter->requiredChange - counter->currentChange;
+        const float amount =
+            name == "bill" ? counter->currentPayment : counter->requiredChange - counter->currentChange;
         return fmt::format("{:.2f}", std::max(0.f, amount));
     }
     if (name == "customers" || name == "queue") {
@@ -329,19 +331,18 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
 #ifdef STOREGAME_HAS_GAME
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
-        std::printf("money %.2f premium %d checkouts %d level %d day %d\n", saver->GetDollars(),
-                    saver->GetPremium(), saver->GetCheckouts(), saver->GetStoreLevel() + 1, saver->GetDayNumber());
+        std::printf("money %.2f premium %d checkouts %d level %d day %d\n", saver->GetDollars(), saver->GetPremium(),
+                    saver->GetCheckouts(), saver->GetStoreLevel() + 1, saver->GetDayNumber());
     }
     if (auto* clock = game::GameTimeManager::Instance())
         std::printf("time %.0f state %s\n", clock->CurrentTime(), game::ToString(clock->CurrentDayState()));
     const std::string screen = ScreenName();
     if (screen == "GDPRUI")
-        std::printf("screen GDPRUI\nconsent panel %s\n",
-                    Corvane::GDPR::GDPRMain::_gdprUi->ShownPanelName().c_str());
-    else if (!screen.empty())
-        std::printf("screen %s\n", screen.c_str());
+        std::printf("screen GDPRUI\nconsent panel %s\n", Corvane::GDPR::GDPRMain::_gdprUi->ShownPanelName().c_str());
+    else if (!screen.empty()) std::printf("screen %s\n", screen.c_str());
     if (auto* env = game::Environment::Instance()) {
-        std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed", BoxesOnTheFloor(*env));
+        std::printf("store %s boxes on the floor %ld\n", env->IsMarketaOpen() ? "open" : "closed",
+                    BoxesOnTheFloor(*env));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
         std::printf("vehicles sold %d\n", vehicles.sold);
         if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {

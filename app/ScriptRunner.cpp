@@ -108,7 +108,8 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text) {
             step.kind = Step::Kind::Type;
             step.path = j.value("keys", std::string());
             step.wait.value = j.value("value", std::string());
-            if (step.path.empty() || step.path.front() != '/') return bad("a type needs \"keys\": a path from the root");
+            if (step.path.empty() || step.path.front() != '/')
+                return bad("a type needs \"keys\": a path from the root");
             if (!RunReport::Knows(step.wait.value)) return bad("a type needs a \"value\" the report knows");
         } else if (event == "loop") {
             step.kind = Step::Kind::Loop;
@@ -247,7 +248,8 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame,
         }
         if (step.kind == Step::Kind::Loop) {
             const bool again = Met(scene, step.wait, spending);
-            std::printf("%s %s at frame %ld\n", again ? "looping while" : "loop done:", step.wait.Describe().c_str(), frame);
+            std::printf("%s %s at frame %ld\n", again ? "looping while" : "loop done:", step.wait.Describe().c_str(),
+                        frame);
             StartPart(again ? part_ + 1 : step.jump, frame);
             continue;
         }
@@ -319,16 +321,17 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame,
         }
         if (frame - waitingSince_ >= step.wait.within) {
             const auto value = RunReport::Value(scene, step.wait.value, spending);
-            failure_ = fmt::format("not met: wait for {} (line {}, {} frames from frame {}; it was {})",
-                                   step.wait.Describe(), step.line, step.wait.within, waitingSince_,
-                                   value ? *value : std::string("unknown"));
+            failure_ =
+                fmt::format("not met: wait for {} (line {}, {} frames from frame {}; it was {})", step.wait.Describe(),
+                            step.line, step.wait.within, waitingSince_, value ? *value : std::string("unknown"));
             std::printf("%s\n", failure_.c_str());
             return Status::Failed;
         }
         break;
     }
     size_t played = 0;
-    while (played < queued_.size() && queued_[played].frame <= frame) engine::input::InputQueue::Push(queued_[played++].event);
+    while (played < queued_.size() && queued_[played].frame <= frame)
+        engine::input::InputQueue::Push(queued_[played++].event);
     queued_.erase(queued_.begin(), queued_.begin() + static_cast<long>(played));
     return status;
 }
@@ -347,8 +350,7 @@ bool ScriptRunner::ReportUnplayed() const {
                 std::printf("not typed: %s on %s (line %d)\n", step.wait.value.c_str(), step.path.c_str(), step.line);
             else if (step.kind == Step::Kind::Wait)
                 std::printf("not met: wait for %s (line %d)\n", step.wait.Describe().c_str(), step.line);
-            else
-                std::printf("not reached: quit (line %d)\n", step.line);
+            else std::printf("not reached: quit (line %d)\n", step.line);
         }
     return all;
 }

@@ -64,7 +64,7 @@ private:
         bool repeat = false;
         std::optional<Wait> when;  // a press, type or wait is left out when this does not hold
         size_t jump = 0;           // a loop's part after its end; an end's loop part
-        std::string typing;  // what a type still has to press, read when it came due
+        std::string typing;        // what a type still has to press, read when it came due
         bool reading = false;
     };
     struct Part {

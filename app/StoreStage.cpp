@@ -83,9 +83,9 @@ void StockShelves(engine::Scene& scene) {
         {"Shelf", 1.8f, {{5, 6}, {6, 12}, {7, 12}, {21, 8}}},
     };
     for (const Piece& p : pieces) {
-        engine::GameObject* go = scene.Instantiate(engine::Prefab(std::string("_Prefabs/Furniture/") + p.model),
-                                                   engine::Vec3{p.x, 0, 0.5f}, engine::Quat(1, 0, 0, 0),
-                                                   env->Store->CupboardsParent->transform());
+        engine::GameObject* go =
+            scene.Instantiate(engine::Prefab(std::string("_Prefabs/Furniture/") + p.model), engine::Vec3{p.x, 0, 0.5f},
+                              engine::Quat(1, 0, 0, 0), env->Store->CupboardsParent->transform());
         auto* cup = go ? go->GetComponent<game::Cupboard>() : nullptr;
         if (!cup) continue;
         go->transform()->SetEulerAngles({0, 180, 0});
@@ -103,9 +103,8 @@ struct KitchenMachine {
     int product, units;
     bool done;  // run and finished by the time of the look
 };
-const KitchenMachine kKitchen[] = {{"Fryer", -5.4f, 23, 5, false},
-                                   {"Griller", -4.3f, 24, 8, false},
-                                   {"BurgerOven", -3.15f, 25, 6, true}};
+const KitchenMachine kKitchen[] = {
+    {"Fryer", -5.4f, 23, 5, false}, {"Griller", -4.3f, 24, 8, false}, {"BurgerOven", -3.15f, 25, 6, true}};
 
 void SetUpKitchen(engine::Scene& scene) {
     game::Environment* env = game::Environment::Instance();
@@ -152,7 +151,9 @@ game::StoreClient* SendCustomer(engine::Scene& scene, game::Checkout* counter) {
     engine::GameObject* go = scene.CreateGameObject("StandInCustomer");
     go->transform()->SetPosition(counter->GetCheckoutPosition()->transform()->position());
     go->transform()->SetEulerAngles({0, 90, 0});
-    nlohmann::json body = {{"name", "Body"}, {"position", {0, 0.85, 0}}, {"scale", {0.5, 0.85, 0.5}},
+    nlohmann::json body = {{"name", "Body"},
+                           {"position", {0, 0.85, 0}},
+                           {"scale", {0.5, 0.85, 0.5}},
                            {"components", {{{"type", "MeshRenderer"}, {"mesh", "Capsule"}, {"color", "#5d6d7e"}}}}};
     scene.InstantiateJson(body, go->transform());
     auto* client = go->AddComponent<game::StoreClient>();
@@ -163,7 +164,8 @@ game::StoreClient* SendCustomer(engine::Scene& scene, game::Checkout* counter) {
     counter->StartCheckout(client);
     auto* products = game::ProductManager::Instance();
     for (const auto& [id, price] : std::vector<std::pair<int, float>>{{1, 3.49f}, {18, 1.25f}, {9, 2.5f}}) {
-        game::ShopProduct* unit = products ? products->SpawnProduct(game::Catalogue::Main().GetProductData(id)) : nullptr;
+        game::ShopProduct* unit =
+            products ? products->SpawnProduct(game::Catalogue::Main().GetProductData(id)) : nullptr;
         if (!unit) continue;
         unit->currentPrice = price;
         counter->AddProductToCheckout(unit);
@@ -238,8 +240,9 @@ void PlaceVehicle(engine::Scene& scene) {
     game::Environment* env = game::Environment::Instance();
     auto* products = game::ProductManager::Instance();
     if (!env || !env->Store || !env->Store->CupboardsParent || !products) return;
-    engine::GameObject* go = scene.Instantiate(engine::Prefab("_Prefabs/Furniture/VehicleSpot"), engine::Vec3{-0.6f, 0, -1.6f},
-                                               engine::Quat(1, 0, 0, 0), env->Store->CupboardsParent->transform());
+    engine::GameObject* go =
+        scene.Instantiate(engine::Prefab("_Prefabs/Furniture/VehicleSpot"), engine::Vec3{-0.6f, 0, -1.6f},
+                          engine::Quat(1, 0, 0, 0), env->Store->CupboardsParent->transform());
     auto* cupboard = go ? go->GetComponent<game::Cupboard>() : nullptr;
     if (!cupboard) return;
     env->Store->AddNewFurnitureIfNeeded(cupboard);
@@ -337,7 +340,8 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
             saver->IncreaseCheckouts();
         SendCustomer(scene, counter);
         // Next to the counter first, so the walk to the seat is a step, not the whole store.
-        if (auto* manager = game::PlayerManager::Instance(); manager && manager->GetPlayerObject() && counter->PlayerLeftPosition)
+        if (auto* manager = game::PlayerManager::Instance();
+            manager && manager->GetPlayerObject() && counter->PlayerLeftPosition)
             manager->GetPlayerObject()->transform()->SetPosition(counter->PlayerLeftPosition->transform()->position());
         counter->OnInteraction(game::InteractionSystem::Instance());
         return;

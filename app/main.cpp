@@ -255,7 +255,8 @@ int RunWindow(const Options& o) {
         engine::Scene scene;
         scene.LoadFromResource(o.sceneName);
         ApplyOptions(o);
-        const long frames = shot ? (o.frames < 0 ? 5 : std::max(1L, o.frames)) : (script ? RunLength(o, script) : o.frames);
+        const long frames =
+            shot ? (o.frames < 0 ? 5 : std::max(1L, o.frames)) : (script ? RunLength(o, script) : o.frames);
         double busySeconds = 0;
         long timed = 0, f = 0;
         auto last = Clock::now();
@@ -289,8 +290,9 @@ int RunWindow(const Options& o) {
             window->EndFrame();
             if ((shot && f == frames - 1) || seriesShot) {
                 const auto pixels = renderer.ReadPixels(window->drawableWidth(), window->drawableHeight());
-                const std::string file =
-                    shot && f == frames - 1 ? o.screenshot : (std::filesystem::path(o.screenshotDir) / SeriesName(f)).string();
+                const std::string file = shot && f == frames - 1
+                                             ? o.screenshot
+                                             : (std::filesystem::path(o.screenshotDir) / SeriesName(f)).string();
                 if (!engine::WritePng(file, window->drawableWidth(), window->drawableHeight(), pixels)) status = 1;
             }
             window->Present();
@@ -352,31 +354,35 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "--screenshot-every wants a number of frames above 0 and a folder\n");
                 return 2;
             }
-        }
-        else if (a == "--stage") {
+        } else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(stderr, "--stage wants shelves, cash, card, customers, services, placing, placing-blocked or vehicles\n");
+                std::fprintf(
+                    stderr,
+                    "--stage wants shelves, cash, card, customers, services, placing, placing-blocked or vehicles\n");
                 return 2;
             }
-        }
-        else if (a == "--time-multiplier") {
+        } else if (a == "--time-multiplier") {
             o.timeMultiplier = std::strtof(next().c_str(), nullptr);
             if (!(o.timeMultiplier > 0)) {
                 std::fprintf(stderr, "--time-multiplier wants a number above 0\n");
                 return 2;
             }
-        }
-        else if (a == "--size") {
+        } else if (a == "--size") {
             const std::string v = next();
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64 ||
                 o.width > 8192 || o.height > 8192) {
                 std::fprintf(stderr, "--size wants WIDTHxHEIGHT, e.g. 1280x720\n");
                 return 2;
             }
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "unknown option %s\n", a.c_str());
+            Usage();
+            return 2;
         }
-        else if (a == "--help" || a == "-h") { Usage(); return 0; }
-        else { std::fprintf(stderr, "unknown option %s\n", a.c_str()); Usage(); return 2; }
     }
     if (o.headless && (!o.screenshot.empty() || o.screenshotEvery > 0)) {
         std::fprintf(stderr, "screenshots need the window; leave out --headless\n");

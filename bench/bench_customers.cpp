@@ -113,7 +113,8 @@ struct BusyStore {
         auto* c = go->AddComponent<game::Checkout>();
         for (int i = 0; i < 6; ++i) {
             GameObject* slot = scene->CreateGameObject("Slot", go->transform());
-            slot->transform()->SetPositionAndRotation(at + Vec3{0, 0, 0.8f * static_cast<float>(i)}, math::Euler(0, 180, 0));
+            slot->transform()->SetPositionAndRotation(at + Vec3{0, 0, 0.8f * static_cast<float>(i)},
+                                                      math::Euler(0, 180, 0));
             c->queuePositions.emplace_back(slot);
         }
         game::Environment::Instance()->Store->checkouts.emplace_back(c);

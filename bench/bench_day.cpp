@@ -62,8 +62,7 @@ public:
         for (long f = 0; f < 30; ++f) Frame();
         if (auto* env = game::Environment::Instance(); env && game::ProductManager::Instance())
             for (int id : {1, 3, 5, 8, 13, 18})
-                if (const auto* pd = game::ProductManager::Instance()->GetProductData(id))
-                    env->SpawnSingleCardbox(pd);
+                if (const auto* pd = game::ProductManager::Instance()->GetProductData(id)) env->SpawnSingleCardbox(pd);
         for (long f = 0; f < 60; ++f) Frame();
     }
     ~BusyStore() {

@@ -27,11 +27,11 @@ struct Store {
         box({0, -0.1f, 0}, {30, 0.2f, 20}, 11);
         for (int row = 0; row < 4; ++row)
             for (int i = 0; i < 5; ++i)
-                box({-10.f + 5.f * static_cast<float>(i), 0.9f, -6.f + 4.f * static_cast<float>(row)}, {3, 1.8f, 0.6f}, 0);
+                box({-10.f + 5.f * static_cast<float>(i), 0.9f, -6.f + 4.f * static_cast<float>(row)}, {3, 1.8f, 0.6f},
+                    0);
         std::mt19937 rng(7);
         std::uniform_real_distribution<float> x(-14, 14), z(-9, 9), y(0.3f, 3);
-        for (int i = 0; i < boxes; ++i)
-            box({x(rng), y(rng), z(rng)}, Vec3(0.4f), 6)->AddComponent<Rigidbody>();
+        for (int i = 0; i < boxes; ++i) box({x(rng), y(rng), z(rng)}, Vec3(0.4f), 6)->AddComponent<Rigidbody>();
         world().SyncTransforms();
     }
     PhysicsWorld& world() { return scene->System<PhysicsWorld>(); }
@@ -61,7 +61,8 @@ void BM_FocusRayShelvedUnits(benchmark::State& state) {
     Scene& scene = *store.scene;
     for (int s = 0; s < 20; ++s) {
         GameObject* shelf = scene.CreateGameObject("Shelf");
-        shelf->transform()->SetPosition({-10.f + static_cast<float>(s % 5) * 5.f, 0, -6.f + static_cast<float>(s / 5) * 4.f});
+        shelf->transform()->SetPosition(
+            {-10.f + static_cast<float>(s % 5) * 5.f, 0, -6.f + static_cast<float>(s / 5) * 4.f});
         for (int level = 0; level < 4; ++level) {
             GameObject* row = scene.CreateGameObject("Level", shelf->transform());
             row->transform()->SetLocalPosition({0, 0.3f + 0.4f * static_cast<float>(level), 0});

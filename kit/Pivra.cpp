@@ -107,7 +107,9 @@ std::optional<std::string> Pivra::AppKey() {
     return _configuration->ApplicationKey;
 }
 
-PivraDataDownloader* Pivra::DataDownloader() { return PersistentHelper(_dataDownloader, PivraDataDownloader::ObjectName); }
+PivraDataDownloader* Pivra::DataDownloader() {
+    return PersistentHelper(_dataDownloader, PivraDataDownloader::ObjectName);
+}
 
 Utils::PivraRoutineRunner* Pivra::RoutineRunner() { return PersistentHelper(routineRunner_, "[PivraRoutineRunner]"); }
 
@@ -141,7 +143,8 @@ std::vector<Pivra::SupportedAdsNetwork> Pivra::SupportedAdsNetworks() {
     return _adsNetworksSystem ? _adsNetworksSystem->SupportedAdsNetworks() : std::vector<SupportedAdsNetwork>{};
 }
 
-std::optional<std::vector<Pivra::SupportedAdsNetwork>> Pivra::GetSupportedAdsNetworksForType(std::string_view adTypeName) {
+std::optional<std::vector<Pivra::SupportedAdsNetwork>> Pivra::GetSupportedAdsNetworksForType(
+    std::string_view adTypeName) {
     if (!_adsNetworksSystem) return std::nullopt;
     const auto* networks = _adsNetworksSystem->GetSupportedAdsNetworksForType(adTypeName);
     if (!networks) return std::nullopt;

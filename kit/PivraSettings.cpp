@@ -51,7 +51,9 @@ const std::string& PivraSettings::PrivacyPolicyURL() { return Current().privacyU
 const std::string& PivraSettings::ApplicationKey() { return Current().applicationKey; }
 void PivraSettings::SetApplicationKey(std::string key) { Current().applicationKey = std::move(key); }
 const std::string& PivraSettings::ServerAddress() { return Current().server; }
-void PivraSettings::SetServerAddress(std::string address) { Current().server = WithoutTrailingSlash(std::move(address)); }
+void PivraSettings::SetServerAddress(std::string address) {
+    Current().server = WithoutTrailingSlash(std::move(address));
+}
 const std::string& PivraSettings::TestServerAddress() { return Current().testServer; }
 void PivraSettings::SetTestServerAddress(std::string address) {
     Current().testServer = WithoutTrailingSlash(std::move(address));

@@ -23,8 +23,8 @@ public:
     static RecordingAudioDevice* Recorder();
 
     // Plays a clip by content name; 0 when the clip is missing.
-    static AudioVoice Play(std::string_view clip, AudioChannel channel = AudioChannel::Effects,
-                           bool loop = false, float volume = 1.f);
+    static AudioVoice Play(std::string_view clip, AudioChannel channel = AudioChannel::Effects, bool loop = false,
+                           float volume = 1.f);
     static void Stop(AudioVoice voice) { Device().Stop(voice); }
     static void StopChannel(AudioChannel channel) { Device().StopChannel(channel); }
     static void StopAll() { Device().StopAll(); }

@@ -19,7 +19,9 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;
     return cache;
 }
-uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 }  // namespace
 

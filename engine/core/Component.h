@@ -51,7 +51,8 @@ public:
     // Fills the configurable fields from the scene or template content.
     virtual void Configure(Fields&) {}
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
@@ -74,7 +75,7 @@ private:
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
-    bool live_ = false;      // OnEnable ran and OnDisable has not
+    bool live_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroying_ = false;
     unsigned phases_ = AllPhases;
@@ -97,14 +98,14 @@ T* Component::GetComponent() const {
 
 // Declares the component's class name; put it first in the class body.
 // A subclass that does not declare itself runs every step, to be safe.
-#define ENGINE_COMPONENT(Type)                                                                  \
-public:                                                                                         \
-    static constexpr const char* kTypeName = #Type;                                            \
-    const char* TypeName() const override { return kTypeName; }                                \
-    unsigned UsedPhases() const override {                                                     \
+#define ENGINE_COMPONENT(Type)                                                                    \
+public:                                                                                           \
+    static constexpr const char* kTypeName = #Type;                                               \
+    const char* TypeName() const override { return kTypeName; }                                   \
+    unsigned UsedPhases() const override {                                                        \
         return typeid(*this) == typeid(Type) ? ::engine::Component::PhasesOf<Type>() : AllPhases; \
-    }                                                                                           \
-                                                                                                \
+    }                                                                                             \
+                                                                                                  \
 private:
 
 #define ENGINE_CONCAT_INNER(a, b) a##b
@@ -112,8 +113,8 @@ private:
 
 // Joins the component type to the registry under its declared class name; put it once
 // in the type's .cpp (a qualified name such as game::Store is fine).
-#define ENGINE_REGISTER_COMPONENT(Type)                                                   \
-    namespace {                                                                           \
-    [[maybe_unused]] const bool ENGINE_CONCAT(engine_registered_, __LINE__) =             \
-        ::engine::ComponentRegistry::Register<Type>(Type::kTypeName);                     \
+#define ENGINE_REGISTER_COMPONENT(Type)                                       \
+    namespace {                                                               \
+    [[maybe_unused]] const bool ENGINE_CONCAT(engine_registered_, __LINE__) = \
+        ::engine::ComponentRegistry::Register<Type>(Type::kTypeName);         \
     }

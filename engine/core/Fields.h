@@ -49,10 +49,18 @@ private:
     std::vector<std::function<void()>> deferred_;
 };
 
-template <class T> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type { using type = T; };
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type { using type = T; };
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using type = T;
+};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {
+    using type = T;
+};
 
 // Where the relative paths of one component's fields start. A component of a template
 // copy holds fields of two texts: the template's (from `own`, the copy's root) and those
@@ -112,9 +120,8 @@ void Fields::ReadRef(std::string_view name, const nlohmann::json& j, Ref<T>& val
         if constexpr (std::is_same_v<T, GameObject>) {
             value = this_ctx->FindObject(j, root);
         } else {
-            Component* c = this_ctx->FindComponent(j, root, [](GameObject* go) -> Component* {
-                return go->GetComponent<T>();
-            });
+            Component* c =
+                this_ctx->FindComponent(j, root, [](GameObject* go) -> Component* { return go->GetComponent<T>(); });
             value = dynamic_cast<T*>(c);
         }
         if (!value)
@@ -136,9 +143,7 @@ void Fields::Read(std::string_view name, const nlohmann::json& j, T& value) {
         } else {
             value = j.get<T>();
         }
-    } catch (const std::exception& e) {
-        Log::Error("{}: field {} cannot be read: {}", owner_, name, e.what());
-    }
+    } catch (const std::exception& e) { Log::Error("{}: field {} cannot be read: {}", owner_, name, e.what()); }
 }
 
 }  // namespace engine

@@ -53,13 +53,23 @@ public:
     Component* AddComponentByName(std::string_view typeName);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
-    template <class T> bool TryGetComponent(T*& out) const { out = GetComponent<T>(); return out != nullptr; }
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+    template <class T>
+    bool TryGetComponent(T*& out) const {
+        out = GetComponent<T>();
+        return out != nullptr;
+    }
     // By registered class name; derived classes match their bases' names.
     Component* GetComponentByName(std::string_view typeName) const;
 
@@ -71,7 +81,8 @@ private:
     friend class Scene;
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
-    template <class T, class F> void WalkDown(bool includeInactive, F&& f) const;
+    template <class T, class F>
+    void WalkDown(bool includeInactive, F&& f) const;
 
     Scene* scene_;
     std::string name_;

@@ -63,9 +63,7 @@ void Log::SetLogFile(const std::string& path, size_t maxBytes, size_t oldFiles) 
         s.file = spdlog::rotating_logger_mt("engine-file", path, maxBytes, oldFiles);
         s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
         s.file->flush_on(spdlog::level::info);
-    } catch (const spdlog::spdlog_ex& e) {
-        s.logger->error("cannot open log file {}: {}", path, e.what());
-    }
+    } catch (const spdlog::spdlog_ex& e) { s.logger->error("cannot open log file {}: {}", path, e.what()); }
 }
 
 LogCapture::LogCapture() {

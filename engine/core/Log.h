@@ -23,11 +23,17 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
     template <class... A>
-    static void Info(fmt::format_string<A...> f, A&&... a) { Info(fmt::format(f, std::forward<A>(a)...)); }
+    static void Info(fmt::format_string<A...> f, A&&... a) {
+        Info(fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Warning(fmt::format_string<A...> f, A&&... a) { Warning(fmt::format(f, std::forward<A>(a)...)); }
+    static void Warning(fmt::format_string<A...> f, A&&... a) {
+        Warning(fmt::format(f, std::forward<A>(a)...));
+    }
     template <class... A>
-    static void Error(fmt::format_string<A...> f, A&&... a) { Error(fmt::format(f, std::forward<A>(a)...)); }
+    static void Error(fmt::format_string<A...> f, A&&... a) {
+        Error(fmt::format(f, std::forward<A>(a)...));
+    }
 
     // Returns a token for RemoveSink.
     static int AddSink(Sink sink);
@@ -51,7 +57,10 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    struct Line { LogLevel level; std::string text; };
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
     const std::vector<Line>& Lines() const { return lines_; }
     bool Contains(std::string_view text) const;
     int Count(std::string_view text) const;

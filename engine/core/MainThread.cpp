@@ -5,8 +5,14 @@
 
 namespace engine {
 namespace {
-std::mutex& Mutex() { static std::mutex m; return m; }
-std::vector<std::function<void()>>& Queue() { static std::vector<std::function<void()>> q; return q; }
+std::mutex& Mutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::function<void()>>& Queue() {
+    static std::vector<std::function<void()>> q;
+    return q;
+}
 }  // namespace
 
 void MainThread::Post(std::function<void()> fn) {

@@ -19,9 +19,7 @@ Quat AngleAxis(float degrees, const Vec3& axis) {
     return glm::angleAxis(degrees * Deg2Rad, axis / len);
 }
 
-Quat Euler(const Vec3& d) {
-    return AngleAxis(d.y, Up) * AngleAxis(d.x, Right) * AngleAxis(d.z, Forward);
-}
+Quat Euler(const Vec3& d) { return AngleAxis(d.y, Up) * AngleAxis(d.x, Right) * AngleAxis(d.z, Forward); }
 
 Vec3 EulerAngles(const Quat& q) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(q));

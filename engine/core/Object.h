@@ -48,7 +48,9 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) { Reset(p); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& o) { Reset(o.get()); }
+    Ref(const Ref<U>& o) {
+        Reset(o.get());
+    }
 
     void Reset(T* p = nullptr) {
         ptr_ = p;

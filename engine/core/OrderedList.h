@@ -152,12 +152,10 @@ private:
         else return h.get();
     }
     auto LowerBound(Key key) {
-        return std::lower_bound(entries_.begin(), entries_.end(), key,
-                                [](const Entry& e, Key k) { return e.key < k; });
+        return std::lower_bound(entries_.begin(), entries_.end(), key, [](const Entry& e, Key k) { return e.key < k; });
     }
     auto LowerBound(Key key) const {
-        return std::lower_bound(entries_.begin(), entries_.end(), key,
-                                [](const Entry& e, Key k) { return e.key < k; });
+        return std::lower_bound(entries_.begin(), entries_.end(), key, [](const Entry& e, Key k) { return e.key < k; });
     }
 
     std::vector<Entry> entries_;

@@ -289,8 +289,8 @@ void Scene::StopRoutines(Component* owner) {
 }
 
 size_t Scene::RunningRoutines() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                             [](const auto& r) { return !r->stopped; }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& r) { return !r->stopped; }));
 }
 
 void Scene::RunRoutines() {
@@ -312,9 +312,8 @@ void Scene::RunRoutines() {
 
 void Scene::CollectRoutines(bool all) {
     // A routine's frame is freed only when it is not the one running now.
-    std::erase_if(routines_, [all](const std::unique_ptr<RunningRoutine>& r) {
-        return (r->stopped || all) && !r->running;
-    });
+    std::erase_if(routines_,
+                  [all](const std::unique_ptr<RunningRoutine>& r) { return (r->stopped || all) && !r->running; });
 }
 
 // ---- destruction -------------------------------------------------------------------------

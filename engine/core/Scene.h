@@ -65,13 +65,17 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;  // active objects only
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     GameObject* FindWithTag(std::string_view tag) const;
-    template <class T> T* FindObjectOfType(bool includeInactive = false) const;
-    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     size_t ObjectCount() const { return objects_.size(); }
 
     // Systems.
-    template <class T> T& System();
-    template <class T> T* FindSystem() const;
+    template <class T>
+    T& System();
+    template <class T>
+    T* FindSystem() const;
 
     // Routines (through Component::StartCoroutine).
     RoutineHandle StartRoutine(Component* owner, Routine routine);
@@ -91,7 +95,10 @@ public:
 
 private:
     struct RunningRoutine;
-    struct DelayedDestroy { Ref<GameObject> object; float at; };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        float at;
+    };
 
     void Activate(Component* c);
     void Deactivate(Component* c);
@@ -108,7 +115,8 @@ private:
     void AddRoot(GameObject* go);
     GameObject* BuildObject(const nlohmann::json& j, Transform* parent, FieldContext& ctx, int depth);
     void AddSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
-    template <class F> void ForSystems(F&& f);
+    template <class F>
+    void ForSystems(F&& f);
 
     // All in creation order (roots in the order they became roots).
     OrderedList<std::unique_ptr<GameObject>> objects_;

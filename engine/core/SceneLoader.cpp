@@ -90,7 +90,8 @@ nlohmann::json Expand(const nlohmann::json& j, int depth, Origin* origin = nullp
     if (!ReadField(j, "template", name, NameOf(j))) {
         // reported; built without the template
     } else if (depth >= kMaxTemplateDepth) {
-        Log::Error("object {}: templates nest deeper than {} (does {} use itself?)", NameOf(j), kMaxTemplateDepth, name);
+        Log::Error("object {}: templates nest deeper than {} (does {} use itself?)", NameOf(j), kMaxTemplateDepth,
+                   name);
     } else if (!(base = Resources::LoadJson(name))) {
         Log::Error("object template {} not found", name);
     } else if (!base->is_object()) {
@@ -192,9 +193,7 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
         if (j.contains("position")) t->SetLocalPosition(j["position"].get<Vec3>());
         if (j.contains("rotation")) t->SetLocalEulerAngles(j["rotation"].get<Vec3>());
         if (j.contains("scale")) t->SetLocalScale(j["scale"].get<Vec3>());
-    } catch (const std::exception& e) {
-        Log::Error("object {}: bad transform: {}", go->name(), e.what());
-    }
+    } catch (const std::exception& e) { Log::Error("object {}: bad transform: {}", go->name(), e.what()); }
     if (bool active = true; ReadField(j, "active", active, name)) go->activeSelf_ = active;
     if (bool persistent = false; ReadField(j, "persistent", persistent, name) && persistent) go->DontDestroyOnLoad();
 
@@ -270,8 +269,7 @@ GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
     return InstantiateJson(*data, parent);
 }
 
-GameObject* Scene::Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation,
-                               Transform* parent) {
+GameObject* Scene::Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Transform* parent) {
     const nlohmann::json* data = prefab.data();
     if (!data) {
         Log::Error("object template {} not found", prefab.name());
@@ -343,7 +341,8 @@ void FieldContext::ResolveAll() {
 GameObject* FieldContext::FindObject(const nlohmann::json& ref, GameObject* root) const {
     std::string path;
     if (ref.is_string()) path = ref.get<std::string>();
-    else if (ref.is_object() && ref.contains("object") && ref["object"].is_string()) path = ref["object"].get<std::string>();
+    else if (ref.is_object() && ref.contains("object") && ref["object"].is_string())
+        path = ref["object"].get<std::string>();
     else if (ref.is_object() && !ref.contains("object")) path.clear();
     else return nullptr;
     if (path.empty() || path == ".") return root;

@@ -21,13 +21,22 @@ public:
 
     // Local space.
     const Vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; Touch(); }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); Touch(); }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
     Vec3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(math::Euler(e)); }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; Touch(); }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
 
     // World space.
     Vec3 position() const;
@@ -37,7 +46,10 @@ public:
     Vec3 eulerAngles() const { return math::EulerAngles(rotation()); }
     void SetEulerAngles(const Vec3& e) { SetRotation(math::Euler(e)); }
     Vec3 lossyScale() const;
-    void SetPositionAndRotation(const Vec3& p, const Quat& q) { SetPosition(p); SetRotation(q); }
+    void SetPositionAndRotation(const Vec3& p, const Quat& q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
 
     Vec3 forward() const { return rotation() * math::Forward; }
     Vec3 right() const { return rotation() * math::Right; }

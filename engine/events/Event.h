@@ -63,7 +63,8 @@ public:
     explicit operator bool() const { return active(); }
 
 private:
-    template <class...> friend class Event;
+    template <class...>
+    friend class Event;
     explicit Subscription(std::weak_ptr<detail::EventHandlerState> h) : handler_(std::move(h)) {}
     std::weak_ptr<detail::EventHandlerState> handler_;
 };

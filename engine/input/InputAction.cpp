@@ -83,8 +83,11 @@ Vec2 InputAction::Compute() const {
             float v = InputDevices::ReadControl(bindings_[k].path).x;
             if (mode != CompositeMode::Analog) v = v >= 0.5f ? 1.f : 0.f;
             const std::string part = Lower(bindings_[k].name);
-            float* slot = part == "up" ? &up : part == "down" ? &down : part == "left" ? &left
-                        : part == "right" ? &right : nullptr;
+            float* slot = part == "up"      ? &up
+                          : part == "down"  ? &down
+                          : part == "left"  ? &left
+                          : part == "right" ? &right
+                                            : nullptr;
             if (slot) *slot = std::max(*slot, v);
         }
         Vec2 v{right - left, up - down};

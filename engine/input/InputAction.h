@@ -19,7 +19,7 @@ enum class InputActionType { Value, Button, PassThrough };
 enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
 
 struct InputBinding {
-    std::string name;    // a composite's name ("WASD") or a part's name ("up")
+    std::string name;  // a composite's name ("WASD") or a part's name ("up")
     std::string id;
     std::string path;    // a control path, or the composite kind ("2DVector")
     std::string action;  // the action's name within its map
@@ -32,7 +32,8 @@ struct InputBinding {
 struct CallbackContext {
     InputAction* action = nullptr;
     InputActionPhase phase = InputActionPhase::Waiting;
-    template <class T> T ReadValue() const;
+    template <class T>
+    T ReadValue() const;
 };
 
 class InputAction {
@@ -60,7 +61,8 @@ public:
     InputActionPhase phase() const { return phase_; }
 
     // The value the bound controls give now; zero while disabled.
-    template <class T> T ReadValue() const;
+    template <class T>
+    T ReadValue() const;
     Vec2 ReadVector2() const;
     // The phases are worked out once a frame, after the frame's events reached the devices.
     bool WasPerformedThisFrame() const { return performedFrame_ == frame_ && frame_ != 0; }
@@ -84,9 +86,21 @@ private:
     unsigned long frame_ = 0, performedFrame_ = 0;
 };
 
-template <> inline Vec2 InputAction::ReadValue<Vec2>() const { return ReadVector2(); }
-template <> inline float InputAction::ReadValue<float>() const { return ReadVector2().x; }
-template <> inline bool InputAction::ReadValue<bool>() const { return ReadVector2().x > 0.5f; }
-template <class T> T CallbackContext::ReadValue() const { return action ? action->ReadValue<T>() : T{}; }
+template <>
+inline Vec2 InputAction::ReadValue<Vec2>() const {
+    return ReadVector2();
+}
+template <>
+inline float InputAction::ReadValue<float>() const {
+    return ReadVector2().x;
+}
+template <>
+inline bool InputAction::ReadValue<bool>() const {
+    return ReadVector2().x > 0.5f;
+}
+template <class T>
+T CallbackContext::ReadValue() const {
+    return action ? action->ReadValue<T>() : T{};
+}
 
 }  // namespace engine::input

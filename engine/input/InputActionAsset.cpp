@@ -32,7 +32,8 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(const nlohmann::jso
                 if (!ParseType(typeName, type)) throw std::invalid_argument("unknown action type " + typeName);
                 const std::string name = aj.at("name").get<std::string>();
                 if (map->FindAction(name)) throw std::invalid_argument("action " + name + " twice");
-                map->AddAction(name, aj.value("id", std::string()), type, aj.value("expectedControlType", std::string()));
+                map->AddAction(name, aj.value("id", std::string()), type,
+                               aj.value("expectedControlType", std::string()));
             }
             for (const auto& bj : mj.value("bindings", nlohmann::json::array())) {
                 InputBinding b;
@@ -47,7 +48,8 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(const nlohmann::jso
                 b.isPartOfComposite = bj.value("isPartOfComposite", false);
                 InputAction* action = map->FindAction(b.action);
                 if (!action) {
-                    Log::Warning("input actions {}: binding {} names no action of map {}", asset->name_, b.path, map->name());
+                    Log::Warning("input actions {}: binding {} names no action of map {}", asset->name_, b.path,
+                                 map->name());
                     continue;
                 }
                 action->AddBinding(std::move(b));

@@ -51,9 +51,7 @@ void InputDevices::SetGamepad(std::string_view control, const Vec2& value) {
     WriteControl(std::string("<Gamepad>/").append(control), value);
 }
 
-Vec2 InputDevices::Gamepad(std::string_view control) {
-    return ReadControl(std::string("<Gamepad>/").append(control));
-}
+Vec2 InputDevices::Gamepad(std::string_view control) { return ReadControl(std::string("<Gamepad>/").append(control)); }
 
 void InputDevices::Reset() {
     Controls().clear();

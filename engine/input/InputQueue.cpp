@@ -26,9 +26,7 @@ void InputQueue::FingerDown(int finger, const Vec2& position) {
 void InputQueue::FingerMove(int finger, const Vec2& position) {
     Push({InputEventType::FingerMove, finger, position, {}});
 }
-void InputQueue::FingerUp(int finger, const Vec2& position) {
-    Push({InputEventType::FingerUp, finger, position, {}});
-}
+void InputQueue::FingerUp(int finger, const Vec2& position) { Push({InputEventType::FingerUp, finger, position, {}}); }
 void InputQueue::Key(std::string key, bool down) {
     Push({down ? InputEventType::KeyDown : InputEventType::KeyUp, 0, Vec2{0}, std::move(key)});
 }

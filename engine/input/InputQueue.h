@@ -11,9 +11,9 @@ enum class InputEventType { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp };
 
 struct InputEvent {
     InputEventType type = InputEventType::FingerDown;
-    int finger = 0;       // finger events
-    Vec2 position{0};     // screen pixels, origin bottom-left
-    std::string key;      // key events: the control name ("w", "space")
+    int finger = 0;    // finger events
+    Vec2 position{0};  // screen pixels, origin bottom-left
+    std::string key;   // key events: the control name ("w", "space")
 };
 
 // Events are queued from the window (or a script) and taken by the scene's input

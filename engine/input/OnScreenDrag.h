@@ -8,7 +8,9 @@
 
 namespace engine::input {
 
-class OnScreenDrag : public OnScreenControl, public ui::IBeginDragHandler, public ui::IDragHandler,
+class OnScreenDrag : public OnScreenControl,
+                     public ui::IBeginDragHandler,
+                     public ui::IDragHandler,
                      public ui::IEndDragHandler {
     ENGINE_COMPONENT(OnScreenDrag)
 public:

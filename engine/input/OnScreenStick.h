@@ -7,7 +7,9 @@
 
 namespace engine::input {
 
-class OnScreenStick : public OnScreenControl, public ui::IPointerDownHandler, public ui::IDragHandler,
+class OnScreenStick : public OnScreenControl,
+                      public ui::IPointerDownHandler,
+                      public ui::IDragHandler,
                       public ui::IPointerUpHandler {
     ENGINE_COMPONENT(OnScreenStick)
 public:

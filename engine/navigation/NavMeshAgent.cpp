@@ -7,8 +7,7 @@
 namespace engine {
 
 void NavMeshAgent::Configure(Fields& f) {
-    f("speed", speed)("angularSpeed", angularSpeed)("acceleration", acceleration)("stoppingDistance",
-                                                                                  stoppingDistance)(
+    f("speed", speed)("angularSpeed", angularSpeed)("acceleration", acceleration)("stoppingDistance", stoppingDistance)(
         "radius", radius)("height", height)("updatePosition", updatePosition)("updateRotation", updateRotation);
 }
 

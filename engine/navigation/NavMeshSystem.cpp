@@ -596,8 +596,8 @@ struct NavMeshSystem::Impl {
         }
         std::vector<float> straight(kMaxCorners * 3);
         int ncorners = 0;
-        query->findStraightPath(&start.x, &goal.x, polys.data(), npolys, straight.data(), nullptr, nullptr,
-                                &ncorners, kMaxCorners);
+        query->findStraightPath(&start.x, &goal.x, polys.data(), npolys, straight.data(), nullptr, nullptr, &ncorners,
+                                kMaxCorners);
         for (int i = 0; i < ncorners; ++i)
             path.corners.emplace_back(straight[static_cast<size_t>(i * 3)], straight[static_cast<size_t>(i * 3 + 1)],
                                       straight[static_cast<size_t>(i * 3 + 2)]);
@@ -717,8 +717,8 @@ struct NavMeshSystem::Impl {
             if (a->updatePosition && at != t->position()) t->SetPosition(at);
             const Vec3 flat(a->velocity_.x, 0, a->velocity_.z);
             if (a->updateRotation && glm::length(flat) > 0.1f)
-                t->SetRotation(math::RotateTowards(t->rotation(), math::LookRotation(glm::normalize(flat)),
-                                                   a->angularSpeed * dt));
+                t->SetRotation(
+                    math::RotateTowards(t->rotation(), math::LookRotation(glm::normalize(flat)), a->angularSpeed * dt));
             a->sig_ = t->HierarchySignature();
         }
     }

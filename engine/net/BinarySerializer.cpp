@@ -49,7 +49,9 @@ public:
             case BinaryValue::Kind::Bool: U8(v.AsBool() ? 1 : 0); break;
             case BinaryValue::Kind::Int32: LittleEndian<std::int32_t>(v.AsInt32()); break;
             case BinaryValue::Kind::Int64: LittleEndian<std::int64_t>(v.AsInt64()); break;
-            case BinaryValue::Kind::Double: LittleEndian<std::uint64_t>(std::bit_cast<std::uint64_t>(v.AsDouble())); break;
+            case BinaryValue::Kind::Double:
+                LittleEndian<std::uint64_t>(std::bit_cast<std::uint64_t>(v.AsDouble()));
+                break;
             case BinaryValue::Kind::Text: Text(v.AsText()); break;
             case BinaryValue::Kind::Bytes:
                 Count(v.AsBytes().size());
@@ -116,7 +118,8 @@ public:
             }
             case BinaryValue::Kind::Int32: return BinaryValue::Int32(LittleEndian<std::int32_t>());
             case BinaryValue::Kind::Int64: return BinaryValue::Int64(LittleEndian<std::int64_t>());
-            case BinaryValue::Kind::Double: return BinaryValue::Double(std::bit_cast<double>(LittleEndian<std::uint64_t>()));
+            case BinaryValue::Kind::Double:
+                return BinaryValue::Double(std::bit_cast<double>(LittleEndian<std::uint64_t>()));
             case BinaryValue::Kind::Text: return BinaryValue::Text(Text());
             case BinaryValue::Kind::Bytes: {
                 const size_t n = Count(1);

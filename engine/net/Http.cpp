@@ -224,8 +224,8 @@ std::string& ServerBaseSetting() {
 
 HttpHandle Start(std::shared_ptr<Job> job) {
     HttpHandle handle(job->state);
-    const bool allowed = job->request.httpsOnly ? Http::IsHttpsUrl(job->request.url)
-                                                : Http::IsAllowedUrl(job->request.url);
+    const bool allowed =
+        job->request.httpsOnly ? Http::IsHttpsUrl(job->request.url) : Http::IsAllowedUrl(job->request.url);
     if (!allowed) {
         // The address itself is not repeated: it may carry a key.
         HttpResponse refused;

@@ -42,8 +42,7 @@ bool UrlOpener::Open(std::string_view url) {
     // The opener may live as long as the browser; reap it off the main thread.
     std::thread([pid] {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
 }

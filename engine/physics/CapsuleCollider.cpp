@@ -40,7 +40,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vec3& scale
 
 std::array<float, 8> CapsuleCollider::ShapeKey() const {
     auto k = Collider::ShapeKey();
-    k[4] = radius; k[5] = height; k[6] = static_cast<float>(direction);
+    k[4] = radius;
+    k[5] = height;
+    k[6] = static_cast<float>(direction);
     return k;
 }
 

@@ -18,8 +18,8 @@ constexpr int kMaxDepenetration = 4;
 
 void CharacterController::Configure(Fields& f) {
     Collider::Configure(f);
-    f("radius", radius)("height", height)("stepOffset", stepOffset)("slopeLimit", slopeLimit)(
-        "skinWidth", skinWidth)("minMoveDistance", minMoveDistance);
+    f("radius", radius)("height", height)("stepOffset", stepOffset)("slopeLimit", slopeLimit)("skinWidth", skinWidth)(
+        "minMoveDistance", minMoveDistance);
 }
 
 Bounds CharacterController::LocalBounds() const {
@@ -32,7 +32,8 @@ std::unique_ptr<btCollisionShape> CharacterController::CreateShape(const Vec3& s
 
 std::array<float, 8> CharacterController::ShapeKey() const {
     auto k = Collider::ShapeKey();
-    k[4] = radius; k[5] = height;
+    k[4] = radius;
+    k[5] = height;
     return k;
 }
 
@@ -94,8 +95,8 @@ uint32_t CharacterController::Move(const Vec3& motion) {
 
     // Out of anything we were pushed into since the last move.
     for (int i = 0; i < kMaxDepenetration; ++i) {
-        const auto pens = world.Penetrations(shape, pos, Quat(1, 0, 0, 0), mask, QueryTriggerInteraction::Ignore,
-                                             transform());
+        const auto pens =
+            world.Penetrations(shape, pos, Quat(1, 0, 0, 0), mask, QueryTriggerInteraction::Ignore, transform());
         Vec3 push(0);
         float deepest = 0;
         for (const auto& p : pens)

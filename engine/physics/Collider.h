@@ -17,7 +17,7 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
-    Vec3 center{0};       // in the object's local space
+    Vec3 center{0};  // in the object's local space
     bool isTrigger = false;
 
     void Configure(Fields& f) override;

@@ -17,8 +17,8 @@ PhysicsWorld* Physics::World(Scene* s) {
     return &s->System<PhysicsWorld>();
 }
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
-                      LayerMask mask, Q q) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
+                      Q q) {
     return Raycast(Scene::Current(), origin, direction, hit, maxDistance, mask, q);
 }
 
@@ -31,8 +31,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
     return RaycastAll(Scene::Current(), origin, direction, maxDistance, mask, q);
 }
 
-bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
-                         float maxDistance, LayerMask mask, Q q) {
+bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                         LayerMask mask, Q q) {
     return SphereCast(Scene::Current(), origin, radius, direction, hit, maxDistance, mask, q);
 }
 
@@ -50,8 +50,8 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
     return OverlapSphere(Scene::Current(), center, radius, mask, q);
 }
 
-bool Physics::Raycast(Scene* scene, const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                      float maxDistance, LayerMask mask, Q q) {
+bool Physics::Raycast(Scene* scene, const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      LayerMask mask, Q q) {
     PhysicsWorld* w = World(scene);
     return w && w->Raycast(origin, direction, hit, maxDistance, mask, q);
 }
@@ -60,8 +60,8 @@ bool Physics::Raycast(Scene* scene, const Ray& ray, RaycastHit& hit, float maxDi
     return Raycast(scene, ray.origin, ray.direction, hit, maxDistance, mask, q);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Scene* scene, const Vec3& origin, const Vec3& direction,
-                                            float maxDistance, LayerMask mask, Q q) {
+std::vector<RaycastHit> Physics::RaycastAll(Scene* scene, const Vec3& origin, const Vec3& direction, float maxDistance,
+                                            LayerMask mask, Q q) {
     PhysicsWorld* w = World(scene);
     return w ? w->RaycastAll(origin, direction, maxDistance, mask, q) : std::vector<RaycastHit>{};
 }
@@ -72,8 +72,8 @@ bool Physics::SphereCast(Scene* scene, const Vec3& origin, float radius, const V
     return w && w->SphereCast(origin, radius, direction, hit, maxDistance, mask, q);
 }
 
-bool Physics::BoxCast(Scene* scene, const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
-                      RaycastHit& hit, const Quat& orientation, float maxDistance, LayerMask mask, Q q) {
+bool Physics::BoxCast(Scene* scene, const Vec3& center, const Vec3& halfExtents, const Vec3& direction, RaycastHit& hit,
+                      const Quat& orientation, float maxDistance, LayerMask mask, Q q) {
     PhysicsWorld* w = World(scene);
     return w && w->BoxCast(center, halfExtents, direction, hit, orientation, maxDistance, mask, q);
 }
@@ -84,8 +84,7 @@ std::vector<Collider*> Physics::OverlapBox(Scene* scene, const Vec3& center, con
     return w ? w->OverlapBox(center, halfExtents, orientation, mask, q) : std::vector<Collider*>{};
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Scene* scene, const Vec3& center, float radius, LayerMask mask,
-                                              Q q) {
+std::vector<Collider*> Physics::OverlapSphere(Scene* scene, const Vec3& center, float radius, LayerMask mask, Q q) {
     PhysicsWorld* w = World(scene);
     return w ? w->OverlapSphere(center, radius, mask, q) : std::vector<Collider*>{};
 }

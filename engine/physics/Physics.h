@@ -32,8 +32,8 @@ public:
                         const Quat& orientation = Quat(1, 0, 0, 0), float maxDistance = Infinity,
                         LayerMask mask = DefaultRaycastLayers, Q q = Q::UseGlobal);
     static std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents,
-                                             const Quat& orientation = Quat(1, 0, 0, 0),
-                                             LayerMask mask = Layers::All, Q q = Q::UseGlobal);
+                                             const Quat& orientation = Quat(1, 0, 0, 0), LayerMask mask = Layers::All,
+                                             Q q = Q::UseGlobal);
     static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask = Layers::All,
                                                 Q q = Q::UseGlobal);
 
@@ -51,8 +51,8 @@ public:
                         RaycastHit& hit, const Quat& orientation = Quat(1, 0, 0, 0), float maxDistance = Infinity,
                         LayerMask mask = DefaultRaycastLayers, Q q = Q::UseGlobal);
     static std::vector<Collider*> OverlapBox(Scene* scene, const Vec3& center, const Vec3& halfExtents,
-                                             const Quat& orientation = Quat(1, 0, 0, 0),
-                                             LayerMask mask = Layers::All, Q q = Q::UseGlobal);
+                                             const Quat& orientation = Quat(1, 0, 0, 0), LayerMask mask = Layers::All,
+                                             Q q = Q::UseGlobal);
     static std::vector<Collider*> OverlapSphere(Scene* scene, const Vec3& center, float radius,
                                                 LayerMask mask = Layers::All, Q q = Q::UseGlobal);
 

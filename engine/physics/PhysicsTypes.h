@@ -40,16 +40,16 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 // Axes a body may not move or turn along.
 struct RigidbodyConstraints {
     enum : uint32_t {
-    None = 0,
-    FreezePositionX = 1u << 1,
-    FreezePositionY = 1u << 2,
-    FreezePositionZ = 1u << 3,
-    FreezeRotationX = 1u << 4,
-    FreezeRotationY = 1u << 5,
-    FreezeRotationZ = 1u << 6,
-    FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
-    FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
-    FreezeAll = FreezePosition | FreezeRotation,
+        None = 0,
+        FreezePositionX = 1u << 1,
+        FreezePositionY = 1u << 2,
+        FreezePositionZ = 1u << 3,
+        FreezeRotationX = 1u << 4,
+        FreezeRotationY = 1u << 5,
+        FreezeRotationZ = 1u << 6,
+        FreezePosition = FreezePositionX | FreezePositionY | FreezePositionZ,
+        FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotationZ,
+        FreezeAll = FreezePosition | FreezeRotation,
     };
 };
 

@@ -126,8 +126,8 @@ struct PhysicsWorld::Impl {
     bool structureDirty = true;
     bool readdAll = false;
     std::map<Pair, ContactInfo> contacts;
-    std::set<Pair> triggers;  // (trigger, other)
-    uint64_t mark = 0;              // the transform mark of the sync under way
+    std::set<Pair> triggers;       // (trigger, other)
+    uint64_t mark = 0;             // the transform mark of the sync under way
     std::vector<Entry*> deferred;  // scratch for Sync
 
     Impl() {
@@ -512,8 +512,8 @@ struct PhysicsWorld::Impl {
                                  const btCollisionObjectWrapper* w1, int, int i1) override {
             if (cp.getDistance() >= 0) return 0;
             const bool firstIsSelf = w0->getCollisionObject() == self;
-            Collider* other = firstIsSelf ? impl->Resolve(w1->getCollisionObject(), i1)
-                                          : impl->Resolve(w0->getCollisionObject(), i0);
+            Collider* other =
+                firstIsSelf ? impl->Resolve(w1->getCollisionObject(), i1) : impl->Resolve(w0->getCollisionObject(), i0);
             if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
             return 0;
         }
@@ -652,8 +652,8 @@ struct PhysicsWorld::Impl {
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                                  const btCollisionObjectWrapper* w1, int, int i1) override {
             const bool probeFirst = w0->getCollisionObject() == probe;
-            Collider* other = probeFirst ? impl->Resolve(w1->getCollisionObject(), i1)
-                                         : impl->Resolve(w0->getCollisionObject(), i0);
+            Collider* other =
+                probeFirst ? impl->Resolve(w1->getCollisionObject(), i1) : impl->Resolve(w0->getCollisionObject(), i0);
             if (!other) return 0;
             // normalOnB points from b to a: the way out for a.
             const Vec3 n = G(cp.m_normalWorldOnB);
@@ -693,7 +693,8 @@ struct PhysicsWorld::Impl {
             if (it != out.end()) *it = hit;
             else out.push_back(hit);
         }
-        std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        std::sort(out.begin(), out.end(),
+                  [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
         return out;
     }
 };
@@ -883,9 +884,8 @@ bool PhysicsWorld::CapsuleCast(const Vec3& point1, const Vec3& point2, float rad
 }
 
 std::vector<PhysicsWorld::Penetration> PhysicsWorld::Penetrations(const btConvexShape& shape, const Vec3& at,
-                                                                   const Quat& rotation, LayerMask mask,
-                                                                   QueryTriggerInteraction q,
-                                                                   const Transform* ignore) {
+                                                                  const Quat& rotation, LayerMask mask,
+                                                                  QueryTriggerInteraction q, const Transform* ignore) {
     Impl& m = *impl_;
     m.Sync();
     btCollisionObject probe;
@@ -909,8 +909,8 @@ std::vector<Collider*> Distinct(const std::vector<PhysicsWorld::Penetration>& fo
 }
 }  // namespace
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents,
-                                                const Quat& orientation, LayerMask mask, QueryTriggerInteraction q) {
+std::vector<Collider*> PhysicsWorld::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& orientation,
+                                                LayerMask mask, QueryTriggerInteraction q) {
     const Vec3 h = glm::max(glm::abs(halfExtents), Vec3(1e-3f));
     btBoxShape shape(B(h));
     shape.setMargin(std::min(0.04f, std::min({h.x, h.y, h.z}) * 0.5f));

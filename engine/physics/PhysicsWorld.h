@@ -51,27 +51,26 @@ public:
     bool queriesHitTriggers = true;
 
     // Queries. A hit whose object has been destroyed this frame is not reported.
-    bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
-                 LayerMask mask, QueryTriggerInteraction q);
-    std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                       LayerMask mask, QueryTriggerInteraction q);
-    bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
-                    float maxDistance, LayerMask mask, QueryTriggerInteraction q);
+    bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
+                 QueryTriggerInteraction q);
+    std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                                       QueryTriggerInteraction q);
+    bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                    LayerMask mask, QueryTriggerInteraction q);
     bool BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction, RaycastHit& hit,
                  const Quat& orientation, float maxDistance, LayerMask mask, QueryTriggerInteraction q);
-    bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction,
-                     RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggerInteraction q);
+    bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction, RaycastHit& hit,
+                     float maxDistance, LayerMask mask, QueryTriggerInteraction q);
     std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& orientation,
                                       LayerMask mask, QueryTriggerInteraction q);
-    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask,
-                                         QueryTriggerInteraction q);
+    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction q);
 
     // Shape sweeps and overlaps for movers such as the character controller. Colliders
     // on `ignore` and below it are passed over; hits are sorted nearest first and hits
     // that start inside a collider are kept (at distance 0).
     std::vector<RaycastHit> Sweep(const btConvexShape& shape, const Vec3& from, const Quat& rotation,
-                                  const Vec3& direction, float distance, LayerMask mask,
-                                  QueryTriggerInteraction q, const Transform* ignore);
+                                  const Vec3& direction, float distance, LayerMask mask, QueryTriggerInteraction q,
+                                  const Transform* ignore);
     struct Penetration {
         Collider* collider;
         Vec3 normal;  // the way out for the shape

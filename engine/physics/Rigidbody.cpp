@@ -13,15 +13,41 @@ void Rigidbody::Configure(Fields& f) {
 }
 
 void Rigidbody::Touch() { propsChanged_ = true; }
-void Rigidbody::SetMass(float m) { mass_ = std::max(m, 1e-4f); Touch(); }
-void Rigidbody::SetIsKinematic(bool k) { isKinematic_ = k; Touch(); }
-void Rigidbody::SetUseGravity(bool g) { useGravity_ = g; Touch(); }
-void Rigidbody::SetDrag(float d) { drag_ = std::max(d, 0.f); Touch(); }
-void Rigidbody::SetAngularDrag(float d) { angularDrag_ = std::max(d, 0.f); Touch(); }
-void Rigidbody::SetConstraints(uint32_t c) { constraints_ = c; Touch(); }
+void Rigidbody::SetMass(float m) {
+    mass_ = std::max(m, 1e-4f);
+    Touch();
+}
+void Rigidbody::SetIsKinematic(bool k) {
+    isKinematic_ = k;
+    Touch();
+}
+void Rigidbody::SetUseGravity(bool g) {
+    useGravity_ = g;
+    Touch();
+}
+void Rigidbody::SetDrag(float d) {
+    drag_ = std::max(d, 0.f);
+    Touch();
+}
+void Rigidbody::SetAngularDrag(float d) {
+    angularDrag_ = std::max(d, 0.f);
+    Touch();
+}
+void Rigidbody::SetConstraints(uint32_t c) {
+    constraints_ = c;
+    Touch();
+}
 
-void Rigidbody::SetVelocity(const Vec3& v) { velocity_ = v; velocitySet_ = true; wake_ = true; }
-void Rigidbody::SetAngularVelocity(const Vec3& w) { angularVelocity_ = w; angularVelocitySet_ = true; wake_ = true; }
+void Rigidbody::SetVelocity(const Vec3& v) {
+    velocity_ = v;
+    velocitySet_ = true;
+    wake_ = true;
+}
+void Rigidbody::SetAngularVelocity(const Vec3& w) {
+    angularVelocity_ = w;
+    angularVelocitySet_ = true;
+    wake_ = true;
+}
 
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     switch (mode) {

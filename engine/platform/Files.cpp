@@ -71,8 +71,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     // The temporary name carries the process id and a counter, so two writers (two threads,
     // or a second instance of the game) never write into the same temporary file.
     static std::atomic<unsigned long> counter{0};
-    std::filesystem::path temp = folder / ("." + path.filename().string() + ".tmp." +
-                                           std::to_string(::getpid()) + "." +
+    std::filesystem::path temp = folder / ("." + path.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
                                            std::to_string(counter.fetch_add(1)));
 
     Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));

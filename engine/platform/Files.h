@@ -13,8 +13,7 @@ namespace engine {
 // (with the reason in error, when given) on failure; a failure before the rename leaves the
 // target untouched, and one flushing the folder after it leaves the new content in place
 // but not known to be on disk. The folder must exist.
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
-                     std::error_code* error = nullptr);
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::error_code* error = nullptr);
 
 // Removes the temporary files that WriteFileAtomic left in the folder when its process
 // was killed in the middle of a write; those of a process still running are kept.

@@ -37,7 +37,7 @@ public:
     static std::string Locale();
     static std::string Language();
     static std::string Country();
-    static void SetLocale(std::string locale);   // e.g. "fr_CA"; sets language and country
+    static void SetLocale(std::string locale);    // e.g. "fr_CA"; sets language and country
     static void SetCountry(std::string country);  // country alone, e.g. "DE"
 
     // ---- development editor

@@ -84,7 +84,8 @@ const nlohmann::json* Resources::LoadJson(std::string_view name) {
             // Content nests a few dozen levels at most; a deeper text would only put the
             // stack of the code that walks it at risk.
             auto j = ParseJsonBounded(*text, kMaxContentDepth);
-            if (j.is_discarded()) Log::Error("resource {} is not valid JSON (or nests deeper than {})", name, kMaxContentDepth);
+            if (j.is_discarded())
+                Log::Error("resource {} is not valid JSON (or nests deeper than {})", name, kMaxContentDepth);
             else parsed = std::make_unique<nlohmann::json>(std::move(j));
         }
     }

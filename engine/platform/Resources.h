@@ -17,8 +17,7 @@ public:
     static void SetRoot(std::filesystem::path root);
 
     // The file for a resource name, trying the name as given and with .json, .txt, .csv.
-    static std::optional<std::filesystem::path> Locate(std::string_view name,
-                                                       std::string_view extension = {});
+    static std::optional<std::filesystem::path> Locate(std::string_view name, std::string_view extension = {});
     static std::optional<std::string> LoadText(std::string_view name);
     // Parsed once and cached; nullptr when absent or unreadable (logged).
     static const nlohmann::json* LoadJson(std::string_view name);

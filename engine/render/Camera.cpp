@@ -89,13 +89,14 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
-    return ViewportToWorldPoint({screen.x / static_cast<float>(pixelWidth()),
-                                 screen.y / static_cast<float>(pixelHeight()), screen.z});
+    return ViewportToWorldPoint(
+        {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z});
 }
 
 Ray Camera::ViewportPointToRay(const Vec3& viewport) const {
     const float tanHalf = std::tan(verticalFieldOfView() * math::Deg2Rad * 0.5f);
-    const Vec3 dirView = glm::normalize(Vec3{(viewport.x * 2 - 1) * tanHalf * aspect(), (viewport.y * 2 - 1) * tanHalf, 1});
+    const Vec3 dirView =
+        glm::normalize(Vec3{(viewport.x * 2 - 1) * tanHalf * aspect(), (viewport.y * 2 - 1) * tanHalf, 1});
     const Quat rot = transform()->rotation();
     Ray r;
     r.direction = glm::normalize(rot * dirView);
@@ -104,8 +105,8 @@ Ray Camera::ViewportPointToRay(const Vec3& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vec3& screen) const {
-    return ViewportPointToRay({screen.x / static_cast<float>(pixelWidth()),
-                               screen.y / static_cast<float>(pixelHeight()), 0});
+    return ViewportPointToRay(
+        {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), 0});
 }
 
 }  // namespace engine

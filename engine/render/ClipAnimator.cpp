@@ -199,8 +199,7 @@ void ClipAnimator::Advance(float dt) {
         const float before = s.time;
         s.time += dt * c.speed;
         // A queued fade waits for the end of a looping clip's current cycle.
-        if (s.target > 0 && c.loop && std::floor(before / c.length) != std::floor(s.time / c.length))
-            cycleEnded = true;
+        if (s.target > 0 && c.loop && std::floor(before / c.length) != std::floor(s.time / c.length)) cycleEnded = true;
         if (s.fadeSpeed <= 0) s.weight = s.target;
         else if (s.weight < s.target) s.weight = std::min(s.target, s.weight + s.fadeSpeed * dt);
         else s.weight = std::max(s.target, s.weight - s.fadeSpeed * dt);
@@ -237,7 +236,8 @@ void ClipAnimator::Prepare() const {
     keyRotations_.assign(tracks.size(), {});
     for (size_t t = 0; t < tracks.size(); ++t) {
         const Track& track = tracks[t];
-        if (track.clip >= 0 && track.clip < clipCount()) clipTracks_[static_cast<size_t>(track.clip)].push_back(static_cast<int>(t));
+        if (track.clip >= 0 && track.clip < clipCount())
+            clipTracks_[static_cast<size_t>(track.clip)].push_back(static_cast<int>(t));
         for (const Key& k : track.keys) keyRotations_[t].push_back(math::Euler(k.rotation));
         if (track.path.empty()) continue;
         auto at = std::find(partPaths_.begin(), partPaths_.end(), track.path);

@@ -26,10 +26,10 @@ public:
     struct Clip {
         std::string name;
         Kind kind = Kind::Still;
-        float length = 1.f;      // seconds of one cycle
-        bool loop = true;        // a clip that does not loop goes out and back once, then holds
-        float amplitude = 0.f;   // metres for Idle and Bob, degrees for Lean
-        Vec3 axis{0, 0, 1};      // Bob moves along it (default up is used when it is forward), Lean turns about it
+        float length = 1.f;     // seconds of one cycle
+        bool loop = true;       // a clip that does not loop goes out and back once, then holds
+        float amplitude = 0.f;  // metres for Idle and Bob, degrees for Lean
+        Vec3 axis{0, 0, 1};     // Bob moves along it (default up is used when it is forward), Lean turns about it
         float speed = 1.f;
     };
     struct Pose {
@@ -53,7 +53,7 @@ public:
     std::vector<Clip> clips;
     // Set before the first frame; the animator prepares them once.
     std::vector<Track> tracks;
-    std::string defaultClip;    // empty: the first clip
+    std::string defaultClip;  // empty: the first clip
     bool playAutomatically = true;
     Ref<GameObject> target;
 

@@ -91,9 +91,7 @@ Mesh Mesh::MakeCylinder(float radius, float height, int segments) {
     Mesh m;
     m.name = "Cylinder";
     const float h = height * 0.5f;
-    AddLathe(m, segments, 1, [&](int r) {
-        return std::tuple{radius, r == 0 ? -h : h, 0.f, static_cast<float>(r)};
-    });
+    AddLathe(m, segments, 1, [&](int r) { return std::tuple{radius, r == 0 ? -h : h, 0.f, static_cast<float>(r)}; });
     AddDisc(m, radius, h, 1, segments);
     AddDisc(m, radius, -h, -1, segments);
     return m;
@@ -114,8 +112,7 @@ Mesh Mesh::MakeCapsule(float radius, float height, int segments, int rings) {
             phi = (kPi / 2) * static_cast<float>(r - rings - 1) / static_cast<float>(rings);
             y = half + radius * std::sin(phi);
         }
-        return std::tuple{radius * std::cos(phi), y, std::sin(phi),
-                          static_cast<float>(r) / static_cast<float>(rows)};
+        return std::tuple{radius * std::cos(phi), y, std::sin(phi), static_cast<float>(r) / static_cast<float>(rows)};
     });
     return m;
 }
@@ -137,9 +134,11 @@ Mesh Mesh::MakePlane(float size, int cells) {
     const float step = size / static_cast<float>(cells);
     for (int z = 0; z <= cells; ++z)
         for (int x = 0; x <= cells; ++x) {
-            m.positions.push_back({-size / 2 + step * static_cast<float>(x), 0, -size / 2 + step * static_cast<float>(z)});
+            m.positions.push_back(
+                {-size / 2 + step * static_cast<float>(x), 0, -size / 2 + step * static_cast<float>(z)});
             m.normals.push_back({0, 1, 0});
-            m.uvs.push_back({static_cast<float>(x) / static_cast<float>(cells), static_cast<float>(z) / static_cast<float>(cells)});
+            m.uvs.push_back(
+                {static_cast<float>(x) / static_cast<float>(cells), static_cast<float>(z) / static_cast<float>(cells)});
         }
     const auto stride = static_cast<uint32_t>(cells + 1);
     for (uint32_t z = 0; z < static_cast<uint32_t>(cells); ++z)
@@ -159,9 +158,8 @@ Mesh Mesh::MakeQuad(float size) {
 
 bool Mesh::ParsePrimitive(std::string_view name, PrimitiveType& out) {
     static const std::pair<std::string_view, PrimitiveType> kNames[] = {
-        {"Box", PrimitiveType::Box},         {"Cube", PrimitiveType::Box},
-        {"Cylinder", PrimitiveType::Cylinder}, {"Capsule", PrimitiveType::Capsule},
-        {"Sphere", PrimitiveType::Sphere},   {"Plane", PrimitiveType::Plane},
+        {"Box", PrimitiveType::Box},         {"Cube", PrimitiveType::Box},      {"Cylinder", PrimitiveType::Cylinder},
+        {"Capsule", PrimitiveType::Capsule}, {"Sphere", PrimitiveType::Sphere}, {"Plane", PrimitiveType::Plane},
         {"Quad", PrimitiveType::Quad}};
     for (const auto& [n, t] : kNames)
         if (n == name) {

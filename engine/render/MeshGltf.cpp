@@ -34,12 +34,37 @@ Vec4 ReadElement(const tinygltf::Model& model, const tinygltf::Accessor& acc, si
         const unsigned char* p = &buf.data[at];
         float v = 0;
         switch (acc.componentType) {
-            case TINYGLTF_COMPONENT_TYPE_FLOAT: { float f; std::memcpy(&f, p, 4); v = f; break; }
+            case TINYGLTF_COMPONENT_TYPE_FLOAT: {
+                float f;
+                std::memcpy(&f, p, 4);
+                v = f;
+                break;
+            }
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = acc.normalized ? *p / 255.f : *p; break;
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: { uint16_t s; std::memcpy(&s, p, 2); v = acc.normalized ? s / 65535.f : s; break; }
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: { uint32_t u; std::memcpy(&u, p, 4); v = static_cast<float>(u); break; }
-            case TINYGLTF_COMPONENT_TYPE_BYTE: { int8_t b; std::memcpy(&b, p, 1); v = acc.normalized ? std::max(b / 127.f, -1.f) : b; break; }
-            case TINYGLTF_COMPONENT_TYPE_SHORT: { int16_t s; std::memcpy(&s, p, 2); v = acc.normalized ? std::max(s / 32767.f, -1.f) : s; break; }
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+                uint16_t s;
+                std::memcpy(&s, p, 2);
+                v = acc.normalized ? s / 65535.f : s;
+                break;
+            }
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+                uint32_t u;
+                std::memcpy(&u, p, 4);
+                v = static_cast<float>(u);
+                break;
+            }
+            case TINYGLTF_COMPONENT_TYPE_BYTE: {
+                int8_t b;
+                std::memcpy(&b, p, 1);
+                v = acc.normalized ? std::max(b / 127.f, -1.f) : b;
+                break;
+            }
+            case TINYGLTF_COMPONENT_TYPE_SHORT: {
+                int16_t s;
+                std::memcpy(&s, p, 2);
+                v = acc.normalized ? std::max(s / 32767.f, -1.f) : s;
+                break;
+            }
             default: break;
         }
         out[c] = v;
@@ -54,8 +79,7 @@ Mat4 NodeMatrix(const tinygltf::Node& n) {
         return m;
     }
     Mat4 m{1};
-    if (n.translation.size() == 3)
-        m = glm::translate(m, Vec3(n.translation[0], n.translation[1], n.translation[2]));
+    if (n.translation.size() == 3) m = glm::translate(m, Vec3(n.translation[0], n.translation[1], n.translation[2]));
     if (n.rotation.size() == 4)
         m *= glm::mat4_cast(Quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
                                  static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
@@ -71,8 +95,10 @@ void AddPrimitive(Mesh& out, const tinygltf::Model& model, const tinygltf::Primi
     const auto base = static_cast<uint32_t>(out.positions.size());
     const tinygltf::Accessor* na = nullptr;
     const tinygltf::Accessor* ua = nullptr;
-    if (auto it = prim.attributes.find("NORMAL"); it != prim.attributes.end()) na = &model.accessors[static_cast<size_t>(it->second)];
-    if (auto it = prim.attributes.find("TEXCOORD_0"); it != prim.attributes.end()) ua = &model.accessors[static_cast<size_t>(it->second)];
+    if (auto it = prim.attributes.find("NORMAL"); it != prim.attributes.end())
+        na = &model.accessors[static_cast<size_t>(it->second)];
+    if (auto it = prim.attributes.find("TEXCOORD_0"); it != prim.attributes.end())
+        ua = &model.accessors[static_cast<size_t>(it->second)];
     Vec4 colour{1};
     if (prim.material >= 0 && static_cast<size_t>(prim.material) < model.materials.size()) {
         const auto& f = model.materials[static_cast<size_t>(prim.material)].pbrMetallicRoughness.baseColorFactor;
@@ -108,7 +134,8 @@ void AddNode(Mesh& out, const tinygltf::Model& model, int index, const Mat4& par
     const auto& node = model.nodes[static_cast<size_t>(index)];
     const Mat4 world = parent * NodeMatrix(node);
     if (node.mesh >= 0 && static_cast<size_t>(node.mesh) < model.meshes.size())
-        for (const auto& prim : model.meshes[static_cast<size_t>(node.mesh)].primitives) AddPrimitive(out, model, prim, world);
+        for (const auto& prim : model.meshes[static_cast<size_t>(node.mesh)].primitives)
+            AddPrimitive(out, model, prim, world);
     for (int child : node.children) AddNode(out, model, child, world, depth + 1);
 }
 }  // namespace

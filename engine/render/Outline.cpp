@@ -13,12 +13,11 @@ void Outline::OnEnable() { Registry<Outline>::Join(this); }
 void Outline::OnDisable() { Registry<Outline>::Leave(this); }
 
 bool Outline::ParseMode(std::string_view name, Mode& out) {
-    static const std::pair<std::string_view, Mode> kModes[] = {
-        {"OutlineAll", Mode::OutlineAll},
-        {"OutlineVisible", Mode::OutlineVisible},
-        {"OutlineHidden", Mode::OutlineHidden},
-        {"OutlineAndSilhouette", Mode::OutlineAndSilhouette},
-        {"SilhouetteOnly", Mode::SilhouetteOnly}};
+    static const std::pair<std::string_view, Mode> kModes[] = {{"OutlineAll", Mode::OutlineAll},
+                                                               {"OutlineVisible", Mode::OutlineVisible},
+                                                               {"OutlineHidden", Mode::OutlineHidden},
+                                                               {"OutlineAndSilhouette", Mode::OutlineAndSilhouette},
+                                                               {"SilhouetteOnly", Mode::SilhouetteOnly}};
     for (const auto& [n, m] : kModes)
         if (n == name) {
             out = m;

@@ -326,7 +326,8 @@ struct Renderer::Impl {
                 std::vector<uint8_t> flipped(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
                 const size_t row = static_cast<size_t>(w) * 4;
                 for (int y = 0; y < h; ++y)
-                    std::memcpy(&flipped[static_cast<size_t>(h - 1 - y) * row], data + static_cast<size_t>(y) * row, row);
+                    std::memcpy(&flipped[static_cast<size_t>(h - 1 - y) * row], data + static_cast<size_t>(y) * row,
+                                row);
                 stbi_image_free(data);
                 tex = MakeTexture(flipped.data(), w, h);
             } else {
@@ -356,15 +357,16 @@ struct Renderer::Impl {
             const Vec3 n = i < m.normals.size() ? m.normals[i] : Vec3{0, 1, 0};
             const Vec2 uv = i < m.uvs.size() ? m.uvs[i] : Vec2{0};
             const Vec4 c = i < m.colors.size() ? m.colors[i] : Vec4{1};
-            data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a,
-                                     smooth[i].x, smooth[i].y, smooth[i].z});
+            data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a, smooth[i].x,
+                                     smooth[i].y, smooth[i].z});
         }
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
         glGenBuffers(1, &g.ebo);
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                     GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
                      m.indices.data(), GL_STATIC_DRAW);
@@ -373,7 +375,8 @@ struct Renderer::Impl {
         size_t offset = 0;
         for (GLuint a = 0; a < 5; ++a) {
             glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offset * sizeof(float)));
             offset += static_cast<size_t>(sizes[a]);
         }
         glBindVertexArray(0);
@@ -411,7 +414,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
     std::vector<Camera*> cameras;
     for (Camera* c : Registry<Camera>::Of(scene))
         if (c->isActiveAndEnabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Color bg = cameras.empty() ? Color{0.1f, 0.1f, 0.12f, 1} : cameras.front()->backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClearDepth(1.0);
@@ -457,7 +461,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
             const float d = glm::length(Vec3(model[3]) - camPos);
             (r->sharedMaterial()->color.a < 0.999f ? transparent : opaque).push_back({r, model, d});
         }
-        std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+        std::sort(transparent.begin(), transparent.end(),
+                  [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 
         // Meshes.
         glEnable(GL_DEPTH_TEST);
@@ -466,7 +471,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
         glUseProgram(g.meshProgram);
         const GLuint mp = g.meshProgram;
         glUniformMatrix4fv(Impl::U(mp, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
-        glUniform3f(Impl::U(mp, "uAmbient"), RenderSettings::ambientLight.r, RenderSettings::ambientLight.g, RenderSettings::ambientLight.b);
+        glUniform3f(Impl::U(mp, "uAmbient"), RenderSettings::ambientLight.r, RenderSettings::ambientLight.g,
+                    RenderSettings::ambientLight.b);
         glUniform3f(Impl::U(mp, "uCameraPos"), camPos.x, camPos.y, camPos.z);
         glUniform1i(Impl::U(mp, "uDirCount"), static_cast<GLint>(dirDir.size() / 3));
         if (!dirDir.empty()) {
@@ -521,7 +527,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
                                             p.position + (right + up) * s, p.position + (-right + up) * s};
                     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
                     for (int k : {0, 1, 2, 0, 2, 3})
-                        buf.insert(buf.end(), {corner[k].x, corner[k].y, corner[k].z, uv[k].x, uv[k].y, c.r, c.g, c.b, c.a});
+                        buf.insert(buf.end(),
+                                   {corner[k].x, corner[k].y, corner[k].z, uv[k].x, uv[k].y, c.r, c.g, c.b, c.a});
                     ++stats_.particles;
                 }
             }
@@ -530,7 +537,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
                 glUniformMatrix4fv(Impl::U(g.particleProgram, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
                 glBindVertexArray(g.particleVao);
                 glBindBuffer(GL_ARRAY_BUFFER, g.particleVbo);
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buf.size() * sizeof(float)), buf.data(), GL_STREAM_DRAW);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buf.size() * sizeof(float)), buf.data(),
+                             GL_STREAM_DRAW);
                 glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(buf.size() / 9));
             }
         }
@@ -629,7 +637,8 @@ void Renderer::Render(Scene& scene, int width, int height) {
                 glUniformMatrix4fv(Impl::U(g.lineProgram, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
                 glBindVertexArray(g.lineVao);
                 glBindBuffer(GL_ARRAY_BUFFER, g.lineVbo);
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buf.size() * sizeof(float)), buf.data(), GL_STREAM_DRAW);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buf.size() * sizeof(float)), buf.data(),
+                             GL_STREAM_DRAW);
                 glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(buf.size() / 7));
             }
             glEnable(GL_DEPTH_TEST);
@@ -665,8 +674,10 @@ void Renderer::DrawOverlay(Scene& scene) {
     const float n = cam->nearClipPlane, f = cam->farClipPlane;
     auto hidden = [&](const Vec3& s) {
         if (!depthTest) return false;
-        const int x = static_cast<int>(s.x * static_cast<float>(impl_->width) / static_cast<float>(std::max(1, cam->pixelWidth())));
-        const int y = static_cast<int>(s.y * static_cast<float>(impl_->height) / static_cast<float>(std::max(1, cam->pixelHeight())));
+        const int x = static_cast<int>(s.x * static_cast<float>(impl_->width) /
+                                       static_cast<float>(std::max(1, cam->pixelWidth())));
+        const int y = static_cast<int>(s.y * static_cast<float>(impl_->height) /
+                                       static_cast<float>(std::max(1, cam->pixelHeight())));
         if (x < 0 || y < 0 || x >= impl_->width || y >= impl_->height) return false;
         float depth = 1.f;
         glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
@@ -697,8 +708,7 @@ void Renderer::DrawOverlay(Scene& scene) {
         ImVec2 pen = at;
         for (const auto& run : runs) {
             const Color c = run.color;
-            list->AddText(font, fontPx, pen, ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}),
-                          run.text.c_str());
+            list->AddText(font, fontPx, pen, ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a}), run.text.c_str());
             pen.x += font->CalcTextSizeA(fontPx, 1e9f, 0.f, run.text.c_str()).x;
         }
         ++stats_.labels;

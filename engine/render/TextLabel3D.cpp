@@ -17,8 +17,8 @@ void TextLabel3D::OnEnable() { Registry<TextLabel3D>::Join(this); }
 void TextLabel3D::OnDisable() { Registry<TextLabel3D>::Leave(this); }
 
 void TextLabel3D::Configure(Fields& f) {
-    f("text", text)("color", color)("size", size)("offset", offset)("background", background)(
-        "backgroundColor", backgroundColor);
+    f("text", text)("color", color)("size", size)("offset", offset)("background", background)("backgroundColor",
+                                                                                              backgroundColor);
 }
 
 Vec3 TextLabel3D::anchor() const { return transform()->position() + offset; }

@@ -17,7 +17,7 @@ public:
     std::string text;
     Color color = Color::White();
     float size = 0.25f;
-    Vec3 offset{0};       // from the object's position, in world units
+    Vec3 offset{0};  // from the object's position, in world units
     bool background = false;
     Color backgroundColor{0, 0, 0, 0.55f};
 

@@ -33,8 +33,8 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     std::unique_ptr<Window> w(new Window());  // private constructor: make_unique cannot reach it
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  options.width, options.height, flags);
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
     if (!w->window_) {
         Log::Error("no window: {}", SDL_GetError());
         return nullptr;
@@ -90,10 +90,12 @@ bool AdOnScreenTakes(const SDL_Event& e, int width_, int height_) {
     if (!sdk::AdScreen::IsShowing()) return false;
     switch (e.type) {
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID) sdk::AdScreen::TapAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y), width_, height_);
+            if (e.button.which != SDL_TOUCH_MOUSEID)
+                sdk::AdScreen::TapAt(static_cast<float>(e.button.x), static_cast<float>(e.button.y), width_, height_);
             return true;
         case SDL_FINGERUP:
-            sdk::AdScreen::TapAt(e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_), width_, height_);
+            sdk::AdScreen::TapAt(e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_),
+                                 width_, height_);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEMOTION:
@@ -102,10 +104,8 @@ bool AdOnScreenTakes(const SDL_Event& e, int width_, int height_) {
         case SDL_FINGERMOTION:
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-        case SDL_TEXTINPUT:
-            return true;
-        default:
-            return false;
+        case SDL_TEXTINPUT: return true;
+        default: return false;
     }
 }
 }  // namespace

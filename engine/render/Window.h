@@ -35,7 +35,7 @@ public:
     void EndFrame();
     void Present();
 
-    int width() const { return width_; }            // window size, the size input and layout use
+    int width() const { return width_; }  // window size, the size input and layout use
     int height() const { return height_; }
     int drawableWidth() const { return drawableWidth_; }  // framebuffer pixels
     int drawableHeight() const { return drawableHeight_; }

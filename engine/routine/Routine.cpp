@@ -37,9 +37,7 @@ bool Routine::Step(Handle h) {
         auto e = std::exchange(p.error, nullptr);
         try {
             std::rethrow_exception(e);
-        } catch (const std::exception& ex) {
-            Log::Error("routine stopped by an error: {}", ex.what());
-        } catch (...) {
+        } catch (const std::exception& ex) { Log::Error("routine stopped by an error: {}", ex.what()); } catch (...) {
             Log::Error("routine stopped by an unknown error");
         }
         return true;

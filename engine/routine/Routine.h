@@ -12,10 +12,18 @@
 
 namespace engine {
 
-struct Wait { float seconds; };          // scaled game seconds
-struct WaitRealtime { float seconds; };  // unscaled seconds
-struct WaitUntil { std::function<bool()> predicate; };
-struct WaitWhile { std::function<bool()> predicate; };
+struct Wait {
+    float seconds;
+};  // scaled game seconds
+struct WaitRealtime {
+    float seconds;
+};  // unscaled seconds
+struct WaitUntil {
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    std::function<bool()> predicate;
+};
 struct NextFrame {};
 
 class Routine {

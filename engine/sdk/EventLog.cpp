@@ -27,7 +27,8 @@ void RotateWhenFull(const std::filesystem::path& path) {
         return;
     }
     std::filesystem::remove(Numbered(path, EventLog::KeptOldFiles), ec);
-    for (int n = EventLog::KeptOldFiles - 1; n >= 1; --n) std::filesystem::rename(Numbered(path, n), Numbered(path, n + 1), ec);
+    for (int n = EventLog::KeptOldFiles - 1; n >= 1; --n)
+        std::filesystem::rename(Numbered(path, n), Numbered(path, n + 1), ec);
     std::filesystem::rename(path, Numbered(path, 1), ec);
 }
 }  // namespace
@@ -45,8 +46,8 @@ bool EventLog::Write(std::string_view event, nlohmann::json fields) {
     RotateWhenFull(path);
     std::ofstream out(path, std::ios::app);
     if (!out) return warnOnce("cannot open " + path.string());
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     nlohmann::json line = {{"time", now}, {"event", event}, {"fields", std::move(fields)}};
     // Replace keeps a line valid JSON even when a field carries bytes that are not UTF-8.
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -11,7 +11,15 @@ namespace engine::sdk {
 
 enum class EngineAdsInitializationError { Unknown, InternalError, InvalidArgument };
 enum class EngineAdsLoadError { Unknown, InitializeFailed, Internal, InvalidArgument, NoFill, Timeout };
-enum class EngineAdsShowError { NotInitialized, NotReady, VideoPlayerError, InvalidArgument, NoConnection, AlreadyShowing, InternalError };
+enum class EngineAdsShowError {
+    NotInitialized,
+    NotReady,
+    VideoPlayerError,
+    InvalidArgument,
+    NoConnection,
+    AlreadyShowing,
+    InternalError
+};
 enum class EngineAdsShowCompletionState { Skipped, Completed, Unknown };
 
 const char* ToString(EngineAdsInitializationError e);

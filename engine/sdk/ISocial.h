@@ -18,7 +18,8 @@ public:
     virtual void SetLimitEventUsage(bool limited) = 0;
     virtual void SetAutoLogAppEventsEnabled(bool enabled) = 0;
     virtual void SetAdvertiserTrackingEnabled(bool enabled) = 0;
-    virtual void LogAppEvent(const std::string& eventName, const nlohmann::json& parameters = nlohmann::json::object()) = 0;
+    virtual void LogAppEvent(const std::string& eventName,
+                             const nlohmann::json& parameters = nlohmann::json::object()) = 0;
 };
 
 }  // namespace engine::sdk

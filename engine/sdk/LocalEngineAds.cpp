@@ -72,8 +72,8 @@ void LocalEngineAds::Initialize(const std::string& gameId, bool testMode, Engine
     const bool fails = initializationFails_ || gameId.empty();
     SdkTimers::After(0.f, token_, [this, fails, emptyId = gameId.empty(), listener = std::move(listener)] {
         if (fails) {
-            const auto error = emptyId ? EngineAdsInitializationError::InvalidArgument
-                                       : EngineAdsInitializationError::InternalError;
+            const auto error =
+                emptyId ? EngineAdsInitializationError::InvalidArgument : EngineAdsInitializationError::InternalError;
             const std::string message = emptyId ? "game id is empty" : "initialisation failed";
             log_.Write("InitializationFailed", {{"error", ToString(error)}, {"message", message}});
             if (listener.onFailed) listener.onFailed(error, message);
@@ -123,11 +123,12 @@ void LocalEngineAds::Show(const std::string& unitId, EngineAdsShowListener liste
     });
     AdPlaceholder placeholder{kNetworkName, unitId, AdFormat::Unknown, behaviour.showSeconds, 0.f};
     AdScreen::Begin(std::move(placeholder), SdkTimers::Guard<bool>(token_, [this, unitId, listener](bool watchedToEnd) {
-        showing_ = false;
-        const auto state = watchedToEnd ? EngineAdsShowCompletionState::Completed : EngineAdsShowCompletionState::Skipped;
-        log_.Write("ShowComplete", {{"unit", unitId}, {"state", ToString(state)}});
-        if (listener.onComplete) listener.onComplete(unitId, state);
-    }));
+                        showing_ = false;
+                        const auto state = watchedToEnd ? EngineAdsShowCompletionState::Completed
+                                                        : EngineAdsShowCompletionState::Skipped;
+                        log_.Write("ShowComplete", {{"unit", unitId}, {"state", ToString(state)}});
+                        if (listener.onComplete) listener.onComplete(unitId, state);
+                    }));
 }
 
 void LocalEngineAds::SetMetaData(const AdMetaData& metaData) {

@@ -50,7 +50,10 @@ void LocalMediationAds::Load(AdFormat format, const std::string& unitId) {
     const float delay = initialized_ ? behaviour.loadSeconds : 0.f;
     SdkTimers::After(delay, token_, [this, format, unitId, behaviour] {
         const auto fail = [&](int code, const std::string& message) {
-            log_.Write("AdLoadFailed", {{"format", ToString(format)}, {"unit", SdkEnvironment::MaskSecret(unitId)}, {"code", code}, {"message", message}});
+            log_.Write("AdLoadFailed", {{"format", ToString(format)},
+                                        {"unit", SdkEnvironment::MaskSecret(unitId)},
+                                        {"code", code},
+                                        {"message", message}});
             EventsOf(format).OnAdLoadFailedEvent.Raise(unitId, MediationErrorInfo{code, message});
         };
         if (!initialized_) return fail(kNotInitialized, "the SDK is not initialised");
@@ -71,46 +74,57 @@ void LocalMediationAds::ShowRewardedAd(const std::string& unitId, const std::str
 
 void LocalMediationAds::DisplayFailedLater(AdFormat format, const std::string& unitId, int code, std::string message) {
     SdkTimers::After(0.f, token_, [this, format, unitId, code, message = std::move(message)] {
-        log_.Write("AdDisplayFailed", {{"format", ToString(format)}, {"unit", SdkEnvironment::MaskSecret(unitId)}, {"code", code}, {"message", message}});
+        log_.Write("AdDisplayFailed", {{"format", ToString(format)},
+                                       {"unit", SdkEnvironment::MaskSecret(unitId)},
+                                       {"code", code},
+                                       {"message", message}});
         EventsOf(format).OnAdDisplayFailedEvent.Raise(unitId, MediationErrorInfo{code, message});
     });
 }
 
 void LocalMediationAds::Show(AdFormat format, const std::string& unitId, const std::string& placement) {
-    log_.Write("Show", {{"format", ToString(format)}, {"unit", SdkEnvironment::MaskSecret(unitId)}, {"placement", placement}});
+    log_.Write("Show",
+               {{"format", ToString(format)}, {"unit", SdkEnvironment::MaskSecret(unitId)}, {"placement", placement}});
     if (!IsReady(unitId)) return DisplayFailedLater(format, unitId, kNotReady, "the ad is not ready");
     const AdBehaviour behaviour = BehaviourFor(unitId);
     ready_[unitId] = false;  // a shown ad is used up
-    if (behaviour.displayFails) return DisplayFailedLater(format, unitId, kDisplayFailed, "the ad could not be displayed");
+    if (behaviour.displayFails)
+        return DisplayFailedLater(format, unitId, kDisplayFailed, "the ad could not be displayed");
     if (AdScreen::IsShowing()) return DisplayFailedLater(format, unitId, kAlreadyShowing, "another ad is on screen");
     SdkTimers::After(0.f, token_, [this, format, unitId] {
         log_.Write("AdDisplayed", {{"format", ToString(format)}, {"unit", SdkEnvironment::MaskSecret(unitId)}});
         EventsOf(format).OnAdDisplayedEvent.Raise(unitId);
     });
     AdPlaceholder placeholder{kNetworkName, unitId, format, behaviour.showSeconds, 0.f};
-    AdScreen::Begin(std::move(placeholder), SdkTimers::Guard<bool>(token_, [this, format, unitId, behaviour](bool watchedToEnd) {
-        auto& events = EventsOf(format);
-        const auto reward = [&] {
-            log_.Write("AdReceivedReward", {{"format", ToString(format)}, {"unit", SdkEnvironment::MaskSecret(unitId)}});
-            events.OnAdReceivedRewardEvent.Raise(unitId);
-        };
-        const bool rewarded = format == AdFormat::Rewarded && watchedToEnd;
-        if (rewarded && !behaviour.rewardAfterClose) reward();
-        log_.Write("AdHidden", {{"format", ToString(format)}, {"unit", SdkEnvironment::MaskSecret(unitId)}, {"watchedToEnd", watchedToEnd}});
-        events.OnAdHiddenEvent.Raise(unitId);
-        if (rewarded && behaviour.rewardAfterClose) reward();
-    }));
+    AdScreen::Begin(std::move(placeholder),
+                    SdkTimers::Guard<bool>(token_, [this, format, unitId, behaviour](bool watchedToEnd) {
+                        auto& events = EventsOf(format);
+                        const auto reward = [&] {
+                            log_.Write("AdReceivedReward",
+                                       {{"format", ToString(format)}, {"unit", SdkEnvironment::MaskSecret(unitId)}});
+                            events.OnAdReceivedRewardEvent.Raise(unitId);
+                        };
+                        const bool rewarded = format == AdFormat::Rewarded && watchedToEnd;
+                        if (rewarded && !behaviour.rewardAfterClose) reward();
+                        log_.Write("AdHidden", {{"format", ToString(format)},
+                                                {"unit", SdkEnvironment::MaskSecret(unitId)},
+                                                {"watchedToEnd", watchedToEnd}});
+                        events.OnAdHiddenEvent.Raise(unitId);
+                        if (rewarded && behaviour.rewardAfterClose) reward();
+                    }));
 }
 
 void LocalMediationAds::CreateBanner(const std::string& unitId, BannerPosition position) {
-    log_.Write("CreateBanner", {{"unit", SdkEnvironment::MaskSecret(unitId)}, {"position", position == BannerPosition::TopCenter ? "top-center" : "bottom-center"}});
+    log_.Write("CreateBanner", {{"unit", SdkEnvironment::MaskSecret(unitId)},
+                                {"position", position == BannerPosition::TopCenter ? "top-center" : "bottom-center"}});
     auto& banner = banners_[unitId];
     banner = BannerState{};
     banner.position = position;
 }
 
 void LocalMediationAds::SetBannerBackgroundColor(const std::string& unitId, AdColor color) {
-    log_.Write("SetBannerBackgroundColor", {{"unit", SdkEnvironment::MaskSecret(unitId)}, {"color", {color.r, color.g, color.b, color.a}}});
+    log_.Write("SetBannerBackgroundColor",
+               {{"unit", SdkEnvironment::MaskSecret(unitId)}, {"color", {color.r, color.g, color.b, color.a}}});
     if (auto it = banners_.find(unitId); it != banners_.end()) it->second.background = color;
 }
 

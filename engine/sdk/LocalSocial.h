@@ -18,7 +18,8 @@ public:
     void SetLimitEventUsage(bool limited) override;
     void SetAutoLogAppEventsEnabled(bool enabled) override;
     void SetAdvertiserTrackingEnabled(bool enabled) override;
-    void LogAppEvent(const std::string& eventName, const nlohmann::json& parameters = nlohmann::json::object()) override;
+    void LogAppEvent(const std::string& eventName,
+                     const nlohmann::json& parameters = nlohmann::json::object()) override;
 
     bool LimitEventUsage() const { return limitEventUsage_; }
     bool AutoLogAppEvents() const { return autoLogAppEvents_; }

@@ -49,9 +49,8 @@ void Pump(std::uint64_t generation) {
         due.push_back(std::move(t));
         return true;
     });
-    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
-        return a.at != b.at ? a.at < b.at : a.order < b.order;
-    });
+    std::sort(due.begin(), due.end(),
+              [](const Timer& a, const Timer& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
     for (auto& t : due) {
         if (generation != s.generation) return;  // a callback cleared everything
         t.fn();

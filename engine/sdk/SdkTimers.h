@@ -19,7 +19,7 @@ public:
     // Wraps a callback handed elsewhere so it does nothing once the owner's token has gone.
     template <class... A>
     static std::function<void(A...)> Guard(const std::shared_ptr<void>& owner,
-                                          std::type_identity_t<std::function<void(A...)>> fn) {
+                                           std::type_identity_t<std::function<void(A...)>> fn) {
         return [weak = std::weak_ptr<void>(owner), fn = std::move(fn)](A... a) {
             if (!weak.expired()) fn(a...);
         };

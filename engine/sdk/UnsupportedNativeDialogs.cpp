@@ -4,7 +4,8 @@
 
 namespace engine::sdk {
 
-void UnsupportedNativeDialogs::ShowDialog(const std::string&, const std::string&, const std::string&, const std::string&) {
+void UnsupportedNativeDialogs::ShowDialog(const std::string&, const std::string&, const std::string&,
+                                          const std::string&) {
     Log::Error(kMessage);
 }
 

@@ -32,7 +32,6 @@ void ShortenFloats(json& j) {
 // Texts of values shown in errors; bad UTF-8 in them must not raise a second error.
 std::string Shown(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-
 json FloatToJson(float f) {
     // No game quantity is meant to be infinite or not a number; writing one would make
     // the whole file unreadable, so it goes down as 0.
@@ -141,8 +140,8 @@ SaveDocument SaveDocument::NewEmpty() const {
 std::filesystem::path SaveDocument::Folder() const { return folder_.empty() ? Platform::DataFolder() : folder_; }
 
 void SaveDocument::SetFileName(std::string name) {
-    const bool plain = !name.empty() && name != "." && name != ".." &&
-                       name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    const bool plain = !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+                       name.find('\0') == std::string::npos;
     if (!plain) throw std::invalid_argument("save file name must be a plain name: \"" + name + "\"");
     fileName_ = std::move(name);
 }

@@ -49,10 +49,10 @@ using SaveTextMap = std::map<std::string, std::string>;
 template <class T>
 concept SaveRecord = std::default_initializable<T> && std::copy_constructible<T> &&
     requires(const T& value, const nlohmann::json& j) {
-        { T::SaveTypeName } -> std::convertible_to<std::string_view>;
-        nlohmann::json(value);
-        j.template get<T>();
-    };
+    { T::SaveTypeName } -> std::convertible_to<std::string_view>;
+    nlohmann::json(value);
+    j.template get<T>();
+};
 
 template <class T>
 concept SavePlainValue = std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, bool> ||

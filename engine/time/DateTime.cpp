@@ -41,8 +41,7 @@ std::function<DateTime()>& Source() {
 }
 }  // namespace
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
-                             int millisecond) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
     const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     int64_t ticks = days * TicksPerDay;
     ticks += (static_cast<int64_t>(hour) * 3600 + minute * 60 + second) * TicksPerSecond;
@@ -50,9 +49,21 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
     return DateTime(ticks);
 }
 
-int DateTime::Year() const { int y, m, d; CivilFromDays(ticks_ / TicksPerDay, y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; CivilFromDays(ticks_ / TicksPerDay, y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; CivilFromDays(ticks_ / TicksPerDay, y, m, d); return d; }
+int DateTime::Year() const {
+    int y, m, d;
+    CivilFromDays(ticks_ / TicksPerDay, y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    CivilFromDays(ticks_ / TicksPerDay, y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    CivilFromDays(ticks_ / TicksPerDay, y, m, d);
+    return d;
+}
 int DateTime::Hour() const { return static_cast<int>((ticks_ % TicksPerDay) / (TicksPerSecond * 3600)); }
 int DateTime::Minute() const { return static_cast<int>((ticks_ % (TicksPerSecond * 3600)) / (TicksPerSecond * 60)); }
 int DateTime::Second() const { return static_cast<int>((ticks_ % (TicksPerSecond * 60)) / TicksPerSecond); }
@@ -63,8 +74,8 @@ std::string DateTime::ToIso() const {
     int y, m, d;
     CivilFromDays(ticks_ / TicksPerDay, y, m, d);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", y, m, d, Hour(), Minute(),
-                  Second(), static_cast<long long>(ticks_ % TicksPerSecond));
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld", y, m, d, Hour(), Minute(), Second(),
+                  static_cast<long long>(ticks_ % TicksPerSecond));
     return buf;
 }
 
@@ -73,8 +84,7 @@ std::optional<DateTime> DateTime::ParseIso(const std::string& text) {
     int consumed = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &consumed) != 6)
         return std::nullopt;
-    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59)
-        return std::nullopt;
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return std::nullopt;
     int64_t fraction = 0;
     size_t pos = static_cast<size_t>(consumed);
     if (pos < text.size() && text[pos] == '.') {
@@ -114,8 +124,8 @@ DateTime Clock::Now() {
     std::tm local{};
     localtime_r(&t, &local);
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                               local.tm_min, local.tm_sec, static_cast<int>(ms));
+    return DateTime::FromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                               local.tm_sec, static_cast<int>(ms));
 }
 
 void Clock::Set(std::function<DateTime()> source) { Source() = std::move(source); }

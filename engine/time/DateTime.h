@@ -17,8 +17,8 @@ public:
 
     constexpr DateTime() = default;
     constexpr explicit DateTime(int64_t ticks) : ticks_(ticks) {}
-    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                              int second = 0, int millisecond = 0);
+    static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                              int millisecond = 0);
     static constexpr DateTime Min() { return DateTime(0); }
 
     int64_t Ticks() const { return ticks_; }
@@ -31,9 +31,7 @@ public:
     // 0 Sunday .. 6 Saturday.
     int DayOfWeek() const;
 
-    DateTime AddSeconds(double s) const {
-        return DateTime(ticks_ + static_cast<int64_t>(s * TicksPerSecond));
-    }
+    DateTime AddSeconds(double s) const { return DateTime(ticks_ + static_cast<int64_t>(s * TicksPerSecond)); }
     double SecondsSince(const DateTime& earlier) const {
         return static_cast<double>(ticks_ - earlier.ticks_) / TicksPerSecond;
     }

@@ -4,8 +4,8 @@ namespace engine {
 
 class Time {
 public:
-    static float time() { return time_; }                 // scaled seconds since start
-    static float deltaTime() { return deltaTime_; }       // scaled seconds of this frame
+    static float time() { return time_; }            // scaled seconds since start
+    static float deltaTime() { return deltaTime_; }  // scaled seconds of this frame
     static float unscaledTime() { return unscaledTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
     static float realtimeSinceStartup() { return unscaledTime_; }

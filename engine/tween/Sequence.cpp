@@ -25,10 +25,10 @@ Sequence& Sequence::Place(Where where, float seconds, const std::shared_ptr<Twee
         return *this;
     }
     switch (where) {
-    case Where::Append: seq()->Append(node); break;
-    case Where::Join: seq()->Join(node); break;
-    case Where::At: seq()->Insert(seconds, node); break;
-    case Where::Prepend: seq()->Prepend(node); break;
+        case Where::Append: seq()->Append(node); break;
+        case Where::Join: seq()->Join(node); break;
+        case Where::At: seq()->Insert(seconds, node); break;
+        case Where::Prepend: seq()->Prepend(node); break;
     }
     return *this;
 }
@@ -47,9 +47,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> f) {
     return Place(Where::Append, 0, CallbackStep(std::move(f)));
 }
 
-Sequence& Sequence::PrependCallback(std::function<void()> f) {
-    return Place(Where::At, 0, CallbackStep(std::move(f)));
-}
+Sequence& Sequence::PrependCallback(std::function<void()> f) { return Place(Where::At, 0, CallbackStep(std::move(f))); }
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> f) {
     return Place(Where::At, seconds, CallbackStep(std::move(f)));

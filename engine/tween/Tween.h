@@ -21,39 +21,78 @@ class BasicTween {
 public:
     BasicTween() = default;
 
-    Self& SetEase(Ease e) { if (core_) core_->ease = e; return self(); }
+    Self& SetEase(Ease e) {
+        if (core_) core_->ease = e;
+        return self();
+    }
     // Seconds before the first step (the start values are read when it ends).
-    Self& SetDelay(float seconds) { if (core_) core_->delay = seconds > 0 ? seconds : 0; return self(); }
+    Self& SetDelay(float seconds) {
+        if (core_) core_->delay = seconds > 0 ? seconds : 0;
+        return self();
+    }
     // loops < 0 loops without end; 0 and 1 play once.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
-        if (core_) { core_->loops = loops; core_->loopType = type; }
+        if (core_) {
+            core_->loops = loops;
+            core_->loopType = type;
+        }
         return self();
     }
     // Unscaled tweens run on real time, through pauses of the game clock.
-    Self& SetUpdate(bool unscaled) { if (core_) core_->unscaled = unscaled; return self(); }
-    Self& OnStart(std::function<void()> f) { if (core_) core_->onStart = std::move(f); return self(); }
-    Self& OnUpdate(std::function<void()> f) { if (core_) core_->onUpdate = std::move(f); return self(); }
+    Self& SetUpdate(bool unscaled) {
+        if (core_) core_->unscaled = unscaled;
+        return self();
+    }
+    Self& OnStart(std::function<void()> f) {
+        if (core_) core_->onStart = std::move(f);
+        return self();
+    }
+    Self& OnUpdate(std::function<void()> f) {
+        if (core_) core_->onUpdate = std::move(f);
+        return self();
+    }
     // After each loop, and after the last one just before OnComplete.
-    Self& OnStepComplete(std::function<void()> f) { if (core_) core_->onStepComplete = std::move(f); return self(); }
-    Self& OnComplete(std::function<void()> f) { if (core_) core_->onComplete = std::move(f); return self(); }
+    Self& OnStepComplete(std::function<void()> f) {
+        if (core_) core_->onStepComplete = std::move(f);
+        return self();
+    }
+    Self& OnComplete(std::function<void()> f) {
+        if (core_) core_->onComplete = std::move(f);
+        return self();
+    }
     // The target is what a per-target kill matches; the tween also stops silently once
     // the target object is destroyed.
     Self& SetTarget(const Object* target) {
-        if (core_) { core_->target = target; core_->Link(target); }
+        if (core_) {
+            core_->target = target;
+            core_->Link(target);
+        }
         return self();
     }
     Self& SetTarget(const Transform* target) {
-        if (core_ && target) { core_->target = target; core_->Link(target->gameObject()); }
+        if (core_ && target) {
+            core_->target = target;
+            core_->Link(target->gameObject());
+        }
         return self();
     }
     // Stops silently once `object` is destroyed (for callbacks that use it).
-    Self& SetLink(const Object* object) { if (core_) core_->Link(object); return self(); }
+    Self& SetLink(const Object* object) {
+        if (core_) core_->Link(object);
+        return self();
+    }
 
     // Stops the tween; with complete, first jumps to its end and runs its callbacks.
-    void Kill(bool complete = false) { if (core_) core_->Kill(complete); }
+    void Kill(bool complete = false) {
+        if (core_) core_->Kill(complete);
+    }
     void Complete() { Kill(true); }
-    void Pause() { if (core_) core_->paused = true; }
-    void Play() { if (core_) core_->paused = false; }
+    void Pause() {
+        if (core_) core_->paused = true;
+    }
+    void Play() {
+        if (core_) core_->paused = false;
+    }
 
     bool IsActive() const { return core_ && core_->IsActive(); }
     bool IsPlaying() const { return IsActive() && !core_->paused && !core_->IsComplete(); }

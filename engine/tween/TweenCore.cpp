@@ -142,13 +142,12 @@ void ValueTweenCore::Render(double position) {
 bool SequenceCore::Editable() const { return !HasStarted() && elapsed_ == 0 && !killed; }
 
 bool SequenceCore::Insert(double start, std::shared_ptr<TweenCore> node) {
-    if (!Editable() || !node || node.get() == this || node->nested || node->HasStarted() || node->killed)
-        return false;
+    if (!Editable() || !node || node.get() == this || node->nested || node->HasStarted() || node->killed) return false;
     node->nested = true;
     node->parent = weak_from_this();
     start = std::max(start, 0.0);
-    const auto at = std::upper_bound(entries_.begin(), entries_.end(), start,
-                                     [](double s, const Entry& e) { return s < e.start; });
+    const auto at =
+        std::upper_bound(entries_.begin(), entries_.end(), start, [](double s, const Entry& e) { return s < e.start; });
     duration_ = std::max(duration_, start + node->Span());
     entries_.insert(at, Entry{start, std::move(node)});
     lastStart_ = start;
@@ -168,8 +167,7 @@ void SequenceCore::Shift(double seconds) {
 }
 
 void SequenceCore::Prepend(std::shared_ptr<TweenCore> node) {
-    if (!Editable() || !node || node.get() == this || node->nested || node->HasStarted() || node->killed)
-        return;
+    if (!Editable() || !node || node.get() == this || node->nested || node->HasStarted() || node->killed) return;
     Shift(node->Span());
     node->nested = true;
     node->parent = weak_from_this();

@@ -98,7 +98,9 @@ public:
     double Duration() const override { return duration_; }
 
 protected:
-    void Capture() override { if (capture_) capture_(); }
+    void Capture() override {
+        if (capture_) capture_();
+    }
     void Render(double position) override;
     void RewindValues() override { Render(0); }
 

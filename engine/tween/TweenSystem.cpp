@@ -69,8 +69,9 @@ bool TweenSystem::IsTweening(const void* target) const {
 }
 
 size_t TweenSystem::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(active_.begin(), active_.end(), [](const auto& t) { return !Finished(t); }) +
-                               std::count_if(pending_.begin(), pending_.end(), [](const auto& t) { return !Finished(t); }));
+    return static_cast<size_t>(
+        std::count_if(active_.begin(), active_.end(), [](const auto& t) { return !Finished(t); }) +
+        std::count_if(pending_.begin(), pending_.end(), [](const auto& t) { return !Finished(t); }));
 }
 
 }  // namespace engine

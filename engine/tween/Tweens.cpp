@@ -87,7 +87,9 @@ Tween DOMove(Transform* t, const Vec3& to, float duration) { return Move(t, to, 
 Tween DOLocalMove(Transform* t, const Vec3& to, float duration) { return Move(t, to, duration, true); }
 Tween DORotate(Transform* t, const Vec3& e, float duration) { return Rotate(t, math::Euler(e), duration, false); }
 Tween DOLocalRotate(Transform* t, const Vec3& e, float duration) { return Rotate(t, math::Euler(e), duration, true); }
-Tween DORotateQuaternion(Transform* t, const Quat& q, float duration) { return Rotate(t, glm::normalize(q), duration, false); }
+Tween DORotateQuaternion(Transform* t, const Quat& q, float duration) {
+    return Rotate(t, glm::normalize(q), duration, false);
+}
 Tween DOLocalRotateQuaternion(Transform* t, const Quat& q, float duration) {
     return Rotate(t, glm::normalize(q), duration, true);
 }
@@ -180,7 +182,7 @@ void BuildPath(PathState& s, const Vec3& start, const std::vector<Vec3>& points,
         for (int k = 1; k <= samples; ++k) {
             const float u = static_cast<float>(k) / static_cast<float>(samples);
             s.vertices.push_back(type == PathType::CatmullRom && k < samples ? CatmullRom(p0, c[i], c[i + 1], p3, u)
-                                                                              : (k == samples ? c[i + 1] : c[i]));
+                                                                             : (k == samples ? c[i + 1] : c[i]));
             s.waypoint.push_back(k == samples ? index[i + 1] : index[i]);
         }
     }
@@ -194,8 +196,7 @@ Quat PathOrientation(PathMode mode, const Vec3& d, const Quat& current) {
     constexpr float kTiny = 1e-6f;
     switch (mode) {
         case PathMode::Ignore: return current;
-        case PathMode::Full3D:
-            return glm::length(d) > kTiny ? math::LookRotation(d) : current;
+        case PathMode::Full3D: return glm::length(d) > kTiny ? math::LookRotation(d) : current;
         case PathMode::TopDown2D: {
             const Vec3 flat{d.x, 0.f, d.z};
             return glm::length(flat) > kTiny ? math::LookRotation(flat) : current;

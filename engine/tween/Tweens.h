@@ -59,8 +59,10 @@ Tween DOPunchRotation(Transform* t, const Vec3& punchDegrees, float duration, in
 enum class PathType { Linear, CatmullRom };
 enum class PathMode { Ignore, Full3D, TopDown2D, Sidescroller2D };
 NLOHMANN_JSON_SERIALIZE_ENUM(PathType, {{PathType::Linear, "Linear"}, {PathType::CatmullRom, "CatmullRom"}})
-NLOHMANN_JSON_SERIALIZE_ENUM(PathMode, {{PathMode::Ignore, "Ignore"}, {PathMode::Full3D, "Full3D"},
-                                        {PathMode::TopDown2D, "TopDown2D"}, {PathMode::Sidescroller2D, "Sidescroller2D"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(PathMode, {{PathMode::Ignore, "Ignore"},
+                                        {PathMode::Full3D, "Full3D"},
+                                        {PathMode::TopDown2D, "TopDown2D"},
+                                        {PathMode::Sidescroller2D, "Sidescroller2D"}})
 Tween DOPath(Transform* t, std::vector<Vec3> points, float duration, PathType type = PathType::Linear,
              int resolution = 10, std::function<void(int)> onWaypoint = nullptr, PathMode mode = PathMode::Ignore);
 // The rotation that faces `direction` in a path mode; `current` where the mode (or a

@@ -13,8 +13,8 @@
 namespace engine::ui {
 
 void Canvas::Configure(Fields& f) {
-    f("scaleMode", scaleMode)("referenceResolution", referenceResolution)("matchWidthOrHeight", matchWidthOrHeight)
-     ("constantScaleFactor", constantScaleFactor)("sortingOrder", sortingOrder);
+    f("scaleMode", scaleMode)("referenceResolution", referenceResolution)("matchWidthOrHeight", matchWidthOrHeight)(
+        "constantScaleFactor", constantScaleFactor)("sortingOrder", sortingOrder);
 }
 
 void Canvas::Awake() { scene()->System<PointerSystem>(); }

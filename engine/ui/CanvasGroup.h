@@ -14,7 +14,9 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
-    void Configure(Fields& f) override { f("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts); }
+    void Configure(Fields& f) override {
+        f("alpha", alpha)("interactable", interactable)("blocksRaycasts", blocksRaycasts);
+    }
 };
 
 }  // namespace engine::ui

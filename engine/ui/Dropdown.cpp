@@ -37,9 +37,9 @@ GameObject* MakeRect(Scene* scene, const char* name, Transform* parent, const Ve
 
 void Dropdown::Configure(Fields& f) {
     Selectable::Configure(f);
-    f("options", options_)("value", value_)("captionText", captionText)("itemHeight", itemHeight)("fontSize", fontSize)
-     ("listColor", listColor)("itemColor", itemColor)("selectedItemColor", selectedItemColor)
-     ("itemTextColor", itemTextColor);
+    f("options", options_)("value", value_)("captionText", captionText)("itemHeight", itemHeight)("fontSize", fontSize)(
+        "listColor", listColor)("itemColor", itemColor)("selectedItemColor", selectedItemColor)("itemTextColor",
+                                                                                                itemTextColor);
 }
 
 void Dropdown::Awake() {
@@ -129,7 +129,8 @@ void Dropdown::Show() {
 
     // A press anywhere outside the entries closes the list; it covers the whole canvas
     // and is drawn last, so nothing else takes that press.
-    GameObject* blocker = MakeRect(s, "Dropdown List", canvas->transform(), Vec2{0}, Vec2{1}, Vec2{0.5f}, Vec2{0}, Vec2{0});
+    GameObject* blocker =
+        MakeRect(s, "Dropdown List", canvas->transform(), Vec2{0}, Vec2{1}, Vec2{0.5f}, Vec2{0}, Vec2{0});
     auto* shade = blocker->AddComponent<Image>();
     shade->color = Color{0, 0, 0, 0};
     blocker->AddComponent<Button>()->onClick.Add(this, [this] { Hide(); });

@@ -14,8 +14,8 @@ namespace engine::ui {
 
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position{0};       // screen pixels, origin bottom-left
-    Vec2 delta{0};          // since the previous event of this pointer
+    Vec2 position{0};  // screen pixels, origin bottom-left
+    Vec2 delta{0};     // since the previous event of this pointer
     Vec2 pressPosition{0};
     Ref<GameObject> pointerCurrentRaycast;  // topmost object under the pointer now
     Ref<GameObject> pointerPressRaycast;    // topmost object under the pointer at the press

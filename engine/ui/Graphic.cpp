@@ -13,15 +13,13 @@ void Graphic::Configure(Fields& f) { f("color", color)("raycastTarget", raycastT
 void Image::Configure(Fields& f) {
     Graphic::Configure(f);
     float fill = fillAmount_;
-    f("sprite", sprite)("type", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)
-     ("fillClockwise", fillClockwise)("fillAmount", fill)("round", round)("outlineColor", outlineColor)(
+    f("sprite", sprite)("type", type)("fillMethod", fillMethod)("fillOrigin", fillOrigin)(
+        "fillClockwise", fillClockwise)("fillAmount", fill)("round", round)("outlineColor", outlineColor)(
         "outlineWidth", outlineWidth);
     SetFillAmount(fill);
 }
 
-void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::isfinite(amount) ? math::Clamp01(amount) : 0.f;
-}
+void Image::SetFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? math::Clamp01(amount) : 0.f; }
 
 Rect Image::FilledRect(const Rect& rect) const {
     if (type != ImageType::Filled) return rect;

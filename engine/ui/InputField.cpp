@@ -13,21 +13,19 @@ namespace engine::ui {
 void InputField::Configure(Fields& f) {
     Selectable::Configure(f);
     std::string t = text_;
-    f("contentType", contentType)("characterLimit", characterLimit)("textComponent", textComponent)
-     ("placeholder", placeholder)("text", t);
+    f("contentType", contentType)("characterLimit", characterLimit)("textComponent", textComponent)(
+        "placeholder", placeholder)("text", t);
     SetTextWithoutNotify(t);
 }
 
 bool InputField::Accepts(const std::string& current, char c) const {
     if (characterLimit > 0 && static_cast<int>(current.size()) >= characterLimit) return false;
     switch (contentType) {
-    case InputContentType::Standard:
-        return static_cast<unsigned char>(c) >= 0x20;
-    case InputContentType::IntegerNumber:
-        return (c >= '0' && c <= '9') || (c == '-' && current.empty());
-    case InputContentType::DecimalNumber:
-        return (c >= '0' && c <= '9') || (c == '-' && current.empty()) ||
-               (c == '.' && current.find('.') == std::string::npos);
+        case InputContentType::Standard: return static_cast<unsigned char>(c) >= 0x20;
+        case InputContentType::IntegerNumber: return (c >= '0' && c <= '9') || (c == '-' && current.empty());
+        case InputContentType::DecimalNumber:
+            return (c >= '0' && c <= '9') || (c == '-' && current.empty()) ||
+                   (c == '.' && current.find('.') == std::string::npos);
     }
     return false;
 }

@@ -25,7 +25,8 @@ std::vector<Canvas*> PointerSystem::RootCanvases() const {
     std::vector<Canvas*> out;
     for (Canvas* c : Registry<Canvas>::Of(scene_))
         if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 
@@ -43,7 +44,10 @@ std::vector<RaycastResult> PointerSystem::RaycastAll(const Vec2& p) const {
         for (const auto& c : v.object->components()) {
             if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
             if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-                if (g->raycastTarget) { target = g; break; }
+                if (g->raycastTarget) {
+                    target = g;
+                    break;
+                }
             } else if (dynamic_cast<IEventSystemHandler*>(c.get())) {
                 target = c.get();
                 break;
@@ -76,8 +80,8 @@ void PointerSystem::PointerDown(int id, const Vec2& position) {
     e.pointerCurrentRaycast = over;
     e.pointerPressRaycast = over;
     e.eligibleForClick = true;
-    GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    GameObject* press =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     // A handler may have ended this pointer (or the scene's interface) meanwhile.
     auto it = pointers_.find(id);
@@ -132,7 +136,9 @@ void PointerSystem::PointerUp(int id, const Vec2& position) {
 bool PointerSystem::Click(const Vec2& position, int pointerId) {
     PointerDown(pointerId, position);
     const PointerEventData* e = Pointer(pointerId);
-    const bool clickable = e && e->pointerPress && e->pointerPress == ExecuteEvents::GetEventHandler<IPointerClickHandler>(e->pointerPressRaycast.get());
+    const bool clickable =
+        e && e->pointerPress &&
+        e->pointerPress == ExecuteEvents::GetEventHandler<IPointerClickHandler>(e->pointerPressRaycast.get());
     PointerUp(pointerId, position);
     return clickable;
 }

@@ -64,7 +64,8 @@ public:
         bool clipped;         // inside a scroll list's rectangle
         Rect clip;            // in screen pixels
     };
-    template <class F> void ForEachInDrawOrder(F&& fn) const;
+    template <class F>
+    void ForEachInDrawOrder(F&& fn) const;
     // The root canvases in drawing order.
     std::vector<Canvas*> RootCanvases() const;
 

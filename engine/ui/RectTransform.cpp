@@ -11,8 +11,8 @@ void RectTransform::Configure(Fields& f) {
     bool stretch = false;
     f("stretch", stretch);
     if (stretch) Stretch();
-    f("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("sizeDelta", sizeDelta)
-     ("anchoredPosition", anchoredPosition);
+    f("anchorMin", anchorMin)("anchorMax", anchorMax)("pivot", pivot)("sizeDelta", sizeDelta)("anchoredPosition",
+                                                                                              anchoredPosition);
 }
 
 void RectTransform::Stretch(float inset) {

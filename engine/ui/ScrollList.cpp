@@ -8,11 +8,13 @@
 namespace engine::ui {
 
 void ScrollList::Configure(Fields& f) {
-    f("content", content)("vertical", vertical)("horizontal", horizontal)("layout", layout)("spacing", spacing)
-     ("padding", padding);
+    f("content", content)("vertical", vertical)("horizontal", horizontal)("layout", layout)("spacing", spacing)(
+        "padding", padding);
 }
 
-Vec2 ScrollList::viewportSize() const { return ComputeLayout(gameObject()).rect.size() / ComputeLayout(gameObject()).scale; }
+Vec2 ScrollList::viewportSize() const {
+    return ComputeLayout(gameObject()).rect.size() / ComputeLayout(gameObject()).scale;
+}
 
 Vec2 ScrollList::contentSize() const {
     const RectTransform* c = content.get();

@@ -31,4 +31,3 @@ void Selectable::OnPointerDown(PointerEventData&) {
 void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
 
 }  // namespace engine::ui
-

@@ -9,8 +9,8 @@ namespace engine::ui {
 
 void Slider::Configure(Fields& f) {
     Selectable::Configure(f);
-    f("minValue", min_)("maxValue", max_)("wholeNumbers", whole_)("value", value_)("direction", direction)
-     ("fillRect", fillRect)("handleRect", handleRect);
+    f("minValue", min_)("maxValue", max_)("wholeNumbers", whole_)("value", value_)("direction", direction)(
+        "fillRect", fillRect)("handleRect", handleRect);
 }
 
 void Slider::Awake() {
@@ -21,7 +21,8 @@ void Slider::Awake() {
 float Slider::ClampValue(float v) const {
     const float lo = std::min(min_, max_), hi = std::max(min_, max_);
     v = math::Clamp(v, lo, hi);
-    if (whole_) v = math::Clamp(std::round(v), std::ceil(lo), std::floor(hi) < std::ceil(lo) ? std::ceil(lo) : std::floor(hi));
+    if (whole_)
+        v = math::Clamp(std::round(v), std::ceil(lo), std::floor(hi) < std::ceil(lo) ? std::ceil(lo) : std::floor(hi));
     return v;
 }
 

@@ -10,8 +10,9 @@
 namespace engine::ui {
 namespace {
 bool IsStrippedTag(std::string_view name) {
-    static constexpr std::string_view kTags[] = {"b", "i", "u", "s", "color", "size", "font", "mark", "align",
-                                                 "voffset", "nobr", "lowercase", "uppercase", "alpha", "cspace"};
+    static constexpr std::string_view kTags[] = {"b",    "i",         "u",         "s",     "color",
+                                                 "size", "font",      "mark",      "align", "voffset",
+                                                 "nobr", "lowercase", "uppercase", "alpha", "cspace"};
     return std::find(std::begin(kTags), std::end(kTags), name) != std::end(kTags);
 }
 
@@ -61,9 +62,8 @@ std::vector<std::u32string> SplitWords(std::u32string_view line) {
 
 void Text::Configure(Fields& f) {
     Graphic::Configure(f);
-    f("text", text_)("fontSize", fontSize)("alignment", alignment)("wrap", wrap)("lineSpacing", lineSpacing)
-     ("sprites", sprites)
-     ("bestFit", bestFit)("minFontSize", minFontSize);
+    f("text", text_)("fontSize", fontSize)("alignment", alignment)("wrap", wrap)("lineSpacing", lineSpacing)(
+        "sprites", sprites)("bestFit", bestFit)("minFontSize", minFontSize);
 }
 
 float Text::EstimateWidth(std::u32string_view run, float size) { return static_cast<float>(run.size()) * size * 0.5f; }
@@ -89,8 +89,7 @@ std::u32string Text::LogicalText(std::vector<std::string>* spriteNames) const {
                         const long n = std::strtol(index.c_str(), &end, 10);
                         if (!index.empty() && *end == '\0' && n >= 0 && static_cast<size_t>(n) < sprites.size())
                             sprite = sprites[static_cast<size_t>(n)];
-                        else if (!index.empty())
-                            sprite = "#" + index;
+                        else if (!index.empty()) sprite = "#" + index;
                     }
                     out.push_back(kSpriteMark);
                     if (spriteNames) spriteNames->push_back(sprite);

@@ -17,10 +17,14 @@
 namespace engine::ui {
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-NLOHMANN_JSON_SERIALIZE_ENUM(TextAlignment, {{TextAlignment::TopLeft, "TopLeft"}, {TextAlignment::Top, "Top"},
-                                             {TextAlignment::TopRight, "TopRight"}, {TextAlignment::Left, "Left"},
-                                             {TextAlignment::Center, "Center"}, {TextAlignment::Right, "Right"},
-                                             {TextAlignment::BottomLeft, "BottomLeft"}, {TextAlignment::Bottom, "Bottom"},
+NLOHMANN_JSON_SERIALIZE_ENUM(TextAlignment, {{TextAlignment::TopLeft, "TopLeft"},
+                                             {TextAlignment::Top, "Top"},
+                                             {TextAlignment::TopRight, "TopRight"},
+                                             {TextAlignment::Left, "Left"},
+                                             {TextAlignment::Center, "Center"},
+                                             {TextAlignment::Right, "Right"},
+                                             {TextAlignment::BottomLeft, "BottomLeft"},
+                                             {TextAlignment::Bottom, "Bottom"},
                                              {TextAlignment::BottomRight, "BottomRight"}})
 
 class Text : public Graphic {

@@ -13,11 +13,22 @@ std::u32string TextShaper::FromUtf8(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         char32_t cp = 0;
         int extra = 0;
-        if (c < 0x80) { cp = c; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
-        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
-        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-        else { out.push_back(U'\uFFFD'); ++i; continue; }
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if ((c & 0xF8) == 0xF0) {
+            cp = c & 0x07;
+            extra = 3;
+        } else {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
         if (i + static_cast<size_t>(extra) >= s.size()) {  // cut short at the end
             out.push_back(U'\uFFFD');
             break;
@@ -25,10 +36,17 @@ std::u32string TextShaper::FromUtf8(std::string_view s) {
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             const auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) { ok = false; break; }
+            if ((cc & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (cc & 0x3F);
         }
-        if (!ok) { out.push_back(U'\uFFFD'); ++i; continue; }
+        if (!ok) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
         out.push_back(cp);
         i += static_cast<size_t>(extra) + 1;
     }

@@ -24,7 +24,9 @@ public:
     // fixes it, as a right-to-left label does for every line it holds.
     enum class Direction { Auto, RightToLeft };
     static Result ToVisual(std::u32string_view logical, Direction direction = Direction::Auto);
-    static std::string ToVisualUtf8(std::string_view logicalUtf8) { return ToUtf8(ToVisual(FromUtf8(logicalUtf8)).visual); }
+    static std::string ToVisualUtf8(std::string_view logicalUtf8) {
+        return ToUtf8(ToVisual(FromUtf8(logicalUtf8)).visual);
+    }
     // True when the text holds any right-to-left letter.
     static bool HasRightToLeft(std::u32string_view text);
 };

@@ -67,7 +67,8 @@ void DrawImage(ImDrawList* dl, const Flip& flip, const Image& img, const Rect& r
         const auto fan = img.RadialFan(rect);
         if (fan.size() < 3) return;
         dl->PushClipRect(flip.Min(rect), flip.Max(rect), true);
-        for (size_t i = 1; i + 1 < fan.size(); ++i) dl->AddTriangleFilled(flip(fan[0]), flip(fan[i]), flip(fan[i + 1]), col);
+        for (size_t i = 1; i + 1 < fan.size(); ++i)
+            dl->AddTriangleFilled(flip(fan[0]), flip(fan[i]), flip(fan[i + 1]), col);
         dl->PopClipRect();
         return;
     }
@@ -106,13 +107,16 @@ void DrawText(ImDrawList* dl, const Flip& flip, const Text& text, const Rect& re
         // Each sprite takes the room of one line-high square.
         std::vector<bool> isSprite(line.visual.size(), false);
         for (const auto& s : line.sprites)
-            if (s.position >= 0 && static_cast<size_t>(s.position) < isSprite.size()) isSprite[static_cast<size_t>(s.position)] = true;
+            if (s.position >= 0 && static_cast<size_t>(s.position) < isSprite.size())
+                isSprite[static_cast<size_t>(s.position)] = true;
         float width = 0;
         std::u32string run;
         auto runWidth = [&] { return run.empty() ? 0.f : measure(run, size); };
         for (size_t i = 0; i < line.visual.size(); ++i) {
-            if (isSprite[i]) { width += runWidth() + size; run.clear(); }
-            else run.push_back(line.visual[i]);
+            if (isSprite[i]) {
+                width += runWidth() + size;
+                run.clear();
+            } else run.push_back(line.visual[i]);
         }
         width += runWidth();
         run.clear();
@@ -126,14 +130,19 @@ void DrawText(ImDrawList* dl, const Flip& flip, const Text& text, const Rect& re
             run.clear();
         };
         for (size_t i = 0; i < line.visual.size(); ++i) {
-            if (!isSprite[i]) { run.push_back(line.visual[i]); continue; }
+            if (!isSprite[i]) {
+                run.push_back(line.visual[i]);
+                continue;
+            }
             flush();
             std::string name;
             for (const auto& s : line.sprites)
                 if (static_cast<size_t>(s.position) == i) name = s.name;
             const Rect box{{x, y - size}, {x + size, y}};
             void* tex = Resolver() && !name.empty() ? Resolver()(name) : nullptr;
-            if (tex) dl->AddImage(tex, flip.Min(box), flip.Max(box), ImVec2(0, 0), ImVec2(1, 1), ToImColor(Color::White(), alpha));
+            if (tex)
+                dl->AddImage(tex, flip.Min(box), flip.Max(box), ImVec2(0, 0), ImVec2(1, 1),
+                             ToImColor(Color::White(), alpha));
             else dl->AddCircleFilled(flip(box.center()), size * 0.4f, col);
             x += size;
         }
@@ -202,8 +211,10 @@ void DrawAdPlaceholder(int width, int height) {
     const ImVec2 a(close.x, close.y), b(close.x + close.side, close.y + close.side);
     dl->AddRectFilled(a, b, IM_COL32(70, 74, 90, 255), 0.2f * close.side);
     const float inset = 0.3f * close.side, thick = std::max(2.f, 0.08f * close.side);
-    dl->AddLine(ImVec2(a.x + inset, a.y + inset), ImVec2(b.x - inset, b.y - inset), IM_COL32(255, 255, 255, 255), thick);
-    dl->AddLine(ImVec2(b.x - inset, a.y + inset), ImVec2(a.x + inset, b.y - inset), IM_COL32(255, 255, 255, 255), thick);
+    dl->AddLine(ImVec2(a.x + inset, a.y + inset), ImVec2(b.x - inset, b.y - inset), IM_COL32(255, 255, 255, 255),
+                thick);
+    dl->AddLine(ImVec2(b.x - inset, a.y + inset), ImVec2(a.x + inset, b.y - inset), IM_COL32(255, 255, 255, 255),
+                thick);
 }
 
 }  // namespace engine::ui

@@ -90,8 +90,14 @@ bool AdvertisingManager::TryShowInterstitial(int checks) {
 
 bool AdvertisingManager::TryShowInterstitial() {
     const engine::Ref<AdvertisingManager> self(this);
-    return PivraAdsManager::ShowInterstitial([self] { if (self) self->onInter(); },
-                                             [self] { if (self) self->onInterFailed(); }, InterstitialLocation);
+    return PivraAdsManager::ShowInterstitial(
+        [self] {
+            if (self) self->onInter();
+        },
+        [self] {
+            if (self) self->onInterFailed();
+        },
+        InterstitialLocation);
 }
 
 void AdvertisingManager::ShowReawardedVideo(RewardedType type, int newRew) {

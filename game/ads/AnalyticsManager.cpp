@@ -87,7 +87,8 @@ void AnalyticsManager::TenjinConnect(bool consent) {
     engine::sdk::IAttribution& instance = Sdk::Attribution().GetInstance(key);
     if (consent) instance.OptIn();
     else instance.OptOut();
-    instance.SetAppStoreType(RunningOnIPhone() ? engine::sdk::AppStoreType::Other : engine::sdk::AppStoreType::GooglePlay);
+    instance.SetAppStoreType(RunningOnIPhone() ? engine::sdk::AppStoreType::Other
+                                               : engine::sdk::AppStoreType::GooglePlay);
     instance.OptOutParams({"imei"});
     instance.Connect();
 }

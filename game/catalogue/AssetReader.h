@@ -26,9 +26,7 @@ public:
         try {
             T value = fields_.at(std::string(name)).template get<T>();
             field = std::move(value);
-        } catch (const std::exception& e) {
-            Problem(std::string(name) + ": " + e.what());
-        }
+        } catch (const std::exception& e) { Problem(std::string(name) + ": " + e.what()); }
         return *this;
     }
 
@@ -36,10 +34,8 @@ public:
     template <class E, class Parser>
     AssetReader& Enum(std::string_view name, E& field, Parser parse) {
         if (!Has(name)) return *this;
-        if (std::optional<E> v = parse(fields_.at(std::string(name))))
-            field = *v;
-        else
-            Problem(std::string(name) + ": unknown value " + fields_.at(std::string(name)).dump());
+        if (std::optional<E> v = parse(fields_.at(std::string(name)))) field = *v;
+        else Problem(std::string(name) + ": unknown value " + fields_.at(std::string(name)).dump());
         return *this;
     }
 

@@ -20,7 +20,8 @@ const nlohmann::json& EmptyList() {
     return empty;
 }
 
-const nlohmann::json& ListOf(const nlohmann::json& document, std::string_view kind, std::vector<std::string>& problems) {
+const nlohmann::json& ListOf(const nlohmann::json& document, std::string_view kind,
+                             std::vector<std::string>& problems) {
     if (!document.is_object() || !document.contains(kind)) return EmptyList();
     const auto& list = document.at(std::string(kind));
     if (!list.is_array()) {
@@ -51,10 +52,8 @@ std::unique_ptr<Catalogue> Catalogue::LoadFromResources(std::string_view folder)
     std::vector<std::string> missing;
     for (const char* file : kFiles) {
         const std::string name = std::string(folder) + "/" + file;
-        if (const nlohmann::json* j = engine::Resources::LoadJson(name))
-            document[file] = *j;
-        else
-            missing.push_back(name + ": missing or unreadable");
+        if (const nlohmann::json* j = engine::Resources::LoadJson(name)) document[file] = *j;
+        else missing.push_back(name + ": missing or unreadable");
     }
     auto catalogue = FromJson(document);
     for (auto& m : missing) {
@@ -125,11 +124,10 @@ void Catalogue::Build(const nlohmann::json& document) {
     for (auto& [vehicle, fields] : pendingVehicles) pendingGoods.emplace_back(vehicle, fields);
     LoadProducts<FurnitureData, FurnitureData>(ListOf(document, "Furniture", problems_), "Furniture", furniture_,
                                                nullptr);
-    LoadProducts<FurnitureData, FurnitureData>(ListOf(document, "Decorations", problems_), "Decorations",
-                                               decorations_, nullptr);
+    LoadProducts<FurnitureData, FurnitureData>(ListOf(document, "Decorations", problems_), "Decorations", decorations_,
+                                               nullptr);
     std::vector<std::pair<ProductLicenseData*, const nlohmann::json*>> pendingLicenses;
-    LoadProducts<ProductLicenseData>(ListOf(document, "Licenses", problems_), "Licenses", licenses_,
-                                     &pendingLicenses);
+    LoadProducts<ProductLicenseData>(ListOf(document, "Licenses", problems_), "Licenses", licenses_, &pendingLicenses);
 
     Link(pendingGoods);
 
@@ -143,7 +141,8 @@ void Catalogue::Build(const nlohmann::json& document) {
         for (const auto& id : ids) {
             const GeneralProduct* product = id.is_number_integer() ? GetGeneralProduct(id.get<int>()) : nullptr;
             if (!product || dynamic_cast<const LicenseData*>(product)) {
-                problems_.push_back(license->AssetName() + ": licensed product " + id.dump() + " is not in the catalogue");
+                problems_.push_back(license->AssetName() + ": licensed product " + id.dump() +
+                                    " is not in the catalogue");
                 continue;
             }
             license->licensedProducts.push_back(product);
@@ -190,8 +189,7 @@ void Catalogue::Link(const std::vector<std::pair<ProductData*, const nlohmann::j
             const ProductData* cooked = it->is_number_integer() ? GetProductData(it->get<int>()) : nullptr;
             if (!cooked || cooked == product)
                 problems_.push_back(name + ": cooking product " + it->dump() + " is not another product");
-            else
-                product->cookingProduct = cooked;
+            else product->cookingProduct = cooked;
         }
     }
 }

@@ -28,9 +28,8 @@ class GameDataSO;
 class Catalogue {
 public:
     // The content files, in load order; each is a list of assets, GameData one asset.
-    static constexpr const char* kFiles[] = {"ProductClasses", "ProductProducers", "Products", "Vehicles",
-                                             "Furniture",      "Decorations",      "Licenses", "Sections",
-                                             "GameData"};
+    static constexpr const char* kFiles[] = {"ProductClasses", "ProductProducers", "Products", "Vehicles", "Furniture",
+                                             "Decorations",    "Licenses",         "Sections", "GameData"};
 
     // The game's catalogue, loaded from the content folder "Catalogue" on first use.
     static const Catalogue& Main();

@@ -6,13 +6,13 @@
 
 namespace game {
 namespace {
-constexpr std::array<std::string_view, 11> kStorage = {
-    "Shelf", "Fridge", "Freezer", "None", "TiresAndRimsRack", "Vehicles",
-    "Fryer", "Griller", "Oven", "OvenBurger", "Stove"};
+constexpr std::array<std::string_view, 11> kStorage = {"Shelf",    "Fridge", "Freezer", "None", "TiresAndRimsRack",
+                                                       "Vehicles", "Fryer",  "Griller", "Oven", "OvenBurger",
+                                                       "Stove"};
 constexpr std::array<std::string_view, 13> kPlacing = {
     "Default_Front_4x3x1", "Front_2x2x3", "Front_3x2x1", "Front_6x2x1", "Front_4x2x1",
-    "Front_5x1x2", "Front_5x1x1", "Front_7x1x1", "Front_7x2x1", "Front_7x1x1_Broken",
-    "Front_7x1x1_Rotated", "Front_5x2", "Vehicle_1x1"};
+    "Front_5x1x2",         "Front_5x1x1", "Front_7x1x1", "Front_7x2x1", "Front_7x1x1_Broken",
+    "Front_7x1x1_Rotated", "Front_5x2",   "Vehicle_1x1"};
 constexpr std::array<std::string_view, 3> kDifficulty = {"Easy", "Medium", "Hard"};
 
 template <class E, size_t N>

@@ -14,9 +14,9 @@ const std::string kNoName;
 }
 
 const std::array<std::string, StorageTypeCount> ProductData::storageTypeNames = {
-    "FURNITURE_SHELF",       "FURNITURE_FRIDGE", "FURNITURE_FREEZER", "FURNITURE_SHELF",
-    "FURNITURE_TIRE_RIM_RACK", "FURNITURE_VEHICLE_SPOT", "FURNITURE_FRYER", "FURNITURE_GRILLER",
-    "FURNITURE_OVEN",        "FURNITURE_OVEN_BURGER", "FURNITURE_STOVE"};
+    "FURNITURE_SHELF",         "FURNITURE_FRIDGE",       "FURNITURE_FREEZER", "FURNITURE_SHELF",
+    "FURNITURE_TIRE_RIM_RACK", "FURNITURE_VEHICLE_SPOT", "FURNITURE_FRYER",   "FURNITURE_GRILLER",
+    "FURNITURE_OVEN",          "FURNITURE_OVEN_BURGER",  "FURNITURE_STOVE"};
 
 void ProductData::ReadFields(AssetReader& read) {
     GeneralProduct::ReadFields(read);
@@ -81,9 +81,13 @@ int ProductData::GetPremiumValue(float value) const {
 }
 
 int ProductData::MaxPremiumValue() const {
-    return static_cast<int>(premiumCountFactor * ((maxPriceFactor * marketPrice - marketPrice * premiumPriceFactor) * 2.f)) + 1;
+    return static_cast<int>(premiumCountFactor *
+                            ((maxPriceFactor * marketPrice - marketPrice * premiumPriceFactor) * 2.f)) +
+           1;
 }
 
-void ProductData::SetRandomPremiumCountFactor(float min, float max) { premiumCountFactor = engine::Random::Simulation().Range(min, max); }
+void ProductData::SetRandomPremiumCountFactor(float min, float max) {
+    premiumCountFactor = engine::Random::Simulation().Range(min, max);
+}
 
 }  // namespace game

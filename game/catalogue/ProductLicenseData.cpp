@@ -15,10 +15,8 @@ bool ProductLicenseData::IsUnlocked() const { return SavedGame::IsLicenseUnlocke
 void ProductLicenseData::SetUnlocked() const { SavedGame::SetLicenseUnlocked(productId); }
 
 void ProductLicenseData::Unlock() const {
-    if (Handler())
-        Handler()(*this);
-    else
-        SetUnlocked();
+    if (Handler()) Handler()(*this);
+    else SetUnlocked();
 }
 
 void ProductLicenseData::SetUnlockHandler(UnlockHandler handler) { Handler() = std::move(handler); }

@@ -32,7 +32,9 @@ std::vector<std::string_view> NonEmptyLines(std::string_view text) {
 
 }  // namespace
 
-bool GDPRLocalization::IsQuoteEnded(std::string_view cell) { return std::count(cell.begin(), cell.end(), '"') % 2 == 0; }
+bool GDPRLocalization::IsQuoteEnded(std::string_view cell) {
+    return std::count(cell.begin(), cell.end(), '"') % 2 == 0;
+}
 
 std::string GDPRLocalization::GetCorrectedString(std::string_view cell, const std::string& gameName) {
     if (cell.empty()) return {};
@@ -75,8 +77,9 @@ std::vector<std::vector<std::string>> GDPRLocalization::LoadCSV(std::string_view
     for (size_t i = 0; i < lines.size(); ++i) {
         auto cells = SplitElements(lines[i], gameName);
         if (cells.size() > columns) {
-            engine::Log::Warning("GDPR: LINE {} OF THE LOCALIZATION CSV HAS {} CELLS FOR {} COLUMNS; THE REST IS IGNORED",
-                                 i + 1, cells.size(), columns);
+            engine::Log::Warning(
+                "GDPR: LINE {} OF THE LOCALIZATION CSV HAS {} CELLS FOR {} COLUMNS; THE REST IS IGNORED", i + 1,
+                cells.size(), columns);
             cells.resize(columns);
         }
         grid.push_back(std::move(cells));

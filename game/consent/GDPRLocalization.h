@@ -29,8 +29,8 @@ public:
     // The languages a stored settings choice can select, paired by index with the
     // locale codes the settings store.
     static constexpr std::array<SystemLanguage, 9> availableLanguages{
-        SystemLanguage::English, SystemLanguage::Polish,     SystemLanguage::French,
-        SystemLanguage::German,  SystemLanguage::Spanish,    SystemLanguage::Italian,
+        SystemLanguage::English,    SystemLanguage::Polish,   SystemLanguage::French,
+        SystemLanguage::German,     SystemLanguage::Spanish,  SystemLanguage::Italian,
         SystemLanguage::Portuguese, SystemLanguage::Japanese, SystemLanguage::Korean};
     static constexpr std::array<std::string_view, 9> locales{"en", "pl", "fr", "de", "es", "it", "pt", "ja", "ko"};
 

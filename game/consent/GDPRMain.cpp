@@ -82,7 +82,7 @@ engine::Routine GDPRMain::WaitForATTData() { co_await engine::NextFrame{}; }
 void GDPRMain::Configure(engine::Fields& f) {
     f("EnableDebugMessages", EnableDebugMessages)("LocalizationCsv", LocalizationCsv)("GameName", GameName)(
         "ExpressGDPRPopup", ExpressGDPRPopup)("AgeControl", AgeControl)("TargetAge", TargetAge)("_partnersData",
-                                                                                               _partnersData);
+                                                                                                _partnersData);
 }
 
 void GDPRMain::Awake() {

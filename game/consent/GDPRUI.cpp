@@ -51,17 +51,15 @@ void GDPRUI::Configure(engine::Fields& f) {
         "_ageText", _ageText)("_playerAge", _playerAge)("_partnerElementModel", _partnerElementModel)(
         "_analyticsPartnersContent", _analyticsPartnersContent)("_advertisementPartnersContent",
                                                                 _advertisementPartnersContent);
-    f("_gdpr1TopText", _gdpr1TopText)("_gdpr1Description", _gdpr1Description)("_gdpr1PolicyPrivacy",
-                                                                             _gdpr1PolicyPrivacy)(
-        "_gdpr1TermsOfService", _gdpr1TermsOfService)("_gdpr1AcceptButton", _gdpr1AcceptButton)(
-        "_gdpr1ManageDataButton", _gdpr1ManageDataButton)("_gdpr2TopText", _gdpr2TopText)(
-        "_gdpr2AnalyticsLabel", _gdpr2AnalyticsLabel)("_gdpr2AnalyticsToggleLabel", _gdpr2AnalyticsToggleLabel)(
-        "_gdpr2AdvertisementLabel", _gdpr2AdvertisementLabel)("_gdpr2AdvertisementToggleLabel",
-                                                              _gdpr2AdvertisementToggleLabel)(
-        "_gdpr2AcceptButton", _gdpr2AcceptButton)("_gdpr2BackButton", _gdpr2BackButton)(
-        "_analyticsToggleOn", _analyticsToggleOn)("_advertisementToggleOn", _advertisementToggleOn)(
-        "_analyticsToggleOff", _analyticsToggleOff)("_advertisementToggleOff", _advertisementToggleOff)(
-        "_ageChoiceLabel", _ageChoiceLabel);
+    f("_gdpr1TopText", _gdpr1TopText)("_gdpr1Description", _gdpr1Description)(
+        "_gdpr1PolicyPrivacy", _gdpr1PolicyPrivacy)("_gdpr1TermsOfService", _gdpr1TermsOfService)(
+        "_gdpr1AcceptButton", _gdpr1AcceptButton)("_gdpr1ManageDataButton", _gdpr1ManageDataButton)(
+        "_gdpr2TopText", _gdpr2TopText)("_gdpr2AnalyticsLabel", _gdpr2AnalyticsLabel)(
+        "_gdpr2AnalyticsToggleLabel", _gdpr2AnalyticsToggleLabel)("_gdpr2AdvertisementLabel", _gdpr2AdvertisementLabel)(
+        "_gdpr2AdvertisementToggleLabel", _gdpr2AdvertisementToggleLabel)("_gdpr2AcceptButton", _gdpr2AcceptButton)(
+        "_gdpr2BackButton", _gdpr2BackButton)("_analyticsToggleOn", _analyticsToggleOn)(
+        "_advertisementToggleOn", _advertisementToggleOn)("_analyticsToggleOff", _analyticsToggleOff)(
+        "_advertisementToggleOff", _advertisementToggleOff)("_ageChoiceLabel", _ageChoiceLabel);
     f("acceptAll", controls.acceptAll)("acceptChoices", controls.acceptChoices)("back", controls.back)(
         "analyticsToggle", controls.analyticsToggle)("advertisementToggle", controls.advertisementToggle)(
         "ageSlider", controls.ageSlider)("privacyPolicy", controls.privacyPolicy)(
@@ -110,9 +108,7 @@ void GDPRUI::OnEnable() {
         [this](const std::string& key, bool down) { OnKey(key, down); });
 }
 
-void GDPRUI::OnDisable() {
-    key_.Reset();
-}
+void GDPRUI::OnDisable() { key_.Reset(); }
 
 void GDPRUI::OnKey(const std::string& key, bool down) {
     if (!down || (key != "enter" && key != "numpadEnter") || !IsShown()) return;

@@ -56,21 +56,20 @@ public:
     bool _partnersPanelInitialized = false;
 
     engine::Ref<engine::ui::Text> _gdpr1TopText, _gdpr1Description, _gdpr1PolicyPrivacy, _gdpr1TermsOfService,
-        _gdpr1AcceptButton, _gdpr1ManageDataButton, _gdpr2TopText, _gdpr2AnalyticsLabel,
-        _gdpr2AnalyticsToggleLabel, _gdpr2AdvertisementLabel, _gdpr2AdvertisementToggleLabel, _gdpr2AcceptButton,
-        _gdpr2BackButton, _analyticsToggleOn, _advertisementToggleOn, _analyticsToggleOff,
-        _advertisementToggleOff, _ageChoiceLabel;
+        _gdpr1AcceptButton, _gdpr1ManageDataButton, _gdpr2TopText, _gdpr2AnalyticsLabel, _gdpr2AnalyticsToggleLabel,
+        _gdpr2AdvertisementLabel, _gdpr2AdvertisementToggleLabel, _gdpr2AcceptButton, _gdpr2BackButton,
+        _analyticsToggleOn, _advertisementToggleOn, _analyticsToggleOff, _advertisementToggleOff, _ageChoiceLabel;
 
     // The controls of the panels and what each one runs.
     struct Controls {
-        engine::Ref<engine::ui::Button> acceptAll;          // panel 1: OnAcceptConsentsClick
-        engine::Ref<engine::ui::Button> acceptChoices;      // panel 2: OnAcceptConsentsClick
-        engine::Ref<engine::ui::Button> back;               // panel 2 back to panel 1
-        engine::Ref<engine::ui::Button> analyticsToggle;    // HandleToggleClick(true)
+        engine::Ref<engine::ui::Button> acceptAll;            // panel 1: OnAcceptConsentsClick
+        engine::Ref<engine::ui::Button> acceptChoices;        // panel 2: OnAcceptConsentsClick
+        engine::Ref<engine::ui::Button> back;                 // panel 2 back to panel 1
+        engine::Ref<engine::ui::Button> analyticsToggle;      // HandleToggleClick(true)
         engine::Ref<engine::ui::Button> advertisementToggle;  // HandleToggleClick(false)
-        engine::Ref<engine::ui::Slider> ageSlider;          // HandleAgeChoice
-        engine::Ref<engine::ui::Button> privacyPolicy;      // OpenUrl(privacyPolicyUrl)
-        engine::Ref<engine::ui::Button> termsOfService;     // OpenUrl(termsOfServiceUrl)
+        engine::Ref<engine::ui::Slider> ageSlider;            // HandleAgeChoice
+        engine::Ref<engine::ui::Button> privacyPolicy;        // OpenUrl(privacyPolicyUrl)
+        engine::Ref<engine::ui::Button> termsOfService;       // OpenUrl(termsOfServiceUrl)
         std::string privacyPolicyUrl;
         std::string termsOfServiceUrl;
     } controls;

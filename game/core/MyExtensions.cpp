@@ -49,9 +49,7 @@ double RoundDecimal(float value, int precision) {
 }
 }  // namespace
 
-float MyExtensions::RoundToPlaces(float v, int precision) {
-    return static_cast<float>(RoundDecimal(v, precision));
-}
+float MyExtensions::RoundToPlaces(float v, int precision) { return static_cast<float>(RoundDecimal(v, precision)); }
 
 engine::Vec3 MyExtensions::RoundToPlaces(const Vec3& v, int precision) {
     return {RoundToPlaces(v.x, precision), RoundToPlaces(v.y, precision), RoundToPlaces(v.z, precision)};
@@ -83,8 +81,8 @@ std::vector<engine::Transform*> MyExtensions::GetAllChildren(const engine::Trans
 }
 
 namespace {
-void BoxEdges(const engine::Bounds& box, const std::function<void(const engine::Vec3&, const engine::Vec3&,
-                                                                  const engine::Color&)>& line) {
+void BoxEdges(const engine::Bounds& box,
+              const std::function<void(const engine::Vec3&, const engine::Vec3&, const engine::Color&)>& line) {
     using engine::Color;
     using engine::Vec3;
     const Vec3 lo = box.center - box.extents, hi = box.center + box.extents;

@@ -93,9 +93,7 @@ public:
         return out;
     }
 
-    static engine::LayerMask ToMask(int layer) {
-        return 1u << static_cast<unsigned>(((layer % 32) + 32) % 32);
-    }
+    static engine::LayerMask ToMask(int layer) { return 1u << static_cast<unsigned>(((layer % 32) + 32) % 32); }
     static engine::LayerMask ToLayerMask(int bits) { return static_cast<engine::LayerMask>(bits); }
     static bool ContainsLayer(engine::LayerMask mask, int layerAsBits) {
         return (static_cast<engine::LayerMask>(layerAsBits) & mask) != 0;
@@ -138,7 +136,9 @@ public:
         return list && !list->empty() && index >= 0 && index < static_cast<int>(list->size());
     }
     template <class T>
-    static bool InBounds(const std::vector<T>& list, int index) { return InBounds(&list, index); }
+    static bool InBounds(const std::vector<T>& list, int index) {
+        return InBounds(&list, index);
+    }
     // Indices wrap in both directions: -1 is the last element, count the first. The
     // default value for an empty list.
     template <class T>
@@ -154,9 +154,13 @@ public:
         for (const auto& e : sequence) action(e, i++);
     }
     template <class X>
-    static X Identity(X x) { return x; }
+    static X Identity(X x) {
+        return x;
+    }
     template <class X, class Y>
-    static std::pair<X, Y> TupleIdentity(X x, Y y) { return {std::move(x), std::move(y)}; }
+    static std::pair<X, Y> TupleIdentity(X x, Y y) {
+        return {std::move(x), std::move(y)};
+    }
 
     // The box's 12 edges as debug lines for howLong seconds, one colour per edge.
     static void DrawDebug(const engine::Bounds& box, float howLong);
@@ -166,7 +170,9 @@ public:
 private:
     static engine::Component* FindInSubtree(const engine::GameObject* go, std::string_view typeName);
     template <class T>
-    static T* FindInSubtreeOf(engine::GameObject* go) { return go->GetComponentInChildren<T>(); }
+    static T* FindInSubtreeOf(engine::GameObject* go) {
+        return go->GetComponentInChildren<T>();
+    }
 };
 
 template <class T>

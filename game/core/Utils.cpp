@@ -14,8 +14,7 @@ namespace game {
 std::string Utils::GetTimeStringFromSeconds(int seconds, std::string_view format) {
     const bool negative = seconds < 0;
     long long total = negative ? -static_cast<long long>(seconds) : seconds;
-    const long long days = total / 86400, hours = (total / 3600) % 24, minutes = (total / 60) % 60,
-                    secs = total % 60;
+    const long long days = total / 86400, hours = (total / 3600) % 24, minutes = (total / 60) % 60, secs = total % 60;
     std::string out;
     auto two = [&](long long v) {
         char b[8];

@@ -76,8 +76,9 @@ bool Flat(const nlohmann::ordered_json& j) {
 // and so is an object in a list whose values are plain or such lists (a component).
 std::string Written(const nlohmann::ordered_json& j, int depth, bool inList = false) {
     const std::string pad(static_cast<size_t>(depth + 1) * 2, ' '), closing(static_cast<size_t>(depth) * 2, ' ');
-    if (j.is_object() && inList && !j.empty() &&
-        std::all_of(j.begin(), j.end(), [](const auto& v) { return !v.is_structured() || (v.is_array() && Flat(v)); })) {
+    if (j.is_object() && inList && !j.empty() && std::all_of(j.begin(), j.end(), [](const auto& v) {
+            return !v.is_structured() || (v.is_array() && Flat(v));
+        })) {
         std::string out = "{";
         size_t i = 0;
         for (const auto& [key, value] : j.items())
@@ -100,7 +101,8 @@ std::string Written(const nlohmann::ordered_json& j, int depth, bool inList = fa
             return out + "]";
         }
         std::string out = "[\n";
-        for (size_t k = 0; k < j.size(); ++k) out += pad + Written(j[k], depth + 1, true) + (k + 1 < j.size() ? ",\n" : "\n");
+        for (size_t k = 0; k < j.size(); ++k)
+            out += pad + Written(j[k], depth + 1, true) + (k + 1 < j.size() ? ",\n" : "\n");
         return out + closing + "]";
     }
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -120,11 +122,14 @@ bool RtlTextMigrator::TryMigrate() {
 
 void RtlTextMigrator::ClearLocalizeEvent(game::LocalizedText*) {}
 
-game::LocalizedText* RtlTextMigrator::SetupForTarget(game::LocalizedText* binding, engine::ui::Text*) { return binding; }
+game::LocalizedText* RtlTextMigrator::SetupForTarget(game::LocalizedText* binding, engine::ui::Text*) {
+    return binding;
+}
 
 RtlTextMigrator::Outcome RtlTextMigrator::MigrateContent(nlohmann::ordered_json& content) {
     Outcome outcome;
-    if (auto objects = content.find("objects"); content.is_object() && objects != content.end() && objects->is_array()) {
+    if (auto objects = content.find("objects");
+        content.is_object() && objects != content.end() && objects->is_array()) {
         for (auto& object : *objects) MigrateObject(object, "", outcome);
     } else {
         MigrateObject(content, "", outcome);

@@ -29,8 +29,10 @@ void VexaCharactersDemo::Start() {
     ChangeAllCharactersAnimationsToID(0);
     if (engine::ui::Dropdown* list = accessoriesDropdown.get())
         list->onValueChanged.Add(this, [this, list](int) { AccesoriesDropdownValueChanged(list); });
-    if (engine::ui::Button* b = nextAnimationButton.get()) b->onClick.Add(this, [this] { OnNextAnimationButtonClick(); });
-    if (engine::ui::Button* b = prevAnimationButton.get()) b->onClick.Add(this, [this] { OnPrevAnimationButtonClick(); });
+    if (engine::ui::Button* b = nextAnimationButton.get())
+        b->onClick.Add(this, [this] { OnNextAnimationButtonClick(); });
+    if (engine::ui::Button* b = prevAnimationButton.get())
+        b->onClick.Add(this, [this] { OnPrevAnimationButtonClick(); });
 }
 
 void VexaCharactersDemo::TestAnimationChange() { ChangeAllCharactersAnimationsToID(1); }

@@ -46,8 +46,8 @@ using Corvane::GDPR::GDPRMain;
 using engine::Log;
 
 void GameManager::Configure(engine::Fields& f) {
-    f("mainUIManager", mainUIManager)("checkoutsForLevel", checkoutsForLevel)("VirtualCams", VirtualCams)(
-        "toolCam", toolCam);
+    f("mainUIManager", mainUIManager)("checkoutsForLevel", checkoutsForLevel)("VirtualCams", VirtualCams)("toolCam",
+                                                                                                          toolCam);
 }
 
 void GameManager::AwakeSingleton() {
@@ -86,7 +86,8 @@ void GameManager::SetFov() {
 void GameManager::InitGame() {
     GameTimeManager::e_OnDayStateChanged.Add(this, &GameManager::OnDayStateChanged);
     DataSaver::OnDataLoaded.Add(this, &GameManager::OnDataLoaded);
-    if (ClientManager* clients = ClientManager::Instance()) clients->OnClientFinished.Add(this, &GameManager::OnClientLeft);
+    if (ClientManager* clients = ClientManager::Instance())
+        clients->OnClientFinished.Add(this, &GameManager::OnClientLeft);
 }
 
 void GameManager::OnCloudSaveInitialized(bool) {
@@ -354,11 +355,13 @@ bool GameManager::HasEnoughPremium(int prem) {
 }
 
 void GameManager::UpdateDollars() {
-    if (DataSaver* saver = DataSaver::Instance(); saver && mainUIManager) mainUIManager->UpdateDollars(saver->GetDollars());
+    if (DataSaver* saver = DataSaver::Instance(); saver && mainUIManager)
+        mainUIManager->UpdateDollars(saver->GetDollars());
 }
 
 void GameManager::UpdatePremium() {
-    if (DataSaver* saver = DataSaver::Instance(); saver && mainUIManager) mainUIManager->UpdatePremium(saver->GetPremium());
+    if (DataSaver* saver = DataSaver::Instance(); saver && mainUIManager)
+        mainUIManager->UpdatePremium(saver->GetPremium());
 }
 
 void GameManager::OnCheckoutCompleted(float rawIncome, float income, int productsCount,

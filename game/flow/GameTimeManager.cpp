@@ -18,9 +18,7 @@ using engine::Log;
 
 void GameTimeManager::Configure(engine::Fields& f) { f("_timeMultiplier", _timeMultiplier); }
 
-void GameTimeManager::AwakeSingleton() {
-    DataSaver::OnDataLoaded.Add(this, &GameTimeManager::OnDataLoaded);
-}
+void GameTimeManager::AwakeSingleton() { DataSaver::OnDataLoaded.Add(this, &GameTimeManager::OnDataLoaded); }
 
 std::pair<float, float> GameTimeManager::DayTimes() const {
     const GameManager* gm = GameManager::Instance();

@@ -23,9 +23,7 @@ void ActionButton::Awake() {
     if (button) button->onClick.Add(this, [this] { PerformAction(); });
 }
 
-void ActionButton::OnDestroy() {
-    localizedAction.reset();
-}
+void ActionButton::OnDestroy() { localizedAction.reset(); }
 
 void ActionButton::Init(const ActionData* act) {
     currentAction_ = act;

@@ -8,9 +8,27 @@ namespace game {
 
 namespace {
 constexpr std::array<std::string_view, 21> kNames = {
-    "PICK_UP", "THROW", "OPEN", "CLOSE", "PUT_ON", "PLACE", "USE",
-    "TRASH", "SET_PRICE", "OPEN_SHOP", "LEAVE", "ROTATE_LEFT", "ROTATE_RIGHT", "MOVE",
-    "REPAIR", "CLEAN", "TALK", "OPEN_STORAGE", "PICK_UP_FROM_SHELF", "START_COOKING", "PICKUP_COOKED_PRODUCTS",
+    "PICK_UP",
+    "THROW",
+    "OPEN",
+    "CLOSE",
+    "PUT_ON",
+    "PLACE",
+    "USE",
+    "TRASH",
+    "SET_PRICE",
+    "OPEN_SHOP",
+    "LEAVE",
+    "ROTATE_LEFT",
+    "ROTATE_RIGHT",
+    "MOVE",
+    "REPAIR",
+    "CLEAN",
+    "TALK",
+    "OPEN_STORAGE",
+    "PICK_UP_FROM_SHELF",
+    "START_COOKING",
+    "PICKUP_COOKED_PRODUCTS",
 };
 }  // namespace
 

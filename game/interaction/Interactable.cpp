@@ -17,8 +17,8 @@ namespace game {
 void Interactable::Configure(engine::Fields& f) {
     f("defaultAction", defaultAction)("needOutline", needOutline)("canInteractWithoutAim", canInteractWithoutAim)(
         "autoLoseFocusOnInteraction", autoLoseFocusOnInteraction)("interactionOnMouseUp", interactionOnMouseUp)(
-        "longClickTime", longClickTime)("ToOutline", ToOutline)("CanInteract", CanInteract)(
-        "DestroyOutlineEachTime", DestroyOutlineEachTime);
+        "longClickTime", longClickTime)("ToOutline", ToOutline)("CanInteract", CanInteract)("DestroyOutlineEachTime",
+                                                                                            DestroyOutlineEachTime);
 }
 
 void Interactable::ShowOutline(bool flag) {

@@ -115,8 +115,8 @@ void InteractionSystem::CheckInteractionPossible() {
     const engine::Vec3 origin = RayStart->transform()->position();
     const engine::Vec3 dir = RayDirection();
     engine::RaycastHit hit;
-    if (glm::dot(dir, dir) > 0 &&
-        engine::Physics::Raycast(origin, dir, hit, InteractionDistance, static_cast<engine::LayerMask>(InteractionLayerMask))) {
+    if (glm::dot(dir, dir) > 0 && engine::Physics::Raycast(origin, dir, hit, InteractionDistance,
+                                                           static_cast<engine::LayerMask>(InteractionLayerMask))) {
         foundInteracted = true;
         Interactable* candidate = InteractableOf(hit);
         if (!candidate || candidate == toInteract.get()) return;
@@ -169,8 +169,8 @@ void InteractionSystem::CheckInteraction() {
     const engine::Vec2 p = scene()->System<PrimaryPointer>().Position();
     const engine::Ray ray = PlayerCamera->ScreenPointToRay(p);
     engine::RaycastHit hit;
-    const bool hitSomething = engine::Physics::Raycast(ray, hit, InteractionDistance,
-                                                       static_cast<engine::LayerMask>(InteractionLayerMask));
+    const bool hitSomething =
+        engine::Physics::Raycast(ray, hit, InteractionDistance, static_cast<engine::LayerMask>(InteractionLayerMask));
     if (toInteract) {
         if (!hitSomething) return;
         engine::Log::Info("Perform interact on interactable!");
@@ -385,57 +385,55 @@ void InteractionSystem::PerformAction(ActionType actionType) {
         return;
     }
     switch (actionType) {
-    case ActionType::THROW: {
-        if (PlayerObject* player = Player()) {
-            player->PrepareForGrabbed(false);
-            player->HandleThrow();
-        }
-        carried->ThrowAway(GetThrowDirection());
-        carried->transform()->SetParent(nullptr, true);
-        OnGrabbedThrowed.Raise(carried);
-        if (const int layer = engine::Layers::NameToLayer("interactable"); layer >= 0)
-            carried->transform()->root()->gameObject()->SetLayer(layer);
-        RestoreCarriedLayers();
-        ReleaseCarried();
-        PlayerSound(PlayerEffect::THROW);
-        return;
-    }
-    case ActionType::OPEN:
-    case ActionType::CLOSE: {
-        if (auto* openable = dynamic_cast<IOpenable*>(carried)) {
-            if (actionType == ActionType::OPEN) openable->Open();
-            else openable->Close();
-        }
-        const auto actions = carried->GetAvailableActions(this);
-        ShowActions(&actions);
-        PlayerSound(PlayerEffect::OPEN);
-        return;
-    }
-    case ActionType::PLACE: {
-        if (carried->IsFurniture()) {
-            carried->SetOnPlace();
+        case ActionType::THROW: {
+            if (PlayerObject* player = Player()) {
+                player->PrepareForGrabbed(false);
+                player->HandleThrow();
+            }
+            carried->ThrowAway(GetThrowDirection());
+            carried->transform()->SetParent(nullptr, true);
             OnGrabbedThrowed.Raise(carried);
-            // A placed piece is part of the store again, drawn and hit like the rest.
+            if (const int layer = engine::Layers::NameToLayer("interactable"); layer >= 0)
+                carried->transform()->root()->gameObject()->SetLayer(layer);
             RestoreCarriedLayers();
             ReleaseCarried();
-            PlayerSound(PlayerEffect::DROP);
+            PlayerSound(PlayerEffect::THROW);
             return;
         }
-        Shelf* shelf = GetCurrentShelf();
-        if (!shelf) return;
-        if (const auto refusal = carried->GetCanPlaceInfo(shelf)) {
-            ShowInteractionInfo(*refusal, "");
+        case ActionType::OPEN:
+        case ActionType::CLOSE: {
+            if (auto* openable = dynamic_cast<IOpenable*>(carried)) {
+                if (actionType == ActionType::OPEN) openable->Open();
+                else openable->Close();
+            }
+            const auto actions = carried->GetAvailableActions(this);
+            ShowActions(&actions);
+            PlayerSound(PlayerEffect::OPEN);
             return;
         }
-        carried->PlaceItem(shelf);
-        // A box that went with its last unit (a vehicle box) has ended the carry itself.
-        if (CurrentGrabbedObject.get() == carried) ShowInteractionInfo(carried->GetInfo(this).value_or(""), "");
-        PlayerSound(PlayerEffect::PUT_ON_SHELF);
-        return;
-    }
-    default:
-        carried->PerformAction(actionType);
-        return;
+        case ActionType::PLACE: {
+            if (carried->IsFurniture()) {
+                carried->SetOnPlace();
+                OnGrabbedThrowed.Raise(carried);
+                // A placed piece is part of the store again, drawn and hit like the rest.
+                RestoreCarriedLayers();
+                ReleaseCarried();
+                PlayerSound(PlayerEffect::DROP);
+                return;
+            }
+            Shelf* shelf = GetCurrentShelf();
+            if (!shelf) return;
+            if (const auto refusal = carried->GetCanPlaceInfo(shelf)) {
+                ShowInteractionInfo(*refusal, "");
+                return;
+            }
+            carried->PlaceItem(shelf);
+            // A box that went with its last unit (a vehicle box) has ended the carry itself.
+            if (CurrentGrabbedObject.get() == carried) ShowInteractionInfo(carried->GetInfo(this).value_or(""), "");
+            PlayerSound(PlayerEffect::PUT_ON_SHELF);
+            return;
+        }
+        default: carried->PerformAction(actionType); return;
     }
 }
 

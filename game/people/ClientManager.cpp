@@ -99,7 +99,8 @@ void ClientManager::SetSpawnNextClientTime() {
 }
 
 void ClientManager::SetSpawnNextJobClientTime() {
-    nextJobClientSpawnTimeout = baseJobClientSpawnTime + engine::Random::Simulation().Value() * randomJobClientSpawnTime;
+    nextJobClientSpawnTimeout =
+        baseJobClientSpawnTime + engine::Random::Simulation().Value() * randomJobClientSpawnTime;
 }
 
 void ClientManager::Update() {
@@ -207,7 +208,8 @@ bool ClientManager::TryStartClientMoveToProducts(engine::GameObject* clientObjec
         const float r = engine::Random::Simulation().Value();
         engine::Log::Info("Randomed: {} {}", static_cast<int>(r * static_cast<float>(n)), n);
         const int wish = WishCount(n, r);
-        started = TryFromRandomStart(full, [client, wish](ShelvesList* part) { return client->GoToFirstCupboard(part, wish); });
+        started = TryFromRandomStart(
+            full, [client, wish](ShelvesList* part) { return client->GoToFirstCupboard(part, wish); });
     }
     if (!started) {
         if (clientObject) engine::Destroy(clientObject);
@@ -218,7 +220,7 @@ bool ClientManager::TryStartClientMoveToProducts(engine::GameObject* clientObjec
 }
 
 bool ClientManager::TryStartClientMoveToVehicle(engine::GameObject* clientObject, Vehicle* foundVehicle,
-                                               ShelvesList* foundShelvesList, int npcIndex) {
+                                                ShelvesList* foundShelvesList, int npcIndex) {
     auto* client = clientObject->GetComponent<StoreClient>();
     if (client) client->SetNpcIndex(npcIndex);
     if (!client || !client->TryStartMoveToVehicle(foundVehicle, foundShelvesList)) {
@@ -265,7 +267,8 @@ bool ClientManager::HasShopingClients() const {
 bool ClientManager::GoToNextShelf(StoreClient* cl) {
     Store* store = TheStore();
     if (!store || !cl) return false;
-    return TryFromRandomStart(store->GetFullCupboardParts(), [cl](ShelvesList* part) { return cl->GoToCupboard(part); });
+    return TryFromRandomStart(store->GetFullCupboardParts(),
+                              [cl](ShelvesList* part) { return cl->GoToCupboard(part); });
 }
 
 bool ClientManager::GoToCheckout(StoreClient* cl) {
@@ -312,7 +315,8 @@ bool ClientManager::GenerateNewJobOfferingClient() {
     engine::GameObject* point = nullptr;
     if (job) {
         job->Init(npcIndex);
-        if (const JobsManager* jobs = JobsManager::Instance()) job->SetWantedProductId(jobs->GetRandomProductIdForJob());
+        if (const JobsManager* jobs = JobsManager::Instance())
+            job->SetWantedProductId(jobs->GetRandomProductIdForJob());
         point = FindRandomFreeJobPoint();
     }
     if (!job || !point || !job->StartMoveToWaitingPoint(point)) {

@@ -45,7 +45,8 @@ WalkingClient* ClientSpawner::SpawnPerson(const engine::GameObject* pos, int* np
         reportedNoLooks_ = true;
         return nullptr;
     }
-    const auto at = static_cast<size_t>(engine::Random::Simulation().Range(0, static_cast<int>(randomizedClients.size())));
+    const auto at =
+        static_cast<size_t>(engine::Random::Simulation().Range(0, static_cast<int>(randomizedClients.size())));
     const engine::Prefab look = randomizedClients[at];
     randomizedClients.erase(randomizedClients.begin() + static_cast<std::ptrdiff_t>(at));
     index = static_cast<int>(std::find(ClientTemplates.begin(), ClientTemplates.end(), look) - ClientTemplates.begin());
@@ -72,7 +73,8 @@ WalkingClient* ClientSpawner::SpawnPerson(const engine::GameObject* pos, int npc
 
 engine::GameObject* ClientSpawner::RandomClientPoint() const {
     if (ClientSpawnPoints.empty()) return nullptr;
-    return ClientSpawnPoints[static_cast<size_t>(engine::Random::Simulation().Range(0, static_cast<int>(ClientSpawnPoints.size())))]
+    return ClientSpawnPoints[static_cast<size_t>(
+                                 engine::Random::Simulation().Range(0, static_cast<int>(ClientSpawnPoints.size())))]
         .get();
 }
 

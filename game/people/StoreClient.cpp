@@ -236,7 +236,8 @@ void StoreClient::HandleShelfReached() {
     const engine::GameObject* at = nextCupboard->ClientPosition.get();
     const float angle = AngleBetween(transform()->forward(), at->transform()->forward());
     if (game::ClientModel* model = ClientModel()) model->PlayIdle();
-    TurnTo(at, angle / rotateSpeed, [this] { BuyProduct(); }, false);
+    TurnTo(
+        at, angle / rotateSpeed, [this] { BuyProduct(); }, false);
 }
 
 void StoreClient::BuyProduct() {
@@ -317,7 +318,8 @@ void StoreClient::GoTakeProductsOrGoCheckout() {
         const int cap = DriverWishCap(saver ? const_cast<DataSaver*>(saver)->GetStoreLevel() : 0);
         const int kinds = static_cast<int>(store->GetAvailableProducts().size());
         const int wish = engine::Random::Simulation().Range(1, std::min(kinds + 1, cap) + 1);
-        if (ClientManager::TryFromRandomStart(full, [this, wish](ShelvesList* part) { return GoToFirstCupboard(part, wish); }))
+        if (ClientManager::TryFromRandomStart(
+                full, [this, wish](ShelvesList* part) { return GoToFirstCupboard(part, wish); }))
             return;
     }
     TryGoToCheckout();
@@ -378,7 +380,9 @@ void StoreClient::ShowFuelHelpFailure() {
     ShowFailureInfo(Text("CLIENT_INFO_WAIT_FOR_FUELING_HELP_TOO_MUCH_TIME"), failureInfoTime);
 }
 void StoreClient::ShowNeedFuelingHelp() { ShowFailureInfo(Text("CLIENT_INFO_NEED_FUELING_HELP"), stayingInfo); }
-void StoreClient::ShowThanksForJobHelpInfo(float duration) { ShowInfo(Text("UI_JOB_CLIENT_ACCEPT_JOB_INFO"), duration); }
+void StoreClient::ShowThanksForJobHelpInfo(float duration) {
+    ShowInfo(Text("UI_JOB_CLIENT_ACCEPT_JOB_INFO"), duration);
+}
 void StoreClient::ShowOnRejectJobInfo() { ShowFailureInfo(Text("UI_JOB_CLIENT_REJECT_JOB_INFO"), failureInfoTime); }
 
 // ---- the checkout queue -------------------------------------------------------------------------
@@ -454,7 +458,8 @@ void StoreClient::StartCheckout() {
     if (game::ClientModel* model = ClientModel()) model->PlayIdle();
     atCounter_ = true;
     checkout->StartCheckout(this);
-    TurnTo(checkout->GetCheckoutPosition(), queueTurnTime, [this] { PlaceProducts(); }, true);
+    TurnTo(
+        checkout->GetCheckoutPosition(), queueTurnTime, [this] { PlaceProducts(); }, true);
 }
 
 void StoreClient::PlaceProducts() {
@@ -507,9 +512,10 @@ void StoreClient::StartPayment() {
     HoldOut(held, false);
     if (game::ClientModel* model = ClientModel()) model->PlayGiveMoney();
     if (TutorialManager* tutorial = TutorialManager::Instance())
-        tutorial->ShowInitialInteractionHint(
-            currentCheckoutType == CheckoutType::Card ? InitialIteractionHint::TapCard : InitialIteractionHint::TapMoney,
-            false);
+        tutorial->ShowInitialInteractionHint(currentCheckoutType == CheckoutType::Card
+                                                 ? InitialIteractionHint::TapCard
+                                                 : InitialIteractionHint::TapMoney,
+                                             false);
 }
 
 void StoreClient::StartMobilePayment(bool /*canInteract*/, std::function<void()> onDone) {
@@ -640,7 +646,8 @@ void StoreClient::OnShopLeft() { engine::Destroy(gameObject()); }
 bool StoreClient::TryStartMoveToVehicle(Vehicle* foundVehicle, ShelvesList* foundShelvesList) {
     maxWents = productsToBuy = 0;
     if (game::ClientModel* model = ClientModel()) model->Init(false);
-    if (!foundVehicle || !foundShelvesList || !Walk(foundShelvesList->ClientPosition.get(), ClientDestionation::Vehicle))
+    if (!foundVehicle || !foundShelvesList ||
+        !Walk(foundShelvesList->ClientPosition.get(), ClientDestionation::Vehicle))
         return false;
     if (game::NegotiationsClient* talk = NegotiationsClient()) talk->Init(this, foundVehicle);
     nextCupboard = foundShelvesList;
@@ -655,7 +662,8 @@ void StoreClient::HandleVehicleReached() {
     const engine::GameObject* at = nextCupboard->ClientPosition.get();
     const float angle = AngleBetween(transform()->forward(), at->transform()->forward());
     if (game::ClientModel* model = ClientModel()) model->PlayIdle();
-    TurnTo(at, angle / rotateSpeed, [this] { StartWantToBuyVehicle(); }, false);
+    TurnTo(
+        at, angle / rotateSpeed, [this] { StartWantToBuyVehicle(); }, false);
 }
 
 void StoreClient::StartWantToBuyVehicle() {
@@ -665,7 +673,8 @@ void StoreClient::StartWantToBuyVehicle() {
 void StoreClient::RemoveVehicleFromCurrentCupboard() {
     if (!nextCupboard || !TargetVehicle) return;
     TargetVehicle->gameObject()->SetActive(false);
-    if (!nextCupboard->Shelves.empty() && nextCupboard->Shelves.front()) nextCupboard->Shelves.front()->RemoveLastProduct();
+    if (!nextCupboard->Shelves.empty() && nextCupboard->Shelves.front())
+        nextCupboard->Shelves.front()->RemoveLastProduct();
     // The buyer's negotiation kept where it stood for the sale effect; nothing else needs it.
     engine::Destroy(TargetVehicle->gameObject());
     TargetVehicle = nullptr;

@@ -8,8 +8,10 @@
 
 namespace game {
 
-class ControllerRotationAreaUI : public engine::Component, public engine::ui::IBeginDragHandler,
-                                 public engine::ui::IDragHandler, public engine::ui::IEndDragHandler {
+class ControllerRotationAreaUI : public engine::Component,
+                                 public engine::ui::IBeginDragHandler,
+                                 public engine::ui::IDragHandler,
+                                 public engine::ui::IEndDragHandler {
     ENGINE_COMPONENT(ControllerRotationAreaUI)
 public:
     // Never without a handler.

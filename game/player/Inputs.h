@@ -31,10 +31,16 @@ public:
 
     // What the action set offers, forwarded.
     bool Contains(const engine::input::InputAction* action) const { return asset && asset->Contains(action); }
-    void Enable() { if (asset) asset->Enable(); }
-    void Disable() { if (asset) asset->Disable(); }
+    void Enable() {
+        if (asset) asset->Enable();
+    }
+    void Disable() {
+        if (asset) asset->Disable();
+    }
     bool enabled() const { return asset && asset->enabled(); }
-    engine::input::InputAction* FindAction(std::string_view nameOrId) const { return asset ? asset->FindAction(nameOrId) : nullptr; }
+    engine::input::InputAction* FindAction(std::string_view nameOrId) const {
+        return asset ? asset->FindAction(nameOrId) : nullptr;
+    }
     const std::vector<std::unique_ptr<engine::input::InputActionMap>>* actionMaps() const {
         return asset ? &asset->actionMaps() : nullptr;
     }

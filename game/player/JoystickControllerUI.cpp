@@ -23,7 +23,8 @@ engine::GameObject* JoystickControllerUI::Stick() const {
 void JoystickControllerUI::Start() {
     if (engine::ui::RectTransform* rt = GroupRect()) _controllerBasePos = engine::Vec3{rt->anchoredPosition, 0};
     if (_mainJoystickObject && _mainJoystickObject->transform()->parent())
-        _parentRect = _mainJoystickObject->transform()->parent()->gameObject()->GetComponent<engine::ui::RectTransform>();
+        _parentRect =
+            _mainJoystickObject->transform()->parent()->gameObject()->GetComponent<engine::ui::RectTransform>();
 }
 
 void JoystickControllerUI::OnBeginDrag(engine::ui::PointerEventData& e) {
@@ -42,8 +43,8 @@ void JoystickControllerUI::OnBeginDrag(engine::ui::PointerEventData& e) {
 
 void JoystickControllerUI::OnDrag(engine::ui::PointerEventData& e) {
     if (!_isInputEnabled) return;
-    engine::ui::ExecuteEvents::Execute<engine::ui::IDragHandler>(
-        Stick(), [&e](engine::ui::IDragHandler& h) { h.OnDrag(e); });
+    engine::ui::ExecuteEvents::Execute<engine::ui::IDragHandler>(Stick(),
+                                                                 [&e](engine::ui::IDragHandler& h) { h.OnDrag(e); });
 }
 
 void JoystickControllerUI::OnEndDrag(engine::ui::PointerEventData& e) {

@@ -14,8 +14,10 @@ class RectTransform;
 
 namespace game {
 
-class JoystickControllerUI : public engine::Component, public engine::ui::IBeginDragHandler,
-                             public engine::ui::IDragHandler, public engine::ui::IEndDragHandler {
+class JoystickControllerUI : public engine::Component,
+                             public engine::ui::IBeginDragHandler,
+                             public engine::ui::IDragHandler,
+                             public engine::ui::IEndDragHandler {
     ENGINE_COMPONENT(JoystickControllerUI)
 public:
     bool IsDragging() const { return _isDragging; }

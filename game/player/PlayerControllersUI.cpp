@@ -8,7 +8,7 @@ namespace game {
 
 void PlayerControllersUI::Configure(engine::Fields& f) {
     f("_standardControllersGroup", _standardControllersGroup)("_alternativeControllersGroup",
-                                                               _alternativeControllersGroup);
+                                                              _alternativeControllersGroup);
 }
 
 void PlayerControllersUI::Awake() {

@@ -8,8 +8,8 @@
 namespace game {
 
 void PlayerInputSystem::Configure(engine::Fields& f) {
-    f("baseRotationAngle", baseRotationAngle)("innerRotationFactor", innerRotationFactor)(
-        "DragRotationFactor", DragRotationFactor);
+    f("baseRotationAngle", baseRotationAngle)("innerRotationFactor", innerRotationFactor)("DragRotationFactor",
+                                                                                          DragRotationFactor);
 }
 
 void PlayerInputSystem::AwakeSingleton() {
@@ -60,7 +60,8 @@ engine::Vec2 PlayerInputSystem::GetPlayerRotationInput() {
 void PlayerInputSystem::OnPlayerRotationControllerDrag(engine::Vec2 dragDelta) {
     // Halfway towards the scaled drag of the latest event.
     for (int c = 0; c < 2; ++c)
-        customPlayerRotation[c] += (innerRotationFactor * dragDelta[c] * DragRotationFactor - customPlayerRotation[c]) * 0.5f;
+        customPlayerRotation[c] +=
+            (innerRotationFactor * dragDelta[c] * DragRotationFactor - customPlayerRotation[c]) * 0.5f;
 }
 
 void PlayerInputSystem::ChangeControllerType(bool alternate) {

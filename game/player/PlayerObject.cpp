@@ -84,8 +84,8 @@ void PlayerObject::HandleHeadBob() {
     if (!_playerHeadTransform) return;
     engine::Transform* head = _playerHeadTransform->transform();
     if (engine::tween::IsTweening(head)) return;
-    const float roll = (_isLeftHeadBobTurn ? _headBobTargetRotationZ : -_headBobTargetRotationZ) *
-                       glm::length(_playerMovementInput);
+    const float roll =
+        (_isLeftHeadBobTurn ? _headBobTargetRotationZ : -_headBobTargetRotationZ) * glm::length(_playerMovementInput);
     _isLeftHeadBobTurn = !_isLeftHeadBobTurn;
     const float quarter = _headBobDurationTime / 4.f;
     engine::tween::DOLocalRotate(head, engine::Vec3{0, 0, roll}, quarter).OnComplete([head, quarter] {
@@ -97,7 +97,8 @@ void PlayerObject::HandleHeadBob() {
 float PlayerObject::MoveDuration(const engine::Transform* tr) const {
     if (!tr) return 0;
     const float byDistance = glm::distance(transform()->position(), tr->position()) / moveSpeed;
-    const float cosAngle = std::clamp(glm::dot(glm::normalize(transform()->forward()), glm::normalize(tr->forward())), -1.f, 1.f);
+    const float cosAngle =
+        std::clamp(glm::dot(glm::normalize(transform()->forward()), glm::normalize(tr->forward())), -1.f, 1.f);
     const float byTurn = std::acos(cosAngle) * engine::math::Rad2Deg / 180.f;
     return std::max(byDistance, byTurn);
 }
@@ -107,7 +108,8 @@ void PlayerObject::MoveTo(engine::Transform* tr) {
     const float duration = MoveDuration(tr);
     engine::tween::DOMove(transform(), tr->position(), duration);
     engine::tween::DORotate(transform(), tr->eulerAngles(), duration);
-    if (_playerHeadTransform) engine::tween::DOLocalRotate(_playerHeadTransform->transform(), engine::Vec3{0}, duration);
+    if (_playerHeadTransform)
+        engine::tween::DOLocalRotate(_playerHeadTransform->transform(), engine::Vec3{0}, duration);
     if (engine::Transform* cam = CameraTransform()) engine::tween::DOLocalRotate(cam, engine::Vec3{0}, duration);
 }
 

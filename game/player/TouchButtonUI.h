@@ -5,7 +5,8 @@
 
 namespace game {
 
-class TouchButtonUI : public engine::Component, public engine::ui::IPointerDownHandler,
+class TouchButtonUI : public engine::Component,
+                      public engine::ui::IPointerDownHandler,
                       public engine::ui::IPointerUpHandler {
     ENGINE_COMPONENT(TouchButtonUI)
 public:

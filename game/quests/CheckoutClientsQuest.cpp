@@ -11,7 +11,8 @@ void CheckoutClientsQuest::SetActive() {
 
 void CheckoutClientsQuest::HandleDone() {
     QuestBase::HandleDone();
-    if (GameManager* gm = GameManager::Instance()) gm->OnCheckoutDone.Remove(this, &CheckoutClientsQuest::OnCheckoutDone);
+    if (GameManager* gm = GameManager::Instance())
+        gm->OnCheckoutDone.Remove(this, &CheckoutClientsQuest::OnCheckoutDone);
 }
 
 void CheckoutClientsQuest::OnCheckoutDone() { Progress(1.f); }

@@ -28,7 +28,8 @@ bool QuestBase::CanComplete() {
 std::string QuestBase::GetDesctiption() {
     const QuestsManager* m = QuestsManager::Instance();
     const float progress = m ? m->GetActiveQuestProgress() : 0.f;
-    return LocalizationManager::GetLocalizedString(description) + ": " + Whole(progress) + "/" + Whole(requiredProgress);
+    return LocalizationManager::GetLocalizedString(description) + ": " + Whole(progress) + "/" +
+           Whole(requiredProgress);
 }
 
 void QuestBase::ClaimReward() {

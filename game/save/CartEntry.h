@@ -37,8 +37,8 @@ public:
 
     // The saved fields only.
     bool operator==(const CartEntry& o) const {
-        return productType == o.productType && productId == o.productId &&
-               remainingOrderTime == o.remainingOrderTime && amount == o.amount;
+        return productType == o.productType && productId == o.productId && remainingOrderTime == o.remainingOrderTime &&
+               amount == o.amount;
     }
 
 private:

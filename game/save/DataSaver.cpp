@@ -57,9 +57,7 @@ std::filesystem::path DataSaver::GetPath(int index) const {
     return engine::Platform::DataFolder() / saveNames[static_cast<size_t>(index)];
 }
 
-bool DataSaver::CloudInUse() const {
-    return useCloudSave && (!engine::Platform::IsEditor() || useCloudSaveInEditor);
-}
+bool DataSaver::CloudInUse() const { return useCloudSave && (!engine::Platform::IsEditor() || useCloudSaveInEditor); }
 
 // ---- start of the load ----------------------------------------------------------------------
 
@@ -234,8 +232,8 @@ void DataSaver::HoldToValidRange() {
     constexpr float maxFloat = std::numeric_limits<float>::max();
     if (float* v = PlayerValue<float>(dollarsField)) *v = std::isfinite(*v) ? std::clamp(*v, 0.f, maxFloat) : 0.f;
     if (float* v = PlayerValue<float>(dayTimeField)) *v = std::isfinite(*v) ? std::clamp(*v, 0.f, MaxDayTime) : 0.f;
-    for (const char* name : {premiumField, checkoutsField, storeLevel, dayNumberField, tutorialField,
-                             storeEnlargements, gameRuns, review})
+    for (const char* name :
+         {premiumField, checkoutsField, storeLevel, dayNumberField, tutorialField, storeEnlargements, gameRuns, review})
         if (int* v = PlayerValue<int>(name)) *v = std::max(0, *v);
     if (SettingsDatabox* st = Settings(); st && !std::isfinite(st->RotationSensitivity)) st->RotationSensitivity = 1.f;
 }
@@ -252,8 +250,7 @@ void DataSaver::CreateInitialSave() {
     }
     engine::EnsureFolder(engine::Platform::DataFolder());
     std::error_code ec;
-    if (!engine::WriteFileAtomic(GetPath(0), *text, &ec))
-        Log::Error("cannot write the initial save: {}", ec.message());
+    if (!engine::WriteFileAtomic(GetPath(0), *text, &ec)) Log::Error("cannot write the initial save: {}", ec.message());
     data.SetFileName(saveNames[0]);
     data.SetLoadedHandler(nullptr);
     try {
@@ -488,15 +485,30 @@ void Increment(int* v) { AddCount(v, 1); }
 }  // namespace
 
 int DataSaver::GetCheckouts() { return PlayerGet<int>(checkoutsField); }
-void DataSaver::IncreaseCheckouts() { Increment(PlayerValue<int>(checkoutsField)); SaveData(); }
+void DataSaver::IncreaseCheckouts() {
+    Increment(PlayerValue<int>(checkoutsField));
+    SaveData();
+}
 int DataSaver::GetTutorialStep() { return PlayerGet<int>(tutorialField); }
-void DataSaver::IncreaseTutorialStep() { Increment(PlayerValue<int>(tutorialField)); SaveData(); }
+void DataSaver::IncreaseTutorialStep() {
+    Increment(PlayerValue<int>(tutorialField));
+    SaveData();
+}
 int DataSaver::GetStoreLevel() { return PlayerGet<int>(storeLevel); }
-void DataSaver::IncreaseStoreLevel() { Increment(PlayerValue<int>(storeLevel)); SaveData(); }
+void DataSaver::IncreaseStoreLevel() {
+    Increment(PlayerValue<int>(storeLevel));
+    SaveData();
+}
 int DataSaver::GetStoreEnlargements() { return PlayerGet<int>(storeEnlargements); }
-void DataSaver::IncreaseStoreEnlargements() { Increment(PlayerValue<int>(storeEnlargements)); SaveData(); }
+void DataSaver::IncreaseStoreEnlargements() {
+    Increment(PlayerValue<int>(storeEnlargements));
+    SaveData();
+}
 int DataSaver::GetGameRuns() { return PlayerGet<int>(gameRuns); }
-void DataSaver::IncreaseGameRuns() { Increment(PlayerValue<int>(gameRuns)); SaveData(); }
+void DataSaver::IncreaseGameRuns() {
+    Increment(PlayerValue<int>(gameRuns));
+    SaveData();
+}
 int DataSaver::GetReviewAsks() { return PlayerGet<int>(review); }
 void DataSaver::IncreaseReviewAsks() { Increment(PlayerValue<int>(review)); }
 
@@ -594,15 +606,38 @@ void DataSaver::SetVehicleLicenseUnlocked(int) { throw std::logic_error("vehicle
 
 SettingsDatabox* DataSaver::Settings() { return PlayerValue<SettingsDatabox>(settings); }
 
-bool DataSaver::HasMusicOff() { auto* s = Settings(); return s && s->MusicOff; }
-void DataSaver::SetMusicOff(bool v) { if (auto* s = Settings()) s->MusicOff = v; }
-bool DataSaver::HasSoundOff() { auto* s = Settings(); return s && s->SfxOff; }
-void DataSaver::SetSfxOff(bool v) { if (auto* s = Settings()) s->SfxOff = v; }
-bool DataSaver::HasDoubleJoystick() { auto* s = Settings(); return s && s->DoubleJoystick; }
-void DataSaver::SetDoubleJoystick(bool v) { if (auto* s = Settings()) s->DoubleJoystick = v; }
-bool DataSaver::HasLowerResolution() { auto* s = Settings(); return s && s->LowerResolution; }
-void DataSaver::SetLowerResolution(bool v) { if (auto* s = Settings()) s->LowerResolution = v; }
-float DataSaver::GetRotationSensitivity() { auto* s = Settings(); return s ? s->RotationSensitivity : 1.f; }
+bool DataSaver::HasMusicOff() {
+    auto* s = Settings();
+    return s && s->MusicOff;
+}
+void DataSaver::SetMusicOff(bool v) {
+    if (auto* s = Settings()) s->MusicOff = v;
+}
+bool DataSaver::HasSoundOff() {
+    auto* s = Settings();
+    return s && s->SfxOff;
+}
+void DataSaver::SetSfxOff(bool v) {
+    if (auto* s = Settings()) s->SfxOff = v;
+}
+bool DataSaver::HasDoubleJoystick() {
+    auto* s = Settings();
+    return s && s->DoubleJoystick;
+}
+void DataSaver::SetDoubleJoystick(bool v) {
+    if (auto* s = Settings()) s->DoubleJoystick = v;
+}
+bool DataSaver::HasLowerResolution() {
+    auto* s = Settings();
+    return s && s->LowerResolution;
+}
+void DataSaver::SetLowerResolution(bool v) {
+    if (auto* s = Settings()) s->LowerResolution = v;
+}
+float DataSaver::GetRotationSensitivity() {
+    auto* s = Settings();
+    return s ? s->RotationSensitivity : 1.f;
+}
 void DataSaver::SetRotationSensitivity(float v) {
     if (auto* s = Settings(); s && std::isfinite(v)) s->RotationSensitivity = v;
 }
@@ -690,8 +725,9 @@ void DataSaver::SaveShelf(Cupboard* cup, bool force) {
         const std::string name = shelfKey + std::to_string(cup->furnitureId);
         const ShelfDatabox* saved = data.Get<ShelfDatabox>(shelvesTable, shelvesTable, name);
         if (saved) record = *saved;
-        else record = ShelfDatabox(cup->furnitureId, cup->furnitureData ? cup->furnitureData->ProductId() : 0,
-                                   position, euler);
+        else
+            record = ShelfDatabox(cup->furnitureId, cup->furnitureData ? cup->furnitureData->ProductId() : 0, position,
+                                  euler);
         record.FurniturePosition = position;
         record.FurnitureRotation = euler;
         record.Products.clear();
@@ -727,7 +763,7 @@ void DataSaver::SaveDecoration(Furniture* fur, bool force) {
         fur->furnitureId = slot;
         number = slot + 1;
         PutValue(data, decorationTable, decorationTable, decorationKey + std::to_string(slot),
-              DecorationDatabox(slot, fur->furnitureData ? fur->furnitureData->ProductId() : 0, position, euler));
+                 DecorationDatabox(slot, fur->furnitureData ? fur->furnitureData->ProductId() : 0, position, euler));
     } else {
         const std::string name = decorationKey + std::to_string(fur->furnitureId);
         DecorationDatabox* saved = data.Get<DecorationDatabox>(decorationTable, decorationTable, name);
@@ -737,8 +773,8 @@ void DataSaver::SaveDecoration(Furniture* fur, bool force) {
             saved->FurnitureRotation = euler;
         } else {
             PutValue(data, decorationTable, decorationTable, name,
-                  DecorationDatabox(fur->furnitureId, fur->furnitureData ? fur->furnitureData->ProductId() : 0,
-                                    position, euler));
+                     DecorationDatabox(fur->furnitureId, fur->furnitureData ? fur->furnitureData->ProductId() : 0,
+                                       position, euler));
         }
     }
     ForceOrMark(force);
@@ -842,7 +878,8 @@ void DataSaver::AddWarehouseProduct(int warehouseProductId, int countToAdd) {
         data.Set(warehouseTable, warehouseProductsDataField, name,
                  WarehouseProductDatabox(warehouseProductId, it->ProductCount + countToAdd));
     } else {
-        data.Add(warehouseTable, warehouseProductsDataField, name, WarehouseProductDatabox(warehouseProductId, countToAdd));
+        data.Add(warehouseTable, warehouseProductsDataField, name,
+                 WarehouseProductDatabox(warehouseProductId, countToAdd));
     }
     // Stock that lives only in the document would be lost by a crash before the next save.
     needSave = true;

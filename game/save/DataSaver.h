@@ -276,7 +276,9 @@ private:
     }
 
     template <class T>
-    T* PlayerValue(const char* name) { return data.Get<T>(tableName, fieldName, name); }
+    T* PlayerValue(const char* name) {
+        return data.Get<T>(tableName, fieldName, name);
+    }
     template <class T>
     T PlayerGet(const char* name) {
         const T* v = PlayerValue<T>(name);

@@ -34,8 +34,7 @@ bool ShelfDatabox::EditorAdd(std::string productIdText, std::string countText, s
     pcount = std::move(countText);
     shInd = std::move(shelfIndexText);
     int id = 0, count = 0, shelf = 0;
-    if (!ParseWholeNumber(pid, id) || !ParseWholeNumber(pcount, count) || !ParseWholeNumber(shInd, shelf))
-        return false;
+    if (!ParseWholeNumber(pid, id) || !ParseWholeNumber(pcount, count) || !ParseWholeNumber(shInd, shelf)) return false;
     AddProduct(id, count, shelf);
     return true;
 }

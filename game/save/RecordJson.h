@@ -21,8 +21,7 @@ void Read(const nlohmann::json& j, std::string_view name, T& field) {
         it->get_to(value);
         field = std::move(value);
     } catch (const nlohmann::json::exception&) {
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 // Enumerations are saved as their number; a number outside [0, count) is no value of

@@ -10,7 +10,8 @@ void FollowingObject::SetFollowed(engine::Transform* target) {
 }
 
 void FollowingObject::LateUpdate() {
-    if (const engine::GameObject* t = followedTransform.get()) transform()->SetPosition(t->transform()->position() + followDelta);
+    if (const engine::GameObject* t = followedTransform.get())
+        transform()->SetPosition(t->transform()->position() + followDelta);
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@
 namespace game {
 
 void MoveTween::Configure(engine::Fields& f) {
-    f("localMove", localMove)("startPosition", startPosition)("targetPosition", targetPosition)("duration", duration)
-     ("loop", loop)("ease", ease);
+    f("localMove", localMove)("startPosition", startPosition)("targetPosition", targetPosition)("duration", duration)(
+        "loop", loop)("ease", ease);
 }
 
 void MoveTween::OnEnable() {

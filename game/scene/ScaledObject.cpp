@@ -36,8 +36,9 @@ void ScaledObject::SetScaling(bool flag) {
 void ScaledObject::NextLeg() {
     if (!scaling) return;
     scaleUp = !scaleUp;
-    tw = engine::tween::DOScale(transform(), scaleUp ? largeScale : baseScale, ScaleTime).SetLink(this).OnComplete(
-        [this] { NextLeg(); });
+    tw = engine::tween::DOScale(transform(), scaleUp ? largeScale : baseScale, ScaleTime)
+             .SetLink(this)
+             .OnComplete([this] { NextLeg(); });
 }
 
 void ScaledObject::OnDisable() { SetScaling(false); }

@@ -9,8 +9,8 @@
 namespace game {
 
 void WaypointsFollower::Configure(engine::Fields& f) {
-    f("follower", follower)("waypoints", waypoints)("duration", duration)("pathType", pathType)("pathMode", pathMode)
-     ("resolution", resolution);
+    f("follower", follower)("waypoints", waypoints)("duration", duration)("pathType", pathType)("pathMode", pathMode)(
+        "resolution", resolution);
 }
 
 std::string WaypointsFollower::ContentProblem() const {

@@ -44,7 +44,8 @@ inline const char* ToString(ClipType t) {
 
 // Scene content names a bank's kind by its name or its number.
 inline std::optional<ClipType> ParseClipType(std::string_view name) {
-    for (const ClipType t : {ClipType::MUSIC, ClipType::WALK, ClipType::PLAYER, ClipType::GAMEPLAY, ClipType::UI_EFFECT})
+    for (const ClipType t :
+         {ClipType::MUSIC, ClipType::WALK, ClipType::PLAYER, ClipType::GAMEPLAY, ClipType::UI_EFFECT})
         if (name == ToString(t)) return t;
     return std::nullopt;
 }

@@ -18,7 +18,8 @@ void SoundEngine::AwakeSingleton() {
         bank->init();
         // One bank per kind: a second one would leave the first's clips unreachable.
         if (!soundBanksDict.emplace(bank->type, bank).second)
-            Log::Error("SoundEngine: a second {} bank ({}) is ignored", ToString(bank->type), bank->gameObject()->name());
+            Log::Error("SoundEngine: a second {} bank ({}) is ignored", ToString(bank->type),
+                       bank->gameObject()->name());
     }
 }
 

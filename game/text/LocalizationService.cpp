@@ -30,12 +30,9 @@ void ChooseLocale() {
     const std::string device = LocalePreference::DeviceLanguage();
     if (const auto stored = LocalePreference::Load(); stored && s.table && s.table->HasLocale(*stored))
         s.selected = *stored;
-    else if (s.table && !device.empty() && s.table->HasLocale(device))
-        s.selected = device;
-    else if (s.table && s.table->HasLocale("en"))
-        s.selected = "en";
-    else
-        s.selected = locales.empty() ? std::string("en") : locales.front();
+    else if (s.table && !device.empty() && s.table->HasLocale(device)) s.selected = device;
+    else if (s.table && s.table->HasLocale("en")) s.selected = "en";
+    else s.selected = locales.empty() ? std::string("en") : locales.front();
 }
 
 const std::string* Lookup(std::string_view key) {
@@ -63,8 +60,8 @@ bool LocalizationService::Initialize() {
     }
     ChooseLocale();
     if (s.table)
-        engine::Log::Info("string table {}: {} keys, languages {}, selected {}", TableResource,
-                          s.table->Keys().size(), fmt::join(s.table->Locales(), " "), s.selected);
+        engine::Log::Info("string table {}: {} keys, languages {}, selected {}", TableResource, s.table->Keys().size(),
+                          fmt::join(s.table->Locales(), " "), s.selected);
     return s.table.has_value();
 }
 
@@ -124,8 +121,7 @@ std::string LocalizationService::GetString(std::string_view table, std::string_v
     const std::string* text = table == s.tableName ? Lookup(key) : nullptr;
     if (!text) {
         std::string id = std::string(table) + "/" + std::string(key);
-        if (s.reportedMissing.insert(id).second)
-            engine::Log::Warning("no text for key '{}' in table {}", key, table);
+        if (s.reportedMissing.insert(id).second) engine::Log::Warning("no text for key '{}' in table {}", key, table);
         return std::string(key);
     }
     return arguments.empty() ? *text : Format(*text, arguments);
@@ -157,14 +153,13 @@ std::string LocalizationService::Format(std::string_view pattern, const Localize
         const std::string* value = nullptr;
         for (const auto& [n, v] : arguments.named)
             if (n == name) value = &v;
-        if (!value && !name.empty() && name.size() <= 9 && std::all_of(name.begin(), name.end(), [](char d) { return std::isdigit(static_cast<unsigned char>(d)); })) {
+        if (!value && !name.empty() && name.size() <= 9 &&
+            std::all_of(name.begin(), name.end(), [](char d) { return std::isdigit(static_cast<unsigned char>(d)); })) {
             const size_t index = std::stoul(std::string(name));
             if (index < arguments.positional.size()) value = &arguments.positional[index];
         }
-        if (value)
-            out += *value;
-        else
-            out.append(pattern.substr(i, close - i + 1));
+        if (value) out += *value;
+        else out.append(pattern.substr(i, close - i + 1));
         i = close;
     }
     return out;

@@ -17,8 +17,8 @@ std::optional<std::vector<std::vector<std::string>>> StringTable::ParseCsv(std::
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> row;
     std::string field;
-    bool quoted = false;      // inside a quoted field
-    bool wasQuoted = false;   // the current field was quoted (text after the closing quote is an error)
+    bool quoted = false;     // inside a quoted field
+    bool wasQuoted = false;  // the current field was quoted (text after the closing quote is an error)
     int line = 1;
     int quoteLine = 0;
     const auto endField = [&] {

@@ -85,7 +85,8 @@ void TutorialManager::ShowTutorial() {
     if (currentObjective < count) {
         tutorialVisible = true;
         for (int i = 0; i < currentObjective; ++i)
-            if (PlayerObjective* step = PlayerObjectives[static_cast<size_t>(i)].get()) step->OnCompletedAndInactiveStep();
+            if (PlayerObjective* step = PlayerObjectives[static_cast<size_t>(i)].get())
+                step->OnCompletedAndInactiveStep();
         ShowCurrent();
     } else {
         for (const auto& step : PlayerObjectives)

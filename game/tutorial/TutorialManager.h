@@ -60,8 +60,8 @@ public:
     bool initialInteractionHints = true;
     // They stop once the saved number of completed checkouts reaches this.
     int checkoutsForHints = 5;
-    std::array<std::string, 7> initialHints = {"HINT_TAP_PRODUCT", "HINT_TAP_MONEY",   "HINT_TAP_CARD",
-                                               "HINT_GIVE_CHANGE", "HINT_ENTER_PAYMENT", "HINT_SET_PRICE",
+    std::array<std::string, 7> initialHints = {"HINT_TAP_PRODUCT",  "HINT_TAP_MONEY",     "HINT_TAP_CARD",
+                                               "HINT_GIVE_CHANGE",  "HINT_ENTER_PAYMENT", "HINT_SET_PRICE",
                                                "HINT_SCAN_GYM_BAND"};
     std::array<std::string, 4> errorHints = {"HINT_WRONG_PAYMENT", "HINT_NOT_ENOUGH", "HINT_CANNOT_MORE",
                                              "HINT_CHANGE_TOO_MUCH"};

@@ -45,9 +45,7 @@ void WaitingClient::GameManagerOnInitialized() {
 }
 
 engine::Routine WaitingClient::WaitForProductsAndOpenShop() {
-    do {
-        co_await engine::Wait{1.f};
-    } while (!CheckCondition());
+    do { co_await engine::Wait{1.f}; } while (!CheckCondition());
     Met();
 }
 

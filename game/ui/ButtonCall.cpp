@@ -16,11 +16,10 @@
 
 namespace game {
 namespace {
-constexpr std::array<std::string_view, 9> kCalls = {"GameManager.EndDay",      "GameManager.CofirmWelcomeMessage",
-                                                    "GameManager.ShowInGame",  "GameManager.ShowTutorial",
-                                                    "MainUIManager.ShowSettings", "Screen.Hide",
-                                                    "GiveChangeScreen.ResetChange", "GiveChangeScreen.CofirmChange",
-                                                    "TerminalScreen.ConfirmPayment"};
+constexpr std::array<std::string_view, 9> kCalls = {
+    "GameManager.EndDay",           "GameManager.CofirmWelcomeMessage", "GameManager.ShowInGame",
+    "GameManager.ShowTutorial",     "MainUIManager.ShowSettings",       "Screen.Hide",
+    "GiveChangeScreen.ResetChange", "GiveChangeScreen.CofirmChange",    "TerminalScreen.ConfirmPayment"};
 }  // namespace
 
 bool ButtonCall::IsKnownCall(const std::string& name) {

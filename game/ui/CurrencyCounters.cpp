@@ -38,9 +38,7 @@ void CurrencyCounters::Start() {
     PlayerManager::IncomeBonusDisabled.Add(this, [this] { OnIncomeBonusDisabled(); });
 }
 
-void CurrencyCounters::OnDestroy() {
-    hideTweener.Kill();
-}
+void CurrencyCounters::OnDestroy() { hideTweener.Kill(); }
 
 std::string CurrencyCounters::FormatMoney(float value) {
     const double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
@@ -96,8 +94,8 @@ void CurrencyCounters::Update() {
     if (left < 0) left = 0;
     const long whole = static_cast<long>(left);
     // The minutes field of the span: a bonus of an hour or more shows its minutes only.
-    ExtraDollarsIncome->SetText(fmt::format("+{}% | {:02}:{:02}", static_cast<int>(bonus.BonusPercentage),
-                                            (whole / 60) % 60, whole % 60));
+    ExtraDollarsIncome->SetText(
+        fmt::format("+{}% | {:02}:{:02}", static_cast<int>(bonus.BonusPercentage), (whole / 60) % 60, whole % 60));
 }
 
 }  // namespace game

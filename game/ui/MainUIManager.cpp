@@ -40,12 +40,12 @@ void MainUIManager::Configure(engine::Fields& f) {
         "PriceScreen", PriceScreen)("CurrencyCounters", CurrencyCounters)("GiveChangeScreen", GiveChangeScreen)(
         "TerminalScreen", TerminalScreen)("BottomMessageScreen", BottomMessageScreen)("DeliveryScreen", DeliveryScreen)(
         "TutorialScreen", TutorialScreen)("QuestScreen", QuestScreen)("WelcomeScreen", WelcomeScreen)(
-        "DayEndScreen", DayEndScreen)("ClientNeedHelpInfo", ClientNeedHelpInfo)("TimedMessageScreen", TimedMessageScreen)(
-        "StoreLevel", StoreLevel)("SettingsScreen", SettingsScreen)("ControlsTutorialScreen", ControlsTutorialScreen)(
-        "DialogScreen", DialogScreen)("HoldControl", HoldControl)("ControlsView", ControlsView)(
-        "IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)("WarehouseScreen", WarehouseScreen)("BuyWorkerScreen", BuyWorkerScreen)(
-        "showInGameAtStart", showInGameAtStart)("OnScreenControls", OnScreenControls)(
-        "NegotiationsScreen", NegotiationsScreen);
+        "DayEndScreen", DayEndScreen)("ClientNeedHelpInfo", ClientNeedHelpInfo)(
+        "TimedMessageScreen", TimedMessageScreen)("StoreLevel", StoreLevel)("SettingsScreen", SettingsScreen)(
+        "ControlsTutorialScreen", ControlsTutorialScreen)("DialogScreen", DialogScreen)("HoldControl", HoldControl)(
+        "ControlsView", ControlsView)("IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)(
+        "WarehouseScreen", WarehouseScreen)("BuyWorkerScreen", BuyWorkerScreen)("showInGameAtStart", showInGameAtStart)(
+        "OnScreenControls", OnScreenControls)("NegotiationsScreen", NegotiationsScreen);
 }
 
 void MainUIManager::Start() {

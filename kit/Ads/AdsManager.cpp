@@ -65,9 +65,7 @@ void AdsManager::Initialize() {
             adapters_[i]->Initialize();
         } catch (const std::exception& e) {
             Logger::Error("couldn't initialize " + classes_[i].QualifiedName + ": " + e.what());
-        } catch (...) {
-            Logger::Error("couldn't initialize " + classes_[i].QualifiedName);
-        }
+        } catch (...) { Logger::Error("couldn't initialize " + classes_[i].QualifiedName); }
     }
     initialized_ = true;
 }

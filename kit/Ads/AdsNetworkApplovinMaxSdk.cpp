@@ -69,12 +69,13 @@ void AdsNetworkApplovinMaxSdk::OnSdkInitialized() {
     auto& r = sdk.Rewarded;
     auto& i = sdk.Interstitial;
     subscriptions_.push_back(r.OnAdLoadedEvent.Subscribe([this](std::string u) { OnRewardedAdLoaded(u); }));
-    subscriptions_.push_back(r.OnAdLoadFailedEvent.Subscribe(
-        [this](std::string u, MediationErrorInfo e) { OnRewardedAdLoadFailed(u, e); }));
+    subscriptions_.push_back(
+        r.OnAdLoadFailedEvent.Subscribe([this](std::string u, MediationErrorInfo e) { OnRewardedAdLoadFailed(u, e); }));
     subscriptions_.push_back(r.OnAdDisplayFailedEvent.Subscribe(
         [this](std::string u, MediationErrorInfo e) { OnRewardedAdDisplayFailed(u, e); }));
     subscriptions_.push_back(r.OnAdHiddenEvent.Subscribe([this](std::string u) { OnRewardedAdHidden(u); }));
-    subscriptions_.push_back(r.OnAdReceivedRewardEvent.Subscribe([this](std::string u) { OnRewardedAdReceivedReward(u); }));
+    subscriptions_.push_back(
+        r.OnAdReceivedRewardEvent.Subscribe([this](std::string u) { OnRewardedAdReceivedReward(u); }));
     subscriptions_.push_back(i.OnAdLoadedEvent.Subscribe([this](std::string u) { OnInterstitialAdLoaded(u); }));
     subscriptions_.push_back(i.OnAdLoadFailedEvent.Subscribe(
         [this](std::string u, MediationErrorInfo e) { OnInterstitialAdLoadFailed(u, e); }));

@@ -16,7 +16,10 @@
 
 namespace pivra::Ads {
 
-class AdsNetworkApplovinMaxSdk : public IAdsNetwork, public IHasInterstitial, public IHasRewardedVideo, public IHasBanner {
+class AdsNetworkApplovinMaxSdk : public IAdsNetwork,
+                                 public IHasInterstitial,
+                                 public IHasRewardedVideo,
+                                 public IHasBanner {
 public:
     static constexpr const char* QualifiedName = "pivra.Ads.AdsNetworkApplovinMaxSdk";
     static constexpr float RewardGraceSeconds = 1.f;

@@ -32,9 +32,11 @@ void AdsNetworkEngineAds::Initialize() {
     const std::pair<const char*, const std::string*> units[] = {
         {"interstitial", &AdUnitIntersitial}, {"rewarded", &AdUnitRewarded}, {"banner", &AdUnitBanner}};
     for (const auto& [name, id] : units)
-        if (id->empty()) Logger::Error(std::string("engine ads: the ") + name + " unit id is empty, initialization goes on");
-    const std::pair<AdsUnits, const std::string*> contexts[] = {
-        {AdsUnits::Interstitial, &AdUnitIntersitial}, {AdsUnits::Rewarded, &AdUnitRewarded}, {AdsUnits::Banner, &AdUnitBanner}};
+        if (id->empty())
+            Logger::Error(std::string("engine ads: the ") + name + " unit id is empty, initialization goes on");
+    const std::pair<AdsUnits, const std::string*> contexts[] = {{AdsUnits::Interstitial, &AdUnitIntersitial},
+                                                                {AdsUnits::Rewarded, &AdUnitRewarded},
+                                                                {AdsUnits::Banner, &AdUnitBanner}};
     for (const auto& [unit, id] : contexts) {
         AdUnitContext context;
         context.Unit = unit;
@@ -83,7 +85,8 @@ void AdsNetworkEngineAds::Preload(const std::string& unitId) {
     EngineAdsLoadListener listener;
     listener.onLoaded = SdkTimers::Guard<const std::string&>(alive_, [this](const std::string& u) { OnAdLoaded(u); });
     listener.onFailed = SdkTimers::Guard<const std::string&, EngineAdsLoadError, const std::string&>(
-        alive_, [this](const std::string& u, EngineAdsLoadError e, const std::string& m) { OnAdFailedToLoad(u, e, m); });
+        alive_,
+        [this](const std::string& u, EngineAdsLoadError e, const std::string& m) { OnAdFailedToLoad(u, e, m); });
     Sdk::EngineAds().Load(unitId, std::move(listener));
 }
 
@@ -93,14 +96,16 @@ void AdsNetworkEngineAds::OnAdLoaded(const std::string& unitId) {
     SetAdUnitReady(unitId);
 }
 
-void AdsNetworkEngineAds::OnAdFailedToLoad(const std::string& unitId, EngineAdsLoadError error, const std::string& message) {
+void AdsNetworkEngineAds::OnAdFailedToLoad(const std::string& unitId, EngineAdsLoadError error,
+                                           const std::string& message) {
     // Not retried here: the next show attempt asks for a new load.
     Logger::Error("engine ads: failed to load " + unitId + ": " + ToString(error) + " - " + message);
     if (AdUnitContext* context = Find(unitId)) context->Load.Failed();
 }
 
 bool AdsNetworkEngineAds::ShowInterstitial(Action onComplete, Action onFailed) {
-    return Show(AdUnitIntersitial, "Interstitial", "Interstitial is not loaded", std::move(onComplete), std::move(onFailed));
+    return Show(AdUnitIntersitial, "Interstitial", "Interstitial is not loaded", std::move(onComplete),
+                std::move(onFailed));
 }
 
 bool AdsNetworkEngineAds::ShowRewardedVideo(Action onComplete, Action onFailed) {
@@ -126,7 +131,9 @@ bool AdsNetworkEngineAds::Show(const std::string& unitId, const char* format, co
     const unsigned showId = ++context->ShowId;
     EngineAdsShowListener listener;
     listener.onFailure = SdkTimers::Guard<const std::string&, EngineAdsShowError, const std::string&>(
-        alive_, [this, showId](const std::string& u, EngineAdsShowError e, const std::string& m) { OnShowFailure(u, showId, e, m); });
+        alive_, [this, showId](const std::string& u, EngineAdsShowError e, const std::string& m) {
+            OnShowFailure(u, showId, e, m);
+        });
     listener.onStart = SdkTimers::Guard<const std::string&>(alive_, [this](const std::string& u) { OnShowStart(u); });
     listener.onClick = SdkTimers::Guard<const std::string&>(alive_, [this](const std::string& u) { OnShowClick(u); });
     listener.onComplete = SdkTimers::Guard<const std::string&, EngineAdsShowCompletionState>(
@@ -153,7 +160,8 @@ void AdsNetworkEngineAds::OnShowFailure(const std::string& unitId, unsigned show
     if (onFailed) onFailed();
 }
 
-void AdsNetworkEngineAds::OnShowComplete(const std::string& unitId, unsigned showId, EngineAdsShowCompletionState state) {
+void AdsNetworkEngineAds::OnShowComplete(const std::string& unitId, unsigned showId,
+                                         EngineAdsShowCompletionState state) {
     Logger::Info("engine ads: show complete " + unitId + ": " + ToString(state));
     AdUnitContext* context = Find(unitId);
     if (!context) return;

@@ -71,8 +71,8 @@ float PivraAdsManager::GetInterstitialDelay(const std::string& location) {
     std::string locationKey = PivraSettings::InterstitialDelayKeyLocationTemplate;
     locationKey.replace(locationKey.find("{0}"), 3, location);
     if (Pivra::HasMetadataKey(locationKey)) return static_cast<float>(Pivra::GetMetadataValue<int>(locationKey, 0));
-    return static_cast<float>(MetadataInt(PivraSettings::InterstitialDelayKey,
-                                          static_cast<int>(PivraSettings::DefaultInterstitialDelay)));
+    return static_cast<float>(
+        MetadataInt(PivraSettings::InterstitialDelayKey, static_cast<int>(PivraSettings::DefaultInterstitialDelay)));
 }
 
 float PivraAdsManager::CalculateNextInterstitialTimeForLocation(const std::string& location) {
@@ -166,8 +166,8 @@ bool PivraAdsManager::ShowRewardedVideo(Action onCompleted, Action onFailed) {
             return true;
         }
         Pivra::ReportAdNetworkFail(type, network.NetworkName);
-        Logger::Error(fmt::format("Cant show {0}, implementation found: {1}", network.NetworkName,
-                                  adapter ? "True" : "False"));
+        Logger::Error(
+            fmt::format("Cant show {0}, implementation found: {1}", network.NetworkName, adapter ? "True" : "False"));
     }
     if (onFailed) onFailed();
     return false;

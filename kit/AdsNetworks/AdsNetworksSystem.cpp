@@ -36,7 +36,8 @@ AdsNetworksSystem::AdsNetworksSystem(std::vector<AdsNetworkInfo> networks) {
 
 void AdsNetworksSystem::GroupNetworks(const std::vector<AdsNetworkInfo>& networks) {
     for (const auto& network : networks) {
-        auto group = std::find_if(_groups.begin(), _groups.end(), [&](const auto& g) { return g.TypeId == network.TypeId; });
+        auto group =
+            std::find_if(_groups.begin(), _groups.end(), [&](const auto& g) { return g.TypeId == network.TypeId; });
         if (group == _groups.end()) {
             AdsNetworksGroup created;
             created.TypeId = network.TypeId;
@@ -63,7 +64,8 @@ void AdsNetworksSystem::BuildSupportedAdsNetworks() {
 }
 
 AdsNetworksGroup* AdsNetworksSystem::FindGroup(std::string_view adTypeName) {
-    const auto it = std::find_if(_groups.begin(), _groups.end(), [&](const auto& g) { return g.TypeName == adTypeName; });
+    const auto it =
+        std::find_if(_groups.begin(), _groups.end(), [&](const auto& g) { return g.TypeName == adTypeName; });
     if (it != _groups.end()) return &*it;
     Logger::Error("couldn't find ad type by name: " + std::string(adTypeName));
     return nullptr;

@@ -49,18 +49,18 @@ struct Field {
 };
 
 constexpr Field<ConfigurationJson> kTopFields[] = {
-    {"app_id", &ConfigurationJson::app_id}, {"config_ts", &ConfigurationJson::config_ts},
-    {"adn_ts", &ConfigurationJson::adn_ts}, {"cdn_ts", &ConfigurationJson::cdn_ts},
+    {"app_id", &ConfigurationJson::app_id},   {"config_ts", &ConfigurationJson::config_ts},
+    {"adn_ts", &ConfigurationJson::adn_ts},   {"cdn_ts", &ConfigurationJson::cdn_ts},
     {"meta_ts", &ConfigurationJson::meta_ts},
 };
 constexpr Field<NetworkJson> kNetworkFields[] = {
-    {"network_id", &NetworkJson::network_id}, {"type_id", &NetworkJson::type_id},
+    {"network_id", &NetworkJson::network_id},   {"type_id", &NetworkJson::type_id},
     {"network_iid", &NetworkJson::network_iid}, {"type_iid", &NetworkJson::type_iid},
     {"weight", &NetworkJson::weight},
 };
 constexpr Field<ContentJson> kContentFields[] = {
-    {"name", &ContentJson::name},     {"type", &ContentJson::type},   {"file", &ContentJson::file},
-    {"validto", &ContentJson::validto}, {"limit", &ContentJson::limit}, {"url", &ContentJson::url},
+    {"name", &ContentJson::name},       {"type", &ContentJson::type},     {"file", &ContentJson::file},
+    {"validto", &ContentJson::validto}, {"limit", &ContentJson::limit},   {"url", &ContentJson::url},
     {"metats", &ContentJson::metats},   {"filets", &ContentJson::filets},
 };
 constexpr Field<MetaJson> kMetaFields[] = {{"key", &MetaJson::key}, {"value", &MetaJson::value}};
@@ -78,7 +78,8 @@ void WriteFields(nlohmann::ordered_json& j, const Record& record, const Field<Re
 }
 
 template <class Item, size_t N>
-std::optional<std::vector<Item>> ReadList(const nlohmann::json& object, const char* key, const Field<Item> (&fields)[N]) {
+std::optional<std::vector<Item>> ReadList(const nlohmann::json& object, const char* key,
+                                          const Field<Item> (&fields)[N]) {
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) return std::nullopt;
     if (!it->is_array()) throw ReadError{std::string("\"") + key + "\" is not a list"};

@@ -22,7 +22,8 @@ void ContentManager::Process() {
     std::vector<Config::ContentEntry> toDownload;
     for (const auto& entry : *_content) {
         const auto assets = _localContent.Assets();
-        const auto cached = std::find_if(assets.begin(), assets.end(), [&](const auto& a) { return a.Id == entry.Name; });
+        const auto cached =
+            std::find_if(assets.begin(), assets.end(), [&](const auto& a) { return a.Id == entry.Name; });
         if (cached == assets.end() || cached->FileTimestamp < entry.FileTimestamp) toDownload.push_back(entry);
         else if (cached->MetaTimestamp < entry.MetaTimestamp) _localContent.UpdateAssetMetadata(entry);
     }

@@ -66,9 +66,7 @@ std::vector<ContentAsset> LocalContent::Decode(std::span<const std::uint8_t> byt
         std::vector<ContentAsset> assets;
         for (const auto& item : root.AsList()) assets.push_back(FromValue(item));
         return assets;
-    } catch (const engine::net::BinaryFormatError& e) {
-        throw std::invalid_argument(e.what());
-    }
+    } catch (const engine::net::BinaryFormatError& e) { throw std::invalid_argument(e.what()); }
 }
 
 LocalContent::LocalContent() {

@@ -26,7 +26,9 @@ CrossPromoData::CrossPromoData(Content::ContentAsset videoAsset) : VideoAsset(st
 }
 
 int CrossPromoData::ShowCounter() const { return engine::Preferences::Instance().GetInt("ShowCounter_" + PrefId(), 0); }
-void CrossPromoData::SetShowCounter(int value) { engine::Preferences::Instance().SetInt("ShowCounter_" + PrefId(), value); }
+void CrossPromoData::SetShowCounter(int value) {
+    engine::Preferences::Instance().SetInt("ShowCounter_" + PrefId(), value);
+}
 
 std::int64_t CrossPromoData::FileTimestamp() const { return ReadTimestamp("FileTimestamp_" + PrefId()); }
 void CrossPromoData::SetFileTimestamp(std::int64_t value) {

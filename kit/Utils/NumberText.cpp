@@ -47,13 +47,15 @@ std::optional<T> ToInteger(const std::optional<std::string>& text, std::string* 
     if (!text) return Fail<T>(error, "value is missing");
     std::string_view s = Trim(*text);
     const bool negative = TakeSign(s);
-    if (s.empty() || s.front() < '0' || s.front() > '9') return Fail<T>(error, Quoted(*text) + " is not a whole number");
+    if (s.empty() || s.front() < '0' || s.front() > '9')
+        return Fail<T>(error, Quoted(*text) + " is not a whole number");
     // Read as a magnitude, so the smallest value of the type (whose magnitude does not
     // fit the type) reads too.
     std::uint64_t magnitude = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude);
     if (ec == std::errc::result_out_of_range) return Fail<T>(error, Quoted(*text) + " is out of range");
-    if (ec != std::errc() || end != s.data() + s.size()) return Fail<T>(error, Quoted(*text) + " is not a whole number");
+    if (ec != std::errc() || end != s.data() + s.size())
+        return Fail<T>(error, Quoted(*text) + " is not a whole number");
     const auto max = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
     if (magnitude > max + (negative ? 1u : 0u)) return Fail<T>(error, Quoted(*text) + " is out of range");
     if (!negative) return static_cast<T>(magnitude);

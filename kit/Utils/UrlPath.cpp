@@ -7,9 +7,7 @@ namespace pivra::Utils {
 
 namespace {
 
-bool IsPathCharacter(unsigned char c) {
-    return std::isalnum(c) || std::strchr("-._~!$&'()*+,;=:@/", c) != nullptr;
-}
+bool IsPathCharacter(unsigned char c) { return std::isalnum(c) || std::strchr("-._~!$&'()*+,;=:@/", c) != nullptr; }
 
 bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 

@@ -47,17 +47,21 @@ TEST(HeadlessDay, EndOfDayButtonPressedAtNightStartsTheNextDay) {
     {
         std::ofstream s(script);
         s << "# the end-of-day button is asked for at once and waits until Night shows it\n"
-          << R"({"frame": 5, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})" << "\n"
-          << R"({"frame": 6, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})" << "\n";
+          << R"({"frame": 5, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})"
+          << "\n"
+          << R"({"frame": 6, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})"
+          << "\n";
     }
     // 08:00 to 22:00 at 12000 game seconds a second: the day lasts 4.2 s of frames.
     const RunResult run = RunStoregame("--headless --consent --seconds 5 --time-multiplier 12000 --data-dir '" +
-                                 (folder / "data").string() + "' --script '" + script.string() + "'");
+                                       (folder / "data").string() + "' --script '" + script.string() + "'");
     ASSERT_EQ(run.status, 0) << run.out;
-    const int startDay = Match(run.out, R"(pressed /UI/Canvas/WelcomeScreen/ConfirmButton at frame \d+ day (\d+) state Day)");
+    const int startDay =
+        Match(run.out, R"(pressed /UI/Canvas/WelcomeScreen/ConfirmButton at frame \d+ day (\d+) state Day)");
     ASSERT_GE(startDay, 0) << run.out;
     // Pressed only once the evening came, on the same day.
-    const int nightDay = Match(run.out, R"(pressed /UI/Canvas/ActionsScreen/EndDayButton at frame \d+ day (\d+) state Night)");
+    const int nightDay =
+        Match(run.out, R"(pressed /UI/Canvas/ActionsScreen/EndDayButton at frame \d+ day (\d+) state Night)");
     EXPECT_EQ(nightDay, startDay) << run.out;
     EXPECT_GT(Match(run.out, R"(EndDayButton at frame (\d+))"), 200) << run.out;
     EXPECT_EQ(Match(run.out, R"(level \d+ day (\d+))"), startDay + 1) << run.out;
@@ -67,9 +71,10 @@ TEST(HeadlessDay, EndOfDayButtonPressedAtNightStartsTheNextDay) {
 TEST(HeadlessDay, APressNeverPossibleFailsTheRun) {
     testing_support::TempFolder folder;
     const auto script = folder / "day.script";
-    std::ofstream(script) << R"({"frame": 1, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})" << "\n";
+    std::ofstream(script) << R"({"frame": 1, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})"
+                          << "\n";
     const RunResult run = RunStoregame("--headless --consent --seconds 1 --data-dir '" + (folder / "data").string() +
-                                 "' --script '" + script.string() + "'");
+                                       "' --script '" + script.string() + "'");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.out.find("not pressed /UI/Canvas/ActionsScreen/EndDayButton"), std::string::npos) << run.out;
 }

@@ -46,7 +46,7 @@ TEST(Events, RemovalDuringRaiseIsSafeAndAdditionsWaitForNextRaise) {
     Listener victim{&calls, 3};
     e.Add(&self, &Listener::RemoveSelf);
     e.Add([&](int) {
-        e.Remove(&victim, &Listener::OnValue);       // removed before its turn: skipped
+        e.Remove(&victim, &Listener::OnValue);            // removed before its turn: skipped
         e.Add([&](int v) { calls.push_back(700 + v); });  // waits for the next raise
     });
     e.Add(&victim, &Listener::OnValue);

@@ -39,20 +39,20 @@ TEST_P(AdvertisingRemoteThreshold, SetsNAndTheThreshold) {
     EXPECT_EQ(Ads()->nextChecks, c.nextChecks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, AdvertisingRemoteThreshold,
-    ::testing::Values(RemoteThreshold{"seven", "7", 0, 7, 7}, RemoteThreshold{"seven after 20", "7", 20, 7, 21},
-                      RemoteThreshold{"zero leaves the time pacing alone", "0", 5, 0, 0},
-                      RemoteThreshold{"negative keeps the default", "-3", 0, 10, 10},
-                      RemoteThreshold{"unreadable keeps the default", "soon", 0, 10, 10},
-                      // The save had loaded before the ads started: counted from its checkouts.
-                      RemoteThreshold{"absent", std::nullopt, 57, 10, 60}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Values, AdvertisingRemoteThreshold,
+                         ::testing::Values(RemoteThreshold{"seven", "7", 0, 7, 7},
+                                           RemoteThreshold{"seven after 20", "7", 20, 7, 21},
+                                           RemoteThreshold{"zero leaves the time pacing alone", "0", 5, 0, 0},
+                                           RemoteThreshold{"negative keeps the default", "-3", 0, 10, 10},
+                                           RemoteThreshold{"unreadable keeps the default", "soon", 0, 10, 10},
+                                           // The save had loaded before the ads started: counted from its checkouts.
+                                           RemoteThreshold{"absent", std::nullopt, 57, 10, 60}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 class AdvertisingGlue : public AdsGlueFixture {};
 

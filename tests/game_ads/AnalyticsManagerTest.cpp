@@ -47,8 +47,9 @@ TEST_F(AnalyticsGlue, DayAndTutorialEventNames) {
     AnalyticsManager::ReportTutorial(45);
     AnalyticsManager::ReportCheckout(3);
     AnalyticsManager::ReportRewardedStarted(RewardedType::SPEED_UP_JOB);
-    const std::vector<std::string> expected{"DAY_1", "DAY_", "DAY_30", "DAY_", "DAY_", "TUTORIAL_0", "TUTORIAL_45",
-                                            "CHECKOUT_3", "CHECKOUT_", "REWARDED_SPEED_UP_JOB"};
+    const std::vector<std::string> expected{
+        "DAY_1",      "DAY_",        "DAY_30",     "DAY_",      "DAY_",
+        "TUTORIAL_0", "TUTORIAL_45", "CHECKOUT_3", "CHECKOUT_", "REWARDED_SPEED_UP_JOB"};
     EXPECT_EQ(DesignEvents(), expected);
     const auto progression = Sent("analytics.jsonl", "ProgressionEvent");
     ASSERT_EQ(progression.size(), 1u);
@@ -57,7 +58,8 @@ TEST_F(AnalyticsGlue, DayAndTutorialEventNames) {
 }
 
 TEST_F(AnalyticsGlue, CoarseLabels) {
-    const std::pair<int, const char*> cases[] = {{0, "low"}, {15, "low"}, {16, "medium"}, {29, "medium"}, {30, "high"}, {63, "high"}};
+    const std::pair<int, const char*> cases[] = {{0, "low"},     {15, "low"},  {16, "medium"},
+                                                 {29, "medium"}, {30, "high"}, {63, "high"}};
     for (const auto& [value, label] : cases) EXPECT_EQ(AnalyticsManager::GetCoarseLabel(value), label) << value;
     EXPECT_EQ(AnalyticsManager::GetCoarsVelue(16), CoarseValue::MEDIUM);
 }

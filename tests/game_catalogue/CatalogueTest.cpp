@@ -36,7 +36,9 @@ std::unique_ptr<Catalogue> Small(json products, json extra = json::object()) {
 }
 
 json Good(int id, json more = json::object()) {
-    json g = {{"name", "Good" + std::to_string(id)}, {"productId", id}, {"productClass", "Cereal"},
+    json g = {{"name", "Good" + std::to_string(id)},
+              {"productId", id},
+              {"productClass", "Cereal"},
               {"productProducer", "Chokipik"}};
     for (auto& [k, v] : more.items()) g[k] = v;
     return g;
@@ -270,9 +272,7 @@ TEST(Catalogue, VehicleOfferRanges) {
     try {
         v->GetMinMaxForOfferType(static_cast<OfferTypes>(3));
         FAIL() << "no error";
-    } catch (const std::out_of_range& e) {
-        EXPECT_NE(std::string(e.what()).find("offerType"), std::string::npos);
-    }
+    } catch (const std::out_of_range& e) { EXPECT_NE(std::string(e.what()).find("offerType"), std::string::npos); }
 }
 
 TEST(Catalogue, MissingModelIsTriedAgainAndLoggedEachTime) {
@@ -287,10 +287,11 @@ TEST(Catalogue, MissingModelIsTriedAgainAndLoggedEachTime) {
 
 TEST(Catalogue, FaultyContentIsReportedNotGuessed) {
     engine::LogCapture log;
-    auto c = Small({Good(1), Good(1), Good(2, {{"productClass", "Nope"}, {"storageType", "Attic"}, {"CookingProduct", 2}}),
-                    json{{"name", "NoId"}}},
-                   {{"Licenses", {{{"name", "L"}, {"productId", 50}, {"licensedProducts", {1, 77}}}}},
-                    {"Sections", {{{"sectionId", 0}}, {{"sectionId", 0}}}}});
+    auto c =
+        Small({Good(1), Good(1), Good(2, {{"productClass", "Nope"}, {"storageType", "Attic"}, {"CookingProduct", 2}}),
+               json{{"name", "NoId"}}},
+              {{"Licenses", {{{"name", "L"}, {"productId", 50}, {"licensedProducts", {1, 77}}}}},
+               {"Sections", {{{"sectionId", 0}}, {{"sectionId", 0}}}}});
     const auto& problems = c->Problems();
     auto mentions = [&](const std::string& text) {
         for (const auto& p : problems)

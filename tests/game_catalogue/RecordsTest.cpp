@@ -99,10 +99,8 @@ TEST(SaveRecords, RoundTripAndMissingFieldsTakeDefaults) {
             EXPECT_NE(value, defaults.at(field));
             for (const json& replacement : {json(), json::object({{"odd", true}})}) {
                 json changed = sample;
-                if (replacement.is_null())
-                    changed.erase(field);
-                else
-                    changed[field] = replacement;
+                if (replacement.is_null()) changed.erase(field);
+                else changed[field] = replacement;
                 json expected = sample;
                 expected[field] = defaults.at(field);
                 EXPECT_EQ(c.readBack(changed), expected);
@@ -142,7 +140,12 @@ TEST(SaveRecords, ConstructorsAndShelfEditing) {
     EXPECT_EQ(shelf.Products[0], ShelfDatabox::ShelfProduct(5, 10, 1));
 
     // The panel's add takes whole numbers only.
-    struct Entry { const char* id; const char* count; const char* shelf; bool added; };
+    struct Entry {
+        const char* id;
+        const char* count;
+        const char* shelf;
+        bool added;
+    };
     for (const Entry& e : {Entry{"4", "6", "0", true}, Entry{"4", "six", "0", false}, Entry{"4", "", "0", false},
                            Entry{"4", "2.5", "0", false}, Entry{"x", "6", "0", false}, Entry{"4", "6", "1 ", false}}) {
         SCOPED_TRACE(std::string(e.id) + "/" + e.count + "/" + e.shelf);

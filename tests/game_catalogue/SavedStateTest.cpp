@@ -53,7 +53,8 @@ TEST_F(WithSave, PlayerPriceLivesInTheSave) {
     EXPECT_FLOAT_EQ(cereal->MyStorePrice(), 3.49f);
     EXPECT_FLOAT_EQ(saver->GetProductPrice(1), 3.49f);
     // Another product's price is its own.
-    EXPECT_FLOAT_EQ(Catalogue::Main().GetProductData(2)->MyStorePrice(), Catalogue::Main().GetProductData(2)->GetPrice());
+    EXPECT_FLOAT_EQ(Catalogue::Main().GetProductData(2)->MyStorePrice(),
+                    Catalogue::Main().GetProductData(2)->GetPrice());
     // A stored 0 reads as no price.
     cereal->SetMyStorePrice(0.f);
     EXPECT_FLOAT_EQ(cereal->MyStorePrice(), cereal->GetPrice());
@@ -71,7 +72,10 @@ TEST_F(WithSave, LicencesLevelsAndSectionsReadTheSave) {
     ASSERT_NE(milk, nullptr);
     milk->SetProductLicense(dairy);
 
-    struct Step { int level; bool enoughLevel; };
+    struct Step {
+        int level;
+        bool enoughLevel;
+    };
     for (const Step& s : {Step{0, false}, Step{1, false}, Step{2, true}, Step{3, true}}) {
         while (saver->GetStoreLevel() < s.level) saver->IncreaseStoreLevel();
         EXPECT_EQ(dairy->HasRequiredStoreLevel(), s.enoughLevel) << "level " << s.level;

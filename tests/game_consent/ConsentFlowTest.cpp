@@ -56,7 +56,8 @@ protected:
     static std::string Stored() {
         auto& p = engine::Preferences::Instance();
         std::string s;
-        for (const char* k : {GDPRMain::AnalyticsConsentKey, GDPRMain::AdvertisementConsentKey, GDPRMain::AppropriateAgeKey})
+        for (const char* k :
+             {GDPRMain::AnalyticsConsentKey, GDPRMain::AdvertisementConsentKey, GDPRMain::AppropriateAgeKey})
             s += p.HasKey(k) ? std::to_string(p.GetInt(k)) : "-";
         return s;
     }
@@ -71,7 +72,9 @@ protected:
         return button && button->Press();
     }
     std::string Label(const engine::Ref<engine::ui::Text>& t) { return t ? t->text() : "<none>"; }
-    bool AnalyticsLooksOn() { return Ui()->_analyticsToggleGroups[0]->activeSelf() && !Ui()->_analyticsToggleGroups[1]->activeSelf(); }
+    bool AnalyticsLooksOn() {
+        return Ui()->_analyticsToggleGroups[0]->activeSelf() && !Ui()->_analyticsToggleGroups[1]->activeSelf();
+    }
     void ChooseAge(float age) { Ui()->controls.ageSlider->SetValue(age); }
 
     int callbacks_ = 0;
@@ -79,7 +82,8 @@ protected:
 
 TEST(ConsentCountry, MemberStatesByTheirExactCode) {
     for (const char* code : {"DE", "GR", "AT", "LV", "FR"}) EXPECT_TRUE(GDPRMain::IsEuropeanUnionMember(code)) << code;
-    for (const char* code : {"de", "GB", "EL", "CH", "", "DEU"}) EXPECT_FALSE(GDPRMain::IsEuropeanUnionMember(code)) << code;
+    for (const char* code : {"de", "GB", "EL", "CH", "", "DEU"})
+        EXPECT_FALSE(GDPRMain::IsEuropeanUnionMember(code)) << code;
 }
 
 TEST_F(ConsentFlow, AllThreeAnswersStoredRunTheCallbackOnceAndOpenNoPanel) {
@@ -151,8 +155,11 @@ TEST_F(ConsentFlow, PanelChoiceByAgeControlTargetAgeAndCountry) {
         const char* locale;
         const char* panel;
     } cases[] = {
-        {true, 15, "de_DE", "AgePanel"},   {true, 15, "en_GB", "Gdpr1Panel"}, {true, 12, "en_US", "AgePanel"},
-        {true, 16, "fr_FR", "Gdpr1Panel"}, {false, 10, "de_DE", "Gdpr1Panel"},
+        {true, 15, "de_DE", "AgePanel"},
+        {true, 15, "en_GB", "Gdpr1Panel"},
+        {true, 12, "en_US", "AgePanel"},
+        {true, 16, "fr_FR", "Gdpr1Panel"},
+        {false, 10, "de_DE", "Gdpr1Panel"},
         {true, 15, "C", "AgePanel"},  // a device that tells no country counts as in the Union
     };
     for (const auto& c : cases) {
@@ -180,7 +187,10 @@ TEST_F(ConsentFlow, AgeAnswerDecidesWhatIsStored) {
         int age;
         const char* stored;
     } cases[] = {
-        {"de_DE", 15, "000"}, {"de_DE", 16, "111"}, {"en_US", 12, "000"}, {"en_US", 13, "111"},
+        {"de_DE", 15, "000"},
+        {"de_DE", 16, "111"},
+        {"en_US", 12, "000"},
+        {"en_US", 13, "111"},
     };
     for (const auto& c : cases) {
         engine::Preferences::Instance().DeleteAll();

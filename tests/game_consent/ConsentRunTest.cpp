@@ -22,7 +22,8 @@ TEST(ConsentRun, FirstHeadlessRunWaitsForTheAnswerAndAScriptGivesIt) {
     EXPECT_TRUE(Has(waitOut, "screen GDPRUI\nconsent panel Gdpr1Panel\n")) << waitOut;
 
     const auto script = data / "accept.jsonl";
-    std::ofstream(script) << R"({"frame": 5, "event": "press", "path": "/GDPR/Canvas/Gdpr1Panel/AcceptButton"})" << "\n";
+    std::ofstream(script) << R"({"frame": 5, "event": "press", "path": "/GDPR/Canvas/Gdpr1Panel/AcceptButton"})"
+                          << "\n";
     const auto [accepted, acceptOut] = RunGame(common + " --script '" + script.string() + "'");
     ASSERT_EQ(accepted, 0) << acceptOut;
     EXPECT_TRUE(Has(acceptOut, "pressed /GDPR/Canvas/Gdpr1Panel/AcceptButton at frame 5")) << acceptOut;

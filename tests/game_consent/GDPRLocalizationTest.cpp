@@ -84,12 +84,10 @@ TEST_F(ConsentLanguage, TheChosenOrDeviceLanguageWithEnglishToFallBackOn) {
         const char* key;
         const char* text;
     } cases[] = {
-        {"pl_PL", nullptr, "gdpr_toggle_on", "WŁ."},
-        {"pl_PL", "en", "gdpr_toggle_on", "ON"},
-        {"en_GB", "pl", "gdpr_toggle_on", "WŁ."},
-        {"de_DE", nullptr, "gdpr_toggle_on", "ON"},      // no German column
-        {"pl_PL", nullptr, "gdpr_toggle_off", "OFF"},    // empty Polish cell
-        {"pl_PL", "zh-Hans", "gdpr_toggle_on", "WŁ."},   // a choice outside the nine keeps the device's
+        {"pl_PL", nullptr, "gdpr_toggle_on", "WŁ."},   {"pl_PL", "en", "gdpr_toggle_on", "ON"},
+        {"en_GB", "pl", "gdpr_toggle_on", "WŁ."},      {"de_DE", nullptr, "gdpr_toggle_on", "ON"},  // no German column
+        {"pl_PL", nullptr, "gdpr_toggle_off", "OFF"},                                               // empty Polish cell
+        {"pl_PL", "zh-Hans", "gdpr_toggle_on", "WŁ."},  // a choice outside the nine keeps the device's
         {"pl_PL", "", "gdpr_toggle_on", "WŁ."},
     };
     for (const auto& c : cases)
@@ -104,7 +102,8 @@ TEST_F(ConsentLanguage, DiagnosticsSayWhatIsMissing) {
     EXPECT_TRUE(log.Contains("GDPR: KEY 'gdpr_no_such_key' DOES NOT EXIST!"));
     Text("pl_PL", "pl", "gdpr_toggle_off");
     EXPECT_TRUE(log.Contains("Found stored locale pl"));
-    EXPECT_TRUE(log.Contains("GDPR: THERE IS NO 'Polish' LOCALIZATION FOR 'gdpr_toggle_off' KEY. USING ENGLISH INSTEAD."));
+    EXPECT_TRUE(
+        log.Contains("GDPR: THERE IS NO 'Polish' LOCALIZATION FOR 'gdpr_toggle_off' KEY. USING ENGLISH INSTEAD."));
 
     log.Clear();
     GDPRLocalization missing(true);

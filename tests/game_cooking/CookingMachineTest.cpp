@@ -32,8 +32,8 @@ using States = CookingMachineWorkingStatusLights::States;
 
 namespace {
 
-constexpr int kRawFries = 23;     // fryer food; cooks into fries, each unit a whole box of 4
-constexpr int kRawNuggets = 26;   // fryer food as well
+constexpr int kRawFries = 23;    // fryer food; cooks into fries, each unit a whole box of 4
+constexpr int kRawNuggets = 26;  // fryer food as well
 constexpr int kFries = 100;
 constexpr int kFryer = 203;
 
@@ -297,9 +297,9 @@ TEST_F(CookingMachines, EachMachineOfTheGameCooksItsFoodWithLampsTimerAndAnimati
     for (const Case& c : {Case{"Fryer", kRawFries, "00:12", "FrierCookingMachineAnim"},
                           Case{"Griller", 24, "00:15", "GrillerCookingMachineAnim"},
                           Case{"BurgerOven", 25, "00:20", "OvenBurgerCookingMachineAnim"}}) {
-        engine::GameObject* go = scene->Instantiate(engine::Prefab(std::string("_Prefabs/Furniture/") + c.model),
-                                                    engine::Vec3{3, 0, -5}, engine::Quat(1, 0, 0, 0),
-                                                    Shop()->CupboardsParent->transform());
+        engine::GameObject* go =
+            scene->Instantiate(engine::Prefab(std::string("_Prefabs/Furniture/") + c.model), engine::Vec3{3, 0, -5},
+                               engine::Quat(1, 0, 0, 0), Shop()->CupboardsParent->transform());
         auto* m = go ? go->GetComponent<CookingMachine>() : nullptr;
         ASSERT_NE(m, nullptr) << c.model;
         Shop()->AddNewFurnitureIfNeeded(m);
@@ -346,8 +346,8 @@ TEST(CookingContent, EveryProductACookingMachineTakesCooksIntoAProductWithAModel
 }
 
 TEST(CookingTimer, ShowsWholeMinutesAndSecondsLeft) {
-    const std::pair<float, const char*> cases[] = {{10.f, "00:10"}, {9.99f, "00:09"}, {0.4f, "00:00"},
-                                                   {-0.2f, "00:00"}, {75.f, "01:15"}, {600.f, "10:00"}};
+    const std::pair<float, const char*> cases[] = {{10.f, "00:10"},  {9.99f, "00:09"}, {0.4f, "00:00"},
+                                                   {-0.2f, "00:00"}, {75.f, "01:15"},  {600.f, "10:00"}};
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(CookingMachine::FormatRunTime(seconds), shown) << seconds;
 }
 

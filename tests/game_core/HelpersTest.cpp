@@ -50,9 +50,8 @@ TEST(UtilsTexts, HourTimeAndFormatTime) {
                                                            {43200, "12:00 PM"}, {46799, "12:59 PM"},
                                                            {46800, "01:00 PM"}, {86399, "11:59 PM"}};
     for (auto [t, text] : hours) EXPECT_EQ(Utils::GetHourTime(t), text) << t;
-    const std::vector<std::pair<float, const char*>> spans{{0, "0:00"},    {5.9f, "0:05"},   {59.99f, "0:59"},
-                                                           {60, "1:00"},   {125.7f, "2:05"}, {600, "10:00"},
-                                                           {3600, "60:00"}};
+    const std::vector<std::pair<float, const char*>> spans{
+        {0, "0:00"}, {5.9f, "0:05"}, {59.99f, "0:59"}, {60, "1:00"}, {125.7f, "2:05"}, {600, "10:00"}, {3600, "60:00"}};
     for (auto [t, text] : spans) EXPECT_EQ(Utils::FormatTime(t), text) << t;
     EXPECT_EQ(Utils::GetTimeStringFromSeconds(3725, "hh\\:mm"), "01:02");
     EXPECT_EQ(Utils::GetTimeStringFromSeconds(3725, "h\\:mm\\:ss"), "1:02:05");

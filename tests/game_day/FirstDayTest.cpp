@@ -49,14 +49,15 @@ TEST(FirstDay, ANewPlayersDayRunsToTheNextMorningAndARestartFindsTheStoreAsItWas
     ASSERT_EQ(status, 0) << "every press, wait and type of the day was done\n" << Tail(out);
 
     // The road, in the order it was played.
-    for (const char* step : {"waited for screen GDPRUI", "waited for controls walk at", "waited for controls walked",
-                             "pressed /UI/Canvas/DialogScreen/OptionButton", "waited for screen ShopScreen", "waited for boxes at least 2",
-                             "waited for carrying Pasta_Pastella 16 open", "waited for carrying Pasta_Pastella 0 open",
-                             "pressed /UI/Canvas/PriceScreen/Content/ConfirmButton", "waited for store open",
-                             "pressed /UI/Canvas/GiveChangeScreen/ConfirmButton", "typing bill",
-                             "pressed /UI/Canvas/TerminalScreen/ConfirmKey", "waited for focus Checkout2",
-                             "loop done: customers at least 1", "pressed /UI/Canvas/ActionsScreen/EndDayButton",
-                             "waited for day at least 2"})
+    for (const char* step :
+         {"waited for screen GDPRUI", "waited for controls walk at", "waited for controls walked",
+          "pressed /UI/Canvas/DialogScreen/OptionButton", "waited for screen ShopScreen", "waited for boxes at least 2",
+          "waited for carrying Pasta_Pastella 16 open", "waited for carrying Pasta_Pastella 0 open",
+          "pressed /UI/Canvas/PriceScreen/Content/ConfirmButton", "waited for store open",
+          "pressed /UI/Canvas/GiveChangeScreen/ConfirmButton", "typing bill",
+          "pressed /UI/Canvas/TerminalScreen/ConfirmKey", "waited for focus Checkout2",
+          "loop done: customers at least 1", "pressed /UI/Canvas/ActionsScreen/EndDayButton",
+          "waited for day at least 2"})
         EXPECT_NE(out.find(step), std::string::npos) << step << "\n" << Tail(out);
     // The first sale is paid in cash, the second by card.
     EXPECT_LT(out.find("pressed /UI/Canvas/GiveChangeScreen/ConfirmButton"), out.find("typing bill")) << Tail(out);
@@ -65,7 +66,8 @@ TEST(FirstDay, ANewPlayersDayRunsToTheNextMorningAndARestartFindsTheStoreAsItWas
     ASSERT_NE(second, std::string::npos);
     EXPECT_NE(out.find("waited for counter paying", second), std::string::npos) << Tail(out);
     EXPECT_LT(out.find("waited for counter paying", second), out.find("loop done: waiting at least 1", second))
-        << "served at the second counter before leaving it\n" << Tail(out);
+        << "served at the second counter before leaving it\n"
+        << Tail(out);
 
     // The tutorial follows the day: each step the player's action called for became active
     // in turn, the talk at the door first, the third customer served last.
@@ -87,8 +89,8 @@ TEST(FirstDay, ANewPlayersDayRunsToTheNextMorningAndARestartFindsTheStoreAsItWas
     EXPECT_NE(out.find("store closed"), std::string::npos) << "the end of the day closes the store\n" << Tail(out);
 
     // The next start, on the same data folder, finds what the day left.
-    const auto [again, restart] = testing_support::RunGame("--headless --frames 30 --data-dir '" +
-                                                          (folder / "data").string() + "' 2>/dev/null");
+    const auto [again, restart] =
+        testing_support::RunGame("--headless --frames 30 --data-dir '" + (folder / "data").string() + "' 2>/dev/null");
     ASSERT_EQ(again, 0) << restart;
     for (const char* what : {"money ", "store ", "shelves ", "boxes ", "prices ", "cupboard 200 ", "cupboard 201 "})
         EXPECT_EQ(Line(restart, what), Line(out, what)) << what;

@@ -28,14 +28,21 @@ std::pair<int, std::string> RunScript(const testing_support::TempFolder& folder,
 
 TEST(ScriptWait, EachPartStartsOnTheFrameItsWaitWasMet) {
     testing_support::TempFolder folder;
-    const auto [status, out] = RunScript(folder,
-        R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})" "\n"
-        R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})" "\n"
-        R"({"frame": 0, "event": "wait", "value": "state", "is": "Night"})" "\n"
-        R"({"frame": 2, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})" "\n"
-        R"({"frame": 0, "event": "wait", "value": "day", "atLeast": 2, "within": 120})" "\n"
-        R"({"frame": 10, "event": "quit"})" "\n",
-        "--time-multiplier 12000");
+    const auto [status, out] =
+        RunScript(folder,
+                  R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})"
+                  "\n"
+                  R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})"
+                  "\n"
+                  R"({"frame": 0, "event": "wait", "value": "state", "is": "Night"})"
+                  "\n"
+                  R"({"frame": 2, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})"
+                  "\n"
+                  R"({"frame": 0, "event": "wait", "value": "day", "atLeast": 2, "within": 120})"
+                  "\n"
+                  R"({"frame": 10, "event": "quit"})"
+                  "\n",
+                  "--time-multiplier 12000");
     ASSERT_EQ(status, 0) << out;
     const long welcome = Number(out, R"(waited for screen WelcomeScreen at frame (\d+))");
     ASSERT_GE(welcome, 0) << out;
@@ -52,28 +59,40 @@ TEST(ScriptWait, EachPartStartsOnTheFrameItsWaitWasMet) {
 TEST(ScriptWait, AMetWaitDropsWhatItsPartHadNotPlayedYet) {
     testing_support::TempFolder folder;
     // The walk would last 400 frames; the wait ends it after 60, at 3 m a second.
-    const auto [status, out] = RunScript(folder,
-        R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})" "\n"
-        R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})" "\n"
-        R"({"frame": 0, "event": "wait", "screen": "ActionsScreen"})" "\n"
-        R"({"frame": 0, "event": "key", "key": "w", "down": true})" "\n"
-        R"({"frame": 400, "event": "key", "key": "w", "down": false})" "\n"
-        R"({"frame": 60, "event": "wait", "value": "day", "atLeast": 1})" "\n"
-        R"({"frame": 0, "event": "key", "key": "w", "down": false})" "\n"
-        R"({"frame": 100, "event": "quit"})" "\n");
+    const auto [status, out] =
+        RunScript(folder, R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})"
+                          "\n"
+                          R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})"
+                          "\n"
+                          R"({"frame": 0, "event": "wait", "screen": "ActionsScreen"})"
+                          "\n"
+                          R"({"frame": 0, "event": "key", "key": "w", "down": true})"
+                          "\n"
+                          R"({"frame": 400, "event": "key", "key": "w", "down": false})"
+                          "\n"
+                          R"({"frame": 60, "event": "wait", "value": "day", "atLeast": 1})"
+                          "\n"
+                          R"({"frame": 0, "event": "key", "key": "w", "down": false})"
+                          "\n"
+                          R"({"frame": 100, "event": "quit"})"
+                          "\n");
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("player at 0.00 -2.40 "), std::string::npos) << "started at z -5.40\n" << out;
 }
 
 TEST(ScriptWait, AWaitNeverMetFailsTheRunOnceItsFramesAreUp) {
     testing_support::TempFolder folder;
-    const auto [status, out] = RunScript(folder,
-        R"({"frame": 0, "event": "wait", "value": "checkouts", "atLeast": 1, "within": 30})" "\n"
-        R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})" "\n",
-        "--frames 6000");
+    const auto [status, out] =
+        RunScript(folder,
+                  R"({"frame": 0, "event": "wait", "value": "checkouts", "atLeast": 1, "within": 30})"
+                  "\n"
+                  R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})"
+                  "\n",
+                  "--frames 6000");
     EXPECT_EQ(status, 1) << out;
     EXPECT_NE(out.find("not met: wait for checkouts at least 1 (line 1, 30 frames from frame 0; it was 0)"),
-              std::string::npos) << out;
+              std::string::npos)
+        << out;
     EXPECT_EQ(Number(out, R"(frames (\d+) objects)"), 30) << "the run stopped when the wait ran out\n" << out;
 }
 
@@ -81,18 +100,30 @@ TEST(ScriptWait, AWaitNeverMetFailsTheRunOnceItsFramesAreUp) {
 // that does not hold is left out, and a press with a "while" that never holds presses nothing.
 TEST(ScriptWait, ALoopRunsWhileItsConditionHoldsAndConditionalPressesAreLeftOut) {
     testing_support::TempFolder folder;
-    const auto [status, out] = RunScript(folder,
-        R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})" "\n"
-        R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})" "\n"
-        R"({"frame": 0, "event": "loop", "while": {"value": "state", "is": "Day"}})" "\n"
-        R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton", "when": {"value": "state", "is": "Night"}})" "\n"
-        R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton", "while": {"value": "day", "atLeast": 5}})" "\n"
-        R"({"frame": 30, "event": "wait", "value": "day", "atLeast": 1})" "\n"
-        R"({"frame": 0, "event": "wait", "value": "day", "atLeast": 9, "within": 1, "when": {"value": "day", "atLeast": 5}})" "\n"
-        R"({"frame": 0, "event": "end"})" "\n"
-        R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})" "\n"
-        R"({"frame": 0, "event": "wait", "value": "day", "atLeast": 2, "within": 120})" "\n"
-        R"({"frame": 1, "event": "quit"})" "\n",
+    const auto [status, out] = RunScript(
+        folder,
+        R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})"
+        "\n"
+        R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})"
+        "\n"
+        R"({"frame": 0, "event": "loop", "while": {"value": "state", "is": "Day"}})"
+        "\n"
+        R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton", "when": {"value": "state", "is": "Night"}})"
+        "\n"
+        R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton", "while": {"value": "day", "atLeast": 5}})"
+        "\n"
+        R"({"frame": 30, "event": "wait", "value": "day", "atLeast": 1})"
+        "\n"
+        R"({"frame": 0, "event": "wait", "value": "day", "atLeast": 9, "within": 1, "when": {"value": "day", "atLeast": 5}})"
+        "\n"
+        R"({"frame": 0, "event": "end"})"
+        "\n"
+        R"({"frame": 0, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})"
+        "\n"
+        R"({"frame": 0, "event": "wait", "value": "day", "atLeast": 2, "within": 120})"
+        "\n"
+        R"({"frame": 1, "event": "quit"})"
+        "\n",
         "--time-multiplier 12000");
     ASSERT_EQ(status, 0) << out;
     size_t rounds = 0;
@@ -105,8 +136,10 @@ TEST(ScriptWait, ALoopRunsWhileItsConditionHoldsAndConditionalPressesAreLeftOut)
     EXPECT_NE(out.find("loop done: state Day"), std::string::npos) << out;
     EXPECT_NE(out.find("left out: wait for day at least 9"), std::string::npos) << out;
     const auto done = out.find("loop done");
-    EXPECT_EQ(out.find("pressed /UI/Canvas/ActionsScreen/EndDayButton"), out.find("pressed /UI/Canvas/ActionsScreen/EndDayButton", done))
-        << "pressed only after the loop\n" << out;
+    EXPECT_EQ(out.find("pressed /UI/Canvas/ActionsScreen/EndDayButton"),
+              out.find("pressed /UI/Canvas/ActionsScreen/EndDayButton", done))
+        << "pressed only after the loop\n"
+        << out;
     EXPECT_EQ(Number(out, R"(checkouts \d+ level \d+ day (\d+))"), 2) << out;
 }
 
@@ -125,12 +158,13 @@ TEST(ScriptWait, AScriptThatCannotBeReadDoesNotRun) {
         {R"({"frame": 0, "event": "end"})", "an end without its loop"},
         {R"({"frame": 0, "event": "loop"})", "a loop needs a \"while\""},
         {R"({"frame": 0, "event": "type", "value": "bill"})", "a type needs \"keys\""},
-        {R"({"frame": 0, "event": "press", "path": "/UI", "while": {"value": "change"}})", "\"is\", \"atLeast\" or \"atMost\""},
+        {R"({"frame": 0, "event": "press", "path": "/UI", "while": {"value": "change"}})",
+         "\"is\", \"atLeast\" or \"atMost\""},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder folder;
-        const auto [status, out] = RunScript(folder, std::string("{\"frame\": 0, \"event\": \"key\", \"key\": \"w\"}\n") +
-                                                         c.line + "\n");
+        const auto [status, out] =
+            RunScript(folder, std::string("{\"frame\": 0, \"event\": \"key\", \"key\": \"w\"}\n") + c.line + "\n");
         EXPECT_EQ(status, 2) << c.line << "\n" << out;
         EXPECT_NE(out.find(c.why), std::string::npos) << c.line << "\n" << out;
         EXPECT_EQ(out.find(" objects "), std::string::npos) << "nothing ran: " << c.line;

@@ -28,7 +28,9 @@ std::pair<int, std::string> Shell(const std::string& command) {
     return {WEXITSTATUS(status), out};
 }
 
-bool OnPath(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool OnPath(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 // The report without the window's own line about its frame times.
 std::string Report(const std::string& out) {
@@ -43,17 +45,26 @@ TEST(WindowRun, TheScriptPlaysTheSameInTheWindowAsHeadlessAndLeavesNumberedPictu
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     testing_support::TempFolder folder;
     const fs::path script = folder / "walk.jsonl";
-    std::ofstream(script)
-        << R"({"frame": 0, "event": "wait", "screen": "GDPRUI"})" "\n"
-        << R"({"frame": 5, "event": "press", "path": "/GDPR/Canvas/Gdpr1Panel/AcceptButton"})" "\n"
-        << R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})" "\n"
-        << R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})" "\n"
-        << R"({"frame": 0, "event": "wait", "screen": "ActionsScreen"})" "\n"
-        << R"({"frame": 0, "event": "key", "key": "w", "down": true})" "\n"
-        << R"({"frame": 40, "event": "key", "key": "w", "down": false})" "\n"
-        << R"({"frame": 42, "event": "key", "key": "a", "down": true})" "\n"
-        << R"({"frame": 60, "event": "key", "key": "a", "down": false})" "\n"
-        << R"({"frame": 70, "event": "quit"})" "\n";
+    std::ofstream(script) << R"({"frame": 0, "event": "wait", "screen": "GDPRUI"})"
+                             "\n"
+                          << R"({"frame": 5, "event": "press", "path": "/GDPR/Canvas/Gdpr1Panel/AcceptButton"})"
+                             "\n"
+                          << R"({"frame": 0, "event": "wait", "screen": "WelcomeScreen"})"
+                             "\n"
+                          << R"({"frame": 3, "event": "press", "path": "/UI/Canvas/WelcomeScreen/ConfirmButton"})"
+                             "\n"
+                          << R"({"frame": 0, "event": "wait", "screen": "ActionsScreen"})"
+                             "\n"
+                          << R"({"frame": 0, "event": "key", "key": "w", "down": true})"
+                             "\n"
+                          << R"({"frame": 40, "event": "key", "key": "w", "down": false})"
+                             "\n"
+                          << R"({"frame": 42, "event": "key", "key": "a", "down": true})"
+                             "\n"
+                          << R"({"frame": 60, "event": "key", "key": "a", "down": false})"
+                             "\n"
+                          << R"({"frame": 70, "event": "quit"})"
+                             "\n";
     const std::string common = "--seed 9 --script '" + script.string() + "' ";
     const auto [headless, headlessOut] =
         Shell("'" STOREGAME_BINARY "' --headless " + common + "--data-dir '" + (folder / "headless").string() + "'");

@@ -73,7 +73,9 @@ protected:
         pointer().Click(item->GetComponent<engine::ui::RectTransform>()->GetScreenRect().center());
         Frame();
     }
-    void Press(const char* button) { ASSERT_TRUE(Get<engine::ui::Button>((std::string("Showcase/Canvas/") + button).c_str())->Press()); }
+    void Press(const char* button) {
+        ASSERT_TRUE(Get<engine::ui::Button>((std::string("Showcase/Canvas/") + button).c_str())->Press());
+    }
     bool Shown(const char* path) { return scene->Find((std::string("Showcase/") + path).c_str()) != nullptr; }
     engine::GameObject* Any(const char* path) {
         engine::GameObject* root = scene->Find("Showcase");
@@ -130,7 +132,8 @@ TEST_F(CharactersDemoTest, AnIdOutsideTheStatesIsReportedAndChangesNothing) {
 }
 
 TEST_F(CharactersDemoTest, APackShowsItsPiecesAndTheNextOneHidesThem) {
-    for (const char* piece : {"Ann/Hat", "Ann/Glasses", "Ben/Hat", "Ben/Bag"}) EXPECT_FALSE(Any(piece)->activeSelf()) << piece;
+    for (const char* piece : {"Ann/Hat", "Ann/Glasses", "Ben/Hat", "Ben/Bag"})
+        EXPECT_FALSE(Any(piece)->activeSelf()) << piece;
     Pick("Accessories", 1);
     EXPECT_TRUE(Any("Ann/Glasses")->activeSelf());
     Pick("Accessories", 0);  // a second pack hides the first
@@ -157,12 +160,13 @@ TEST_F(CharactersDemoSceneTest, EveryLookPlaysEveryListedStateWithoutAnError) {
     ASSERT_GE(demo->testCharactersArray.size(), 6u);
     ASSERT_FALSE(demo->animationStatesNames.empty());
     EXPECT_EQ(demo->accessoriesPacksArray.size(), demo->accessoriesDropdown->options().size());
-    EXPECT_EQ(demo->animationNameText->text(), "[1/" + std::to_string(demo->animationStatesNames.size()) + "] " +
-                                                   demo->animationStatesNames[0]);
+    EXPECT_EQ(demo->animationNameText->text(),
+              "[1/" + std::to_string(demo->animationStatesNames.size()) + "] " + demo->animationStatesNames[0]);
     for (size_t state = 0; state < demo->animationStatesNames.size(); ++state) {
         for (auto& character : demo->testCharactersArray) {
             ASSERT_TRUE(character);
-            engine::ClipAnimator* animator = character->gameObject()->GetComponentInChildren<engine::ClipAnimator>(true);
+            engine::ClipAnimator* animator =
+                character->gameObject()->GetComponentInChildren<engine::ClipAnimator>(true);
             ASSERT_TRUE(animator) << character->gameObject()->name();
             EXPECT_GE(animator->IndexOf(demo->animationStatesNames[state]), 0)
                 << character->gameObject()->name() << " " << demo->animationStatesNames[state];

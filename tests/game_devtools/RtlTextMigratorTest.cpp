@@ -14,9 +14,9 @@
 
 namespace {
 
-using Tarvo::Utilities::RtlTextMigrator;
 using engine::ui::RtlText;
 using engine::ui::Text;
+using Tarvo::Utilities::RtlTextMigrator;
 constexpr const char* kSample = "_Prefabs/Samples/RtlTextSample";
 
 // What a right-to-left text took over, for comparing two of them.
@@ -48,7 +48,8 @@ TEST_F(RtlTextMigratorTest, ATextBecomesARightToLeftTextWithItsSettingsAtOnce) {
         {"type": "Text", "text": "مرحبا", "fontSize": 48, "alignment": "Right", "color": [1, 0.5, 0.25, 0.75],
          "lineSpacing": 1.4, "wrap": false, "raycastTarget": false, "sprites": ["Coin"]},
         {"type": "RtlTextMigrator"}]})");
-    engine::GameObject* badge = Build(R"({"name": "Badge", "components": [{"type": "Image"}, {"type": "RtlTextMigrator"}]})");
+    engine::GameObject* badge =
+        Build(R"({"name": "Badge", "components": [{"type": "Image"}, {"type": "RtlTextMigrator"}]})");
     Frame();
     Text before;
     before.SetText("مرحبا");
@@ -117,11 +118,13 @@ TEST_F(RtlTextMigratorTest, TheToolMakesTheSameChangeToTheSampleOnceAndRefusesNa
         const engine::GameObject* b = built->transform()->Find(path)->gameObject();
         ASSERT_EQ(b->GetComponents<Text>().size(), 1u) << path;
         EXPECT_EQ(dynamic_cast<const RtlText*>(a->GetComponent<Text>()) != nullptr,
-                  dynamic_cast<const RtlText*>(b->GetComponent<Text>()) != nullptr) << path;
+                  dynamic_cast<const RtlText*>(b->GetComponent<Text>()) != nullptr)
+            << path;
         ExpectSameSettings(*a->GetComponent<Text>(), *b->GetComponent<Text>());
         EXPECT_EQ(b->GetComponent<RtlTextMigrator>(), nullptr) << path;
     }
-    EXPECT_NE(dynamic_cast<const RtlText*>(built->transform()->Find("Title")->gameObject()->GetComponent<Text>()), nullptr);
+    EXPECT_NE(dynamic_cast<const RtlText*>(built->transform()->Find("Title")->gameObject()->GetComponent<Text>()),
+              nullptr);
     EXPECT_NE(built->transform()->Find("Panel/Badge")->gameObject()->GetComponent<RtlTextMigrator>(), nullptr);
 }
 

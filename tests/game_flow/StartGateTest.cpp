@@ -39,8 +39,9 @@ protected:
 
     // The consent object first or last: which of consent and load comes first.
     void Build(bool consentFirst) {
-        scene->Load(consentFirst ? testing_support::ManagersScene({"GDPRMain", "DataSaver", "GameManager", "TutorialManager"})
-                                 : testing_support::ManagersScene({"DataSaver", "GameManager", "TutorialManager", "GDPRMain"}));
+        scene->Load(consentFirst
+                        ? testing_support::ManagersScene({"GDPRMain", "DataSaver", "GameManager", "TutorialManager"})
+                        : testing_support::ManagersScene({"DataSaver", "GameManager", "TutorialManager", "GDPRMain"}));
     }
 
     void GiveLaterRunSave() {
@@ -54,7 +55,6 @@ protected:
     static void StoreConsent() { testing_support::StoreConsent(1, 0, 1); }
 
     MainUIManager* Ui() { return scene->Find("UI")->GetComponent<MainUIManager>(); }
-
 };
 
 }  // namespace
@@ -222,7 +222,10 @@ TEST_F(StartGate, DelayedActionsFollowScaledTimeAndFrames) {
 }
 
 TEST_F(StartGate, FieldOfViewFollowsTheScreenShape) {
-    struct Case { int w, h; float fov; };
+    struct Case {
+        int w, h;
+        float fov;
+    };
     const Case cases[] = {{1280, 720, 80.f}, {1700, 900, 80.f}, {2340, 1080, 60.f}};
     for (const auto& c : cases) {
         engine::Screen::SetSize(c.w, c.h);

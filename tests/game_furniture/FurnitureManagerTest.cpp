@@ -212,8 +212,10 @@ TEST_F(FurnitureRoom, SavedFurnitureComesBackAndRecordsThatCannotAreLeftInTheSav
         Saver()->data.Add("Shelves", "Shelves", "Shelf_" + std::to_string(r->FurnitureIndex), *r);
     int& decorations = *Saver()->data.Get<int>("Decoration", "Decoration", "DecorationNumber");
     decorations = 2;
-    Saver()->data.Add("Decoration", "Decoration", "Decoration_0", DecorationDatabox(0, 200, {2, 0.0005f, 4}, {0, 0, 0}));
-    Saver()->data.Add("Decoration", "Decoration", "Decoration_1", DecorationDatabox(1, 301, {-1, 0.0005f, 4}, {0, 90, 0}));
+    Saver()->data.Add("Decoration", "Decoration", "Decoration_0",
+                      DecorationDatabox(0, 200, {2, 0.0005f, 4}, {0, 0, 0}));
+    Saver()->data.Add("Decoration", "Decoration", "Decoration_1",
+                      DecorationDatabox(1, 301, {-1, 0.0005f, 4}, {0, 90, 0}));
 
     engine::LogCapture log;
     Manager()->SpawnFurnitureObjects();
@@ -230,9 +232,7 @@ TEST_F(FurnitureRoom, SavedFurnitureComesBackAndRecordsThatCannotAreLeftInTheSav
     EXPECT_EQ(static_cast<int>(ids.size()), before + 2);
     EXPECT_TRUE(log.Contains("Loaded productS: 1"));
     for (const auto& cup : Shop()->cupboards) {
-        if (cup->furnitureId == 10) {
-            EXPECT_EQ(cup->Shelves()[0]->Products().size(), 4u);
-        }
+        if (cup->furnitureId == 10) { EXPECT_EQ(cup->Shelves()[0]->Products().size(), 4u); }
     }
     ASSERT_EQ(Shop()->decorationsFurniture.size(), 1u) << "a decoration record of a furniture id is skipped";
     EXPECT_EQ(Shop()->decorationsFurniture[0]->furnitureId, 1);

@@ -65,12 +65,14 @@ protected:
         }
         j["objects"].push_back(nlohmann::json::parse(R"({"name": "PlayerManager",
             "components": [{"type": "PlayerManager", "_playerObject": "/Player"}]})"));
-        j["objects"].push_back(nlohmann::json::parse(
-            R"({"name": "Player", "template": "_Prefabs/Player", "position": [0, 0.02, 1.5]})"));
+        j["objects"].push_back(
+            nlohmann::json::parse(R"({"name": "Player", "template": "_Prefabs/Player", "position": [0, 0.02, 1.5]})"));
         j["objects"].push_back(nlohmann::json::parse(R"({"name": "Hint"})"));
     }
     static nlohmann::json Wall(const char* name, const engine::Vec3& at, const engine::Vec3& size) {
-        return {{"name", name}, {"layer", 12}, {"position", {at.x, at.y, at.z}},
+        return {{"name", name},
+                {"layer", 12},
+                {"position", {at.x, at.y, at.z}},
                 {"components", {{{"type", "BoxCollider"}, {"size", {size.x, size.y, size.z}}}}}};
     }
 
@@ -81,8 +83,8 @@ protected:
 
     // A copy of a content template ("Decorations/Plant", "Furniture/Shelf"), standing.
     game::Furniture* Piece(const std::string& model, const engine::Vec3& at, float yaw = 0) {
-        engine::GameObject* go = scene->Instantiate(engine::Prefab("_Prefabs/" + model), at,
-                                                    engine::math::Euler(0, yaw, 0));
+        engine::GameObject* go =
+            scene->Instantiate(engine::Prefab("_Prefabs/" + model), at, engine::math::Euler(0, yaw, 0));
         return go ? go->GetComponent<game::Furniture>() : nullptr;
     }
     // Holds a piece being placed at a point of the room: the interaction system's placing

@@ -42,11 +42,11 @@ std::string PlayerScript() {
     std::string s = Press(5, "/UI/Canvas/WelcomeScreen/ConfirmButton") +
                     Drag(7, 1000, 360, 1000, 364, 2);  // the controls introduction waits for a first look around
     // To the computer desk, looking down at the screen, and a tap on it.
-    s += Key(10, "w", true) + Key(155, "w", false) + Key(156, "a", true) + Key(248, "a", false) +
-         Key(250, "w", true) + Key(279, "w", false) + Drag(282, 1000, 400, 1000, 360, 2) + Tap(292);
+    s += Key(10, "w", true) + Key(155, "w", false) + Key(156, "a", true) + Key(248, "a", false) + Key(250, "w", true) +
+         Key(279, "w", false) + Drag(282, 1000, 400, 1000, 360, 2) + Tap(292);
     // One shelf rack from the furniture tab.
-    s += Press(300, shop + "Tabs/TabFurniture") + Press(302, shop + "Pages/Furniture/Scroll/Content/Entries/Shelf/Add") +
-         Press(304, shop + "Cart/Buy");
+    s += Press(300, shop + "Tabs/TabFurniture") +
+         Press(302, shop + "Pages/Furniture/Scroll/Content/Entries/Shelf/Add") + Press(304, shop + "Cart/Buy");
     // Back to the delivery mat, looking down at where the box lands; it is there well before
     // the tap, which picks it up, and the first action opens it.
     s += Key(320, "s", true) + Key(362, "s", false) + Key(364, "d", true) + Key(402, "d", false) +

@@ -337,7 +337,10 @@ TEST_F(TestRoom, EveryCarryStepPlaysItsPlayerSound) {
 }
 
 TEST_F(TestRoom, AGrabLogsItsKindAndLayerKeepersKeepTheirLayers) {
-    struct Case { bool cardboxFurniture; const char* logged; };
+    struct Case {
+        bool cardboxFurniture;
+        const char* logged;
+    };
     for (const Case c : {Case{false, "obj is cardboxFurniture false"}, Case{true, "obj is cardboxFurniture true"}}) {
         engine::GameObject* go = scene->CreateGameObject("Keeper");
         engine::GameObject* mesh = scene->CreateGameObject("Mesh", go->transform());
@@ -356,7 +359,10 @@ TEST_F(TestRoom, AGrabLogsItsKindAndLayerKeepersKeepTheirLayers) {
 }
 
 TEST_F(TestRoom, OutlineVariantsSwitchDrawAndHooksAsSet) {
-    struct Case { const char* name; bool needOutline, destroyEachTime, toOutline; };
+    struct Case {
+        const char* name;
+        bool needOutline, destroyEachTime, toOutline;
+    };
     for (const Case c : {Case{"plain", true, false, true}, Case{"no outline wanted", false, false, true},
                          Case{"destroyed each time", true, true, true}, Case{"no mesh set", true, false, false}}) {
         engine::GameObject* go = scene->CreateGameObject(c.name);
@@ -375,9 +381,7 @@ TEST_F(TestRoom, OutlineVariantsSwitchDrawAndHooksAsSet) {
         Frames(1);
         drawn = go->GetComponent<engine::Outline>();
         EXPECT_FALSE(drawn && drawn->enabled()) << c.name;
-        if (c.destroyEachTime) {
-            EXPECT_EQ(drawn, nullptr) << c.name;
-        }
+        if (c.destroyEachTime) { EXPECT_EQ(drawn, nullptr) << c.name; }
         engine::Destroy(go);
         Frames(1);
     }

@@ -48,7 +48,8 @@ TEST(ScriptedRun, ATouchFingerPicksUpAndThrowsABoxHeadless) {
 // The window takes the same injected fingers (Xvfb has no touch device of its own).
 TEST(ScriptedRun, ATouchFingerPicksUpAndThrowsABoxInAWindow) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
-    const std::string text = RunScript("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' ", "--size 1280x720");
+    const std::string text =
+        RunScript("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' ", "--size 1280x720");
     EXPECT_NE(text.find("grab object GrabbedObject"), std::string::npos) << text;
     EXPECT_NE(text.find("PRessed action THROW"), std::string::npos) << text;
 }

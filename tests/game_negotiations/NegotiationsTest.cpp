@@ -38,9 +38,10 @@ protected:
     // builds it from the files on disk.
     void BuildGame() {
         BuildPeople([](nlohmann::json& j) {
-            for (const char* o : {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
-                                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
+            for (const char* o :
+                 {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
+                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
+                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
                 j["objects"].push_back(nlohmann::json::parse(o));
             for (auto& o : j["objects"])
                 if (o["name"] == "Environment") {
@@ -57,8 +58,8 @@ protected:
     Vehicle* VehicleOnSale(const VehicleProductData* product = nullptr, Cupboard** spotOut = nullptr) {
         Cupboard* spot = AddCupboard({0, 0, 4}, 1, kVehicleSpot);
         if (spotOut) *spotOut = spot;
-        ShopProduct* unit =
-            ProductManager::Instance()->SpawnProduct(product ? product : Catalogue::Main().GetVehicleProductData(kScooter));
+        ShopProduct* unit = ProductManager::Instance()->SpawnProduct(
+            product ? product : Catalogue::Main().GetVehicleProductData(kScooter));
         spot->Shelves()[0]->AddProduct(unit, nullptr, true, true);
         return unit->GetComponent<Vehicle>();
     }
@@ -93,11 +94,18 @@ protected:
 
 // A vehicle product of the test's own numbers, the scooter's model.
 std::unique_ptr<Catalogue> Vehicles(float unitPrice, nlohmann::json bad = {600, 700}) {
-    nlohmann::json scooter = {{"name", "Test_Scooter"}, {"productId", 900}, {"productClass", "Scooter"},
-                              {"productProducer", "Zipp"}, {"productModelName", "Vehicles/Scooter_Zipp"},
-                              {"unitPrice", unitPrice}, {"boxNumber", 1}, {"storageType", "Vehicles"},
-                              {"shelfPlacingType", "Vehicle_1x1"}, {"BadOfferMinMax", bad},
-                              {"NormalOfferMinMax", {700, 800}}, {"GoodOfferMinMax", {800, 900}}};
+    nlohmann::json scooter = {{"name", "Test_Scooter"},
+                              {"productId", 900},
+                              {"productClass", "Scooter"},
+                              {"productProducer", "Zipp"},
+                              {"productModelName", "Vehicles/Scooter_Zipp"},
+                              {"unitPrice", unitPrice},
+                              {"boxNumber", 1},
+                              {"storageType", "Vehicles"},
+                              {"shelfPlacingType", "Vehicle_1x1"},
+                              {"BadOfferMinMax", bad},
+                              {"NormalOfferMinMax", {700, 800}},
+                              {"GoodOfferMinMax", {800, 900}}};
     return Catalogue::FromJson({{"ProductClasses", {{{"name", "Scooter"}, {"productClassName", "SCOOTER"}}}},
                                 {"ProductProducers", {{{"name", "Zipp"}, {"productProducerName", "Zipp"}}}},
                                 {"Vehicles", {scooter}},
@@ -111,8 +119,8 @@ TEST(VehicleOffer, TheDrawPicksTheClassAndTheOfferIsRoundedDownToTens) {
     const struct {
         float r;
         OfferTypes type;
-    } classes[] = {{0.f, OfferTypes::Bad},      {0.2499f, OfferTypes::Bad},  {0.25f, OfferTypes::Normal},
-                   {0.7499f, OfferTypes::Normal}, {0.75f, OfferTypes::Good}, {1.f, OfferTypes::Good}};
+    } classes[] = {{0.f, OfferTypes::Bad},        {0.2499f, OfferTypes::Bad}, {0.25f, OfferTypes::Normal},
+                   {0.7499f, OfferTypes::Normal}, {0.75f, OfferTypes::Good},  {1.f, OfferTypes::Good}};
     for (const auto& c : classes) EXPECT_EQ(talk.OfferTypeFor(c.r), c.type) << "r " << c.r;
 
     engine::Random::Seed(5);
@@ -161,7 +169,8 @@ TEST_F(Negotiations, TheScreenShowsTheOfferTheCostDroppingCentsAndTheProfitInThe
         int offer;
         const char* profit;
         engine::Color colour;
-    } cases[] = {{930, "-4$", screen->badProfitColor}, {934, "0$", screen->normalProfitColor},
+    } cases[] = {{930, "-4$", screen->badProfitColor},
+                 {934, "0$", screen->normalProfitColor},
                  {1000, "66$", screen->goodProfitColor}};
     for (const auto& c : cases) {
         talk->VehicleNegotiationsContext.OfferValue = c.offer;
@@ -394,13 +403,16 @@ TEST(HeadlessVehicleSale, AVehicleOnSaleDrawsABuyerWhoseAcceptedOfferTheReportSh
     const auto script = folder / "sale.script";
     // A touch in the middle of the screen on the buyer once it waits at the vehicle, then
     // the screen's answer.
-    std::ofstream(script) << R"({"frame": 620, "event": "down", "finger": 1, "x": 640, "y": 360})" << "\n"
-                          << R"({"frame": 622, "event": "up", "finger": 1, "x": 640, "y": 360})" << "\n"
+    std::ofstream(script) << R"({"frame": 620, "event": "down", "finger": 1, "x": 640, "y": 360})"
+                          << "\n"
+                          << R"({"frame": 622, "event": "up", "finger": 1, "x": 640, "y": 360})"
+                          << "\n"
                           << R"({"frame": 623, "event": "press", "path": "/UI/Canvas/NegotiationsScreen/AcceptButton"})"
                           << "\n";
-    const auto [status, out] = testing_support::RunGame("--headless --consent --seed 3 --stage vehicles --seconds 20 "
-                                                        "--data-dir '" + (folder / "run").string() + "' --script '" +
-                                                        script.string() + "'");
+    const auto [status, out] = testing_support::RunGame(
+        "--headless --consent --seed 3 --stage vehicles --seconds 20 "
+        "--data-dir '" +
+        (folder / "run").string() + "' --script '" + script.string() + "'");
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("vehicles sold 1\n"), std::string::npos) << out;
     EXPECT_NE(out.find("checkouts 1 "), std::string::npos) << out;

@@ -23,17 +23,20 @@ namespace {
 nlohmann::json Cupboard(const std::string& name, int furnitureId, const std::string& type, float x) {
     const std::string root = "/Store/Cupboards/" + name;
     return nlohmann::json::parse(R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + R"(, 0, -4],
-      "components": [{"type": ")" + type + R"(", "furnitureData": )" + std::to_string(furnitureId) +
+      "components": [{"type": ")" +
+                                 type + R"(", "furnitureData": )" + std::to_string(furnitureId) +
                                  R"(, "ShelvesParts": [")" + root + R"(/Part"]}],
-      "children": [{"name": "Part", "components": [{"type": "ShelvesList", "Shelves": [")" + root +
+      "children": [{"name": "Part", "components": [{"type": "ShelvesList", "Shelves": [")" +
+                                 root +
                                  R"(/Part/Shelf"]}],
         "children": [{"name": "Shelf", "layer": 6, "position": [0, 1, 0], "components": [
             {"type": "BoxCollider", "size": [1, 0.1, 0.5]},
-            {"type": "Shelf", "defaultAction": "PUT_ON", "productSpots": [")" + root + R"(/Part/Shelf/S0", ")" + root +
-                                 R"(/Part/Shelf/S1"], "ShelfPlacings": [")" + root + R"(/Part/Shelf/Placing"]}],
+            {"type": "Shelf", "defaultAction": "PUT_ON", "productSpots": [")" +
+                                 root + R"(/Part/Shelf/S0", ")" + root + R"(/Part/Shelf/S1"], "ShelfPlacings": [")" +
+                                 root + R"(/Part/Shelf/Placing"]}],
           "children": [{"name": "S0", "position": [-0.2, 0.05, 0]}, {"name": "S1", "position": [0.2, 0.05, 0]},
-                       {"name": "Placing", "components": [{"type": "ShelfPlacing", "spots": [")" + root +
-                                 R"(/Part/Shelf/S0", ")" + root + R"(/Part/Shelf/S1"]}]}]}]}]})");
+                       {"name": "Placing", "components": [{"type": "ShelfPlacing", "spots": [")" +
+                                 root + R"(/Part/Shelf/S0", ")" + root + R"(/Part/Shelf/S1"]}]}]}]}]})");
 }
 
 class BoxesOnShelves : public StoreFixture {

@@ -33,9 +33,12 @@ fs::path StoreWithARack(const fs::path& root) {
     const fs::path content = STOREGAME_CONTENT_DIR;
     fs::create_directories(root / "Scenes");
     for (const auto& entry : fs::directory_iterator(content))
-        if (entry.path().filename() != "Scenes") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        if (entry.path().filename() != "Scenes")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
     json scene = ReadJson(content / "Scenes/Game.json");
-    const json rack = {{"name", "Rack"}, {"template", "_Prefabs/Furniture/Shelf"}, {"position", {-0.5, 0, 3.6}},
+    const json rack = {{"name", "Rack"},
+                       {"template", "_Prefabs/Furniture/Shelf"},
+                       {"position", {-0.5, 0, 3.6}},
                        {"rotation", {0, 180, 0}}};
     for (auto& o : scene["objects"])
         if (o["name"] == "Store") (*Child(o, "Cupboards"))["children"] = json::array({rack});
@@ -66,8 +69,8 @@ std::string PlayerScript() {
     std::string s = Press(5, "/UI/Canvas/WelcomeScreen/ConfirmButton") +
                     Look(7, 360, 364);  // the controls introduction waits for a first look around
     // To the computer desk, looking down at the screen, and a tap on it.
-    s += Key(10, "w", true) + Key(155, "w", false) + Key(156, "a", true) + Key(248, "a", false) +
-         Key(250, "w", true) + Key(279, "w", false) + Look(282, 400, 360) + Tap(292);
+    s += Key(10, "w", true) + Key(155, "w", false) + Key(156, "a", true) + Key(248, "a", false) + Key(250, "w", true) +
+         Key(279, "w", false) + Look(282, 400, 360) + Tap(292);
     // A box of cereal and a box of pasta.
     s += Press(300, goods + "Cereal_Chokipik/Add") + Press(301, goods + "Pasta_Pastella/Add") +
          Press(302, "/UI/Canvas/ShopScreen/Content/Cart/Buy");
@@ -88,11 +91,12 @@ TEST(DeliveryRun, APlayerOrdersTwoProductsAndShelvesUnitsFromADeliveredBox) {
     const fs::path script = folder.path() / "order.jsonl";
     std::ofstream(script) << PlayerScript();
     ::setenv("STOREGAME_CONTENT", content.c_str(), 1);
-    const auto [status, out] = testing_support::RunGame(
-        "--headless --consent --seed 5 --frames 1200 --scene Scenes/ShelfStore --script " + script.string() +
-        " --data-dir " + (folder.path() / "data").string());
+    const auto [status, out] =
+        testing_support::RunGame("--headless --consent --seed 5 --frames 1200 --scene Scenes/ShelfStore --script " +
+                                 script.string() + " --data-dir " + (folder.path() / "data").string());
     ::unsetenv("STOREGAME_CONTENT");
-    EXPECT_EQ(status, 0) << "every press of the script was done\n" << out.substr(out.size() > 1500 ? out.size() - 1500 : 0);
+    EXPECT_EQ(status, 0) << "every press of the script was done\n"
+                         << out.substr(out.size() > 1500 ? out.size() - 1500 : 0);
     // 21.60 for the cereal and 14.40 for the pasta; six pasta packets on the shelf.
     EXPECT_NE(out.find("money spent 36.00 units on shelves 6"), std::string::npos) << out.substr(out.size() - 600);
     EXPECT_NE(out.find("money 164.00"), std::string::npos);

@@ -32,7 +32,9 @@ protected:
         });
     }
     OrdersManager& Queue() { return *OrdersManager::Instance(); }
-    static std::shared_ptr<CartEntry> Line(int id, int boxes) { return std::make_shared<CartEntry>(Product(id), boxes); }
+    static std::shared_ptr<CartEntry> Line(int id, int boxes) {
+        return std::make_shared<CartEntry>(Product(id), boxes);
+    }
 };
 
 TEST_F(Orders, TheUpperBoundGrowsByHalfAMinuteAnOrderUpToThreeMinutes) {

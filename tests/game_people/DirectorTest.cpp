@@ -113,8 +113,8 @@ TEST_F(CustomerDirector, AShopperWantsUpToOneMoreProductThanThereAreKindsCappedB
         float r;
         int wish;
     };
-    for (const Draw d : {Draw{2, 0.f, 1}, Draw{2, 0.99f, 1}, Draw{2, 1.f, 2}, Draw{10, 0.f, 1}, Draw{10, 0.95f, 9},
-                         Draw{10, 1.f, 10}})
+    for (const Draw d :
+         {Draw{2, 0.f, 1}, Draw{2, 0.99f, 1}, Draw{2, 1.f, 2}, Draw{10, 0.f, 1}, Draw{10, 0.95f, 9}, Draw{10, 1.f, 10}})
         EXPECT_EQ(ClientManager::WishCount(d.n, d.r), d.wish) << d.n << " " << d.r;
 
     // In the store: only goods priced too high, then twenty kinds on sale.

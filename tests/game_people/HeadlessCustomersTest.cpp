@@ -31,7 +31,8 @@ int Lines(const std::string& text, const std::string& start) {
 TEST(HeadlessCustomers, ADayOfCustomersArrivingShoppingQueueingPayingAndLeaving) {
     testing_support::TempFolder folder;
     const auto script = folder / "day.script";
-    std::ofstream(script) << R"({"frame": 6, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})" << "\n";
+    std::ofstream(script) << R"({"frame": 6, "event": "press", "path": "/UI/Canvas/ActionsScreen/EndDayButton"})"
+                          << "\n";
     // Part of the day at first: the report shows the customers in the store and the queues.
     const auto [midStatus, mid] = testing_support::RunGame(
         "--headless --consent --seed 3 --stage customers --seconds 60 --data-dir '" + (folder / "mid").string() + "'");
@@ -41,9 +42,10 @@ TEST(HeadlessCustomers, ADayOfCustomersArrivingShoppingQueueingPayingAndLeaving)
 
     // The whole day (08:00 to 22:00 in 210 s) and the last customer's visit, the end-of-day
     // button asked for from the start.
-    const auto [status, out] = testing_support::RunGame("--headless --consent --seed 3 --stage customers --seconds 270 "
-                                                        "--data-dir '" + (folder / "day").string() + "' --script '" +
-                                                        script.string() + "'");
+    const auto [status, out] = testing_support::RunGame(
+        "--headless --consent --seed 3 --stage customers --seconds 270 "
+        "--data-dir '" +
+        (folder / "day").string() + "' --script '" + script.string() + "'");
     ASSERT_EQ(status, 0) << out;
     const int sold = Number(out, R"(checkouts (\d+))");
     EXPECT_GE(sold, 8) << out;
@@ -51,6 +53,7 @@ TEST(HeadlessCustomers, ADayOfCustomersArrivingShoppingQueueingPayingAndLeaving)
     std::ifstream logFile(folder / "day" / "storegame.log");
     const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
     EXPECT_GE(Lines(log, "Randomed: "), sold);
-    EXPECT_GE(Number(out, R"(pressed /UI/Canvas/ActionsScreen/EndDayButton at frame (\d+) day 1 state Night)"), 1) << out;
+    EXPECT_GE(Number(out, R"(pressed /UI/Canvas/ActionsScreen/EndDayButton at frame (\d+) day 1 state Night)"), 1)
+        << out;
     EXPECT_EQ(Number(out, R"(customers in the store (\d+))"), 0) << out;
 }

@@ -46,7 +46,8 @@ protected:
                 if (o["name"] == "Environment") o["components"][0]["InfoTemplate"] = "_Prefabs/People/ClientInfo";
             objects.push_back(nlohmann::json::parse(R"({"name": "GameTimeManager",
                 "components": [{"type": "GameTimeManager", "_timeMultiplier": 1}]})"));
-            objects.push_back(nlohmann::json::parse(R"({"name": "ClientManager", "components": [{"type": "ClientManager",
+            objects.push_back(
+                nlohmann::json::parse(R"({"name": "ClientManager", "components": [{"type": "ClientManager",
                 "ClientSpawner": "/People/ClientSpawner", "CitizenSpawner": "/People/CitizenSpawner"}]})"));
             objects.push_back(nlohmann::json::parse(R"({"name": "People", "children": [
                 {"name": "ClientSpawner", "components": [{"type": "ClientSpawner",
@@ -80,7 +81,8 @@ protected:
         stand->transform()->SetPositionAndRotation(standAt, engine::math::Euler(0, 180, 0));
         part->ClientPosition = stand;
         for (int i = 0; i < shelves; ++i)
-            part->Shelves.emplace_back(scene->CreateGameObject("Shelf", part->transform())->AddComponent<game::Shelf>());
+            part->Shelves.emplace_back(
+                scene->CreateGameObject("Shelf", part->transform())->AddComponent<game::Shelf>());
         auto* cup = go->AddComponent<game::Cupboard>();
         cup->furnitureData = game::Catalogue::Main().GetFurnitureData(furnitureId);
         cup->ShelvesParts.emplace_back(part);

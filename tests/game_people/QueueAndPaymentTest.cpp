@@ -25,9 +25,10 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         BuildPeople([](nlohmann::json& j) {
-            for (const char* o : {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
-                                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
+            for (const char* o :
+                 {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
+                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
+                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
                 j["objects"].push_back(nlohmann::json::parse(o));
             for (auto& o : j["objects"])
                 if (o["name"] == "Environment") {
@@ -75,7 +76,8 @@ protected:
     void ServeAndTapPayment(Checkout* at, StoreClient* c) {
         Seconds(0.6f);  // the units are scannable half a second after they land
         at->OnInteraction(Interaction());
-        ASSERT_TRUE(RunUntil([&] { return at->CheckoutedProducts.empty() || at->CheckoutedProducts[0]->CanInteract; }, 2.f));
+        ASSERT_TRUE(
+            RunUntil([&] { return at->CheckoutedProducts.empty() || at->CheckoutedProducts[0]->CanInteract; }, 2.f));
         for (const auto& unit : std::vector(at->CheckoutedProducts))
             if (unit) unit->OnInteractionAction(Interaction());
         ASSERT_TRUE(RunUntil([&] { return c->paymentObject && c->paymentObject->CanInteract; }, 3.f));

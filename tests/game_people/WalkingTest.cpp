@@ -132,8 +132,10 @@ TEST_F(Walking, TheModelPlaysItsClipsByIndexKeepsItsFirstBagChoiceAndFreezesWhen
     EXPECT_TRUE(model->anims->isPlaying());
     Seconds(0.2f);
     EXPECT_FALSE(model->anims->isPlaying()) << "frozen in the hand-over pose";
-    EXPECT_NEAR(engine::math::Angle(model->head->transform()->localRotation(), engine::math::Euler(model->giveHeadModifier)),
-                0.f, 6.f) << "the head turned to the payment";
+    EXPECT_NEAR(
+        engine::math::Angle(model->head->transform()->localRotation(), engine::math::Euler(model->giveHeadModifier)),
+        0.f, 6.f)
+        << "the head turned to the payment";
 
     WalkingClient* buyer = Person({2, 0, 5});
     auto* buyerModel = buyer->gameObject()->GetComponentInChildren<ClientModel>();

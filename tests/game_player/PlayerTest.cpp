@@ -41,7 +41,10 @@ TEST(InputsDescription, HoldsThePlayerMapWithItsSevenBindingsInOrder) {
 }
 
 TEST_F(TestRoom, KeysGiveTheMoveValuesOfTheComposite) {
-    struct Case { const char* keys; Vec2 want; };
+    struct Case {
+        const char* keys;
+        Vec2 want;
+    };
     const float d = std::sqrt(0.5f);
     for (const Case& c : {Case{"w", {0, 1}}, Case{"a", {-1, 0}}, Case{"s", {0, -1}}, Case{"d", {1, 0}},
                           Case{"wd", {d, d}}, Case{"sa", {-d, -d}}}) {
@@ -174,8 +177,11 @@ TEST_F(TestRoom, TheAlternativeLayoutReadsTheDragAreaAndAFrameWithoutDragReadsZe
 }
 
 TEST_F(TestRoom, RotationAreaScalesDragsByTheScreenHeight) {
-    auto* area = scene->Find("Canvas")->transform()->Find("OnScreenControls/Alternative/RotationArea")
-                     ->gameObject()->GetComponent<ControllerRotationAreaUI>();
+    auto* area = scene->Find("Canvas")
+                     ->transform()
+                     ->Find("OnScreenControls/Alternative/RotationArea")
+                     ->gameObject()
+                     ->GetComponent<ControllerRotationAreaUI>();
     ASSERT_NE(area, nullptr);
     testing_support::NoticeRecorder drags(ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag);
     engine::ui::PointerEventData e;
@@ -190,10 +196,14 @@ TEST_F(TestRoom, RotationAreaScalesDragsByTheScreenHeight) {
 TEST(OnScreenAllowedAreas, TheMiddleLineBelongsToNoSide) {
     engine::Screen::SetSize(1280, 720);
     using A = OnScreenAllowedArea;
-    struct Case { A area; float x; bool want; };
-    for (const Case& c : {Case{A::WholeScreen, 640, true}, Case{A::LeftSide, 640, false}, Case{A::RightSide, 640, false},
-                          Case{A::LeftSide, 639, true}, Case{A::RightSide, 641, true}, Case{A::LeftSide, 900, false},
-                          Case{static_cast<A>(7), 100, false}})
+    struct Case {
+        A area;
+        float x;
+        bool want;
+    };
+    for (const Case& c : {Case{A::WholeScreen, 640, true}, Case{A::LeftSide, 640, false},
+                          Case{A::RightSide, 640, false}, Case{A::LeftSide, 639, true}, Case{A::RightSide, 641, true},
+                          Case{A::LeftSide, 900, false}, Case{static_cast<A>(7), 100, false}})
         EXPECT_EQ(OnScreenAllowedAreaUtility::IsScreenPointInAllowedArea(c.area, Vec2(c.x, 300)), c.want)
             << static_cast<int>(c.area) << " at " << c.x;
 }
@@ -213,7 +223,7 @@ TEST_F(TestRoom, DragAreaSendsTheRawDeltaForOneFrameAndIgnoresASecondFinger) {
     Frames(1);
     EXPECT_EQ(value(), Vec2(7, 3));
     Frames(1);
-    EXPECT_EQ(value(), Vec2(0));  // a resting finger sends zero from the next frame on
+    EXPECT_EQ(value(), Vec2(0));                                // a resting finger sends zero from the next frame on
     engine::input::InputQueue::FingerDown(3, Vec2(1000, 300));  // a second finger is ignored
     engine::input::InputQueue::FingerUp(2, Vec2(907, 303));
     Frames(1);

@@ -30,11 +30,16 @@ protected:
     void LaunchWith(const std::vector<std::string>& ids = {"SELL", "SERVE", "EARN", "LEVEL", "VEHICLE"}) {
         const std::map<std::string, nlohmann::json> all = {
             {"SELL", {{"type", "SellProductsQuest"}, {"description", "QUEST_SELL_PRODUCTS"}, {"RewardValue", 50}}},
-            {"SERVE", {{"type", "CheckoutClientsQuest"}, {"description", "QUEST_CHECKOUT_CLIENTS"}, {"RewardType", 1},
-                       {"RewardValue", 5}}},
+            {"SERVE",
+             {{"type", "CheckoutClientsQuest"},
+              {"description", "QUEST_CHECKOUT_CLIENTS"},
+              {"RewardType", 1},
+              {"RewardValue", 5}}},
             {"EARN", {{"type", "EarnMoneyQuest"}, {"description", "QUEST_EARN_MONEY"}, {"requiredProgress", 100}}},
-            {"LEVEL", {{"type", "IncreaseStoreLevelQuest"}, {"description", "QUEST_STORE_LEVEL"}, {"requiredProgress", 1}}},
-            {"VEHICLE", {{"type", "SellVehicleQuest"}, {"description", "QUEST_SELL_VEHICLE"}, {"requiredProgress", 1}}}};
+            {"LEVEL",
+             {{"type", "IncreaseStoreLevelQuest"}, {"description", "QUEST_STORE_LEVEL"}, {"requiredProgress", 1}}},
+            {"VEHICLE",
+             {{"type", "SellVehicleQuest"}, {"description", "QUEST_SELL_VEHICLE"}, {"requiredProgress", 1}}}};
         nlohmann::json children = nlohmann::json::array(), list = nlohmann::json::array();
         for (const std::string& id : ids) {
             nlohmann::json q = all.at(id);
@@ -44,7 +49,8 @@ protected:
         }
         Launch([&](nlohmann::json& j) {
             j["objects"].push_back({{"name", "AllQuests"}, {"children", children}});
-            j["objects"].push_back({{"name", "Quests"}, {"components", {{{"type", "QuestsManager"}, {"allQuests", list}}}}});
+            j["objects"].push_back(
+                {{"name", "Quests"}, {"components", {{{"type", "QuestsManager"}, {"allQuests", list}}}}});
         });
     }
     // A save whose active quest is `id` at `progress`, then a launch over it.
@@ -152,9 +158,13 @@ TEST_F(Quests, AJobQuestIsOfferedOnlyWhileItsServiceRunsAndCountsPaidJobs) {
     Launch([&](nlohmann::json& j) {
         j["objects"].push_back({{"name", "Job"},
                                 {"components",
-                                 {{{"type", "CompleteJobQuest"}, {"Id", "JOB"}, {"description", "QUEST_ORDER_PRODUCTS"},
-                                   {"requiredProgress", 2}, {"requiredService", all.front()->ServiceID}}}}});
-        j["objects"].push_back({{"name", "Quests"}, {"components", {{{"type", "QuestsManager"}, {"allQuests", {"/Job"}}}}}});
+                                 {{{"type", "CompleteJobQuest"},
+                                   {"Id", "JOB"},
+                                   {"description", "QUEST_ORDER_PRODUCTS"},
+                                   {"requiredProgress", 2},
+                                   {"requiredService", all.front()->ServiceID}}}}});
+        j["objects"].push_back(
+            {{"name", "Quests"}, {"components", {{{"type", "QuestsManager"}, {"allQuests", {"/Job"}}}}}});
     });
     EXPECT_EQ(Manager().GetRandomQuest(), nullptr);  // its service does not run
     Manager().StartNewQuest(Manager().allQuests.front().get());

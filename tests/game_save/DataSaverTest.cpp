@@ -48,9 +48,7 @@ void WriteSave(const fs::path& folder, const std::string& name, float dollars,
     ASSERT_TRUE(doc.SaveFile());
 }
 
-void WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 // Changes money, checkouts and level in one frame, as one sale does.
 class Seller : public engine::Component {
@@ -140,7 +138,7 @@ TEST_F(DataSaverTest, TheNewestFileLoadsWhateverTheIndexAndTheClockSay) {
     struct Case {
         const char* why;
         int lastIndex;
-        std::array<int64_t, 4> counters;          // 0: written before the counter existed
+        std::array<int64_t, 4> counters;  // 0: written before the counter existed
         std::array<double, 4> secondsAfterT0;
         int expectedLoaded;
     };
@@ -185,7 +183,8 @@ TEST_F(DataSaverTest, WhenNoFileReadsTheyAreMovedAsideBeforeTheInitialSave) {
     std::vector<fs::path> sets;
     for (int launch = 0; launch < 5; ++launch) {
         for (int i = 0; i < 4; ++i)
-            WriteText(folder.path() / DataSaver::saveNames[static_cast<size_t>(i)], "{ damaged " + std::to_string(launch));
+            WriteText(folder.path() / DataSaver::saveNames[static_cast<size_t>(i)],
+                      "{ damaged " + std::to_string(launch));
         engine::Log::SetConsole(false);
         engine::LogCapture log;
         engine::Scene s;
@@ -195,7 +194,8 @@ TEST_F(DataSaverTest, WhenNoFileReadsTheyAreMovedAsideBeforeTheInitialSave) {
         EXPECT_TRUE(log.Contains("the files were moved to"));
         // The initial save is in "save"; the damaged copies are kept whole elsewhere.
         EXPECT_EQ(saver->GetDayNumber(), 1);
-        for (int i = 1; i < 4; ++i) EXPECT_FALSE(fs::exists(folder.path() / DataSaver::saveNames[static_cast<size_t>(i)]));
+        for (int i = 1; i < 4; ++i)
+            EXPECT_FALSE(fs::exists(folder.path() / DataSaver::saveNames[static_cast<size_t>(i)]));
         engine::Clock::Set(nullptr);
     }
     for (const auto& e : fs::directory_iterator(folder.path() / DataSaver::DamagedFolder)) sets.push_back(e.path());
@@ -237,9 +237,10 @@ TEST_F(DataSaverTest, AFileWithAValueThatIsNoNumberIsPassedOver) {
     WriteSave(folder.path(), "save", 42.f);
     for (const char* bad : {R"("NaN")", R"("Infinity")", "1e39"}) {
         SCOPED_TRACE(bad);
-        WriteText(folder.path() / "save_1",
-                  std::string(R"({"tables": {"PlayerData": {"Player": {"Dollars": {"float": )") + bad +
-                      R"(}, "Premium": {"int": 0}, "Checkouts": {"int": 0}, "StoreLevel": {"int": 0}, "DayNumber": {"int": 0}}}}})");
+        WriteText(
+            folder.path() / "save_1",
+            std::string(R"({"tables": {"PlayerData": {"Player": {"Dollars": {"float": )") + bad +
+                R"(}, "Premium": {"int": 0}, "Checkouts": {"int": 0}, "StoreLevel": {"int": 0}, "DayNumber": {"int": 0}}}}})");
         engine::Preferences::Instance().SetInt(DataSaver::LastSaveIndexKey, 1);
         engine::Scene s;
         auto* saver = s.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
@@ -261,7 +262,8 @@ TEST_F(DataSaverTest, SavesAskedForInOneFrameAreWrittenOnceAtItsEnd) {
     engine::MainThread::Drain();
     engine::SaveDocument written;
     written.SetFolder(folder.path());
-    written.SetFileName(DataSaver::saveNames[static_cast<size_t>(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey))]);
+    written.SetFileName(
+        DataSaver::saveNames[static_cast<size_t>(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey))]);
     ASSERT_TRUE(written.LoadFile());
     EXPECT_EQ(*written.Get<int>("PlayerData", "Player", "Checkouts"), 1);
     // Outside a frame (a test, a focus notice) a save is written at once.
@@ -416,8 +418,8 @@ TEST_F(DataSaverTest, PricesUseAStrictDecimalGrammar) {
     EXPECT_EQ(saver->data.Get<engine::SaveTextMap>("PlayerData", "Player", "ProductPrices")->at("7"), "1.5");
     EXPECT_FLOAT_EQ(saver->GetProductPrice(7), 1.5f);
     EXPECT_FLOAT_EQ(saver->GetProductPrice(8), 0.f);
-    const std::pair<const char*, float> texts[] = {{"2.99", 2.99f}, {" 3 ", 3.f}, {"2,99", 0.f},
-                                                  {"1,000.5", 0.f}, {"abc", 0.f}, {"1e2", 100.f}};
+    const std::pair<const char*, float> texts[] = {{"2.99", 2.99f},  {" 3 ", 3.f}, {"2,99", 0.f},
+                                                   {"1,000.5", 0.f}, {"abc", 0.f}, {"1e2", 100.f}};
     for (auto [text, value] : texts) {
         (*saver->data.Get<engine::SaveTextMap>("PlayerData", "Player", "ProductPrices"))["9"] = text;
         EXPECT_FLOAT_EQ(saver->GetProductPrice(9), value) << text;
@@ -436,8 +438,8 @@ TEST_F(DataSaverTest, MoneyNeverGoesBelowZeroAndIsWrittenAtOnce) {
     // The newest file on disk holds the change.
     engine::SaveDocument doc;
     doc.SetFolder(folder.path());
-    doc.SetFileName(DataSaver::saveNames[static_cast<size_t>(
-        engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey))]);
+    doc.SetFileName(
+        DataSaver::saveNames[static_cast<size_t>(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey))]);
     ASSERT_TRUE(doc.LoadFile());
     EXPECT_FLOAT_EQ(*doc.Get<float>("PlayerData", "Player", "Dollars"), 42.f);
 }
@@ -477,9 +479,7 @@ TEST_F(DataSaverTest, KilledWhileSavingNeverLeavesTheGameUnableToLoad) {
         saver->LoadData(false);
         ASSERT_TRUE(saver->IsDataLoaded()) << "round " << round;
         ASSERT_TRUE(saver->data.HasEntry("PlayerData", "Player")) << "round " << round;
-        if (newest >= 0) {
-            ASSERT_EQ(saver->GetDollars(), newest) << "round " << round;
-        }
+        if (newest >= 0) { ASSERT_EQ(saver->GetDollars(), newest) << "round " << round; }
         // The unfinished temporary file of the killed write is gone.
         for (const auto& e : fs::directory_iterator(f.path()))
             ASSERT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << e.path();

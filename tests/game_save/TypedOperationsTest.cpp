@@ -53,7 +53,11 @@ const std::vector<Operation>& Operations() {
         // Stock changes would be lost by a crash before the next save; they wait for the timed save.
         {"AddWarehouseProduct", Writes::Dirty, [](DataSaver& d) { d.AddWarehouseProduct(3, 12); }},
         {"RemoveWarehouseProduct", Writes::Dirty,
-         [](DataSaver& d) { d.AddWarehouseProduct(3, 12); d.needSave = false; d.RemoveWarehouseProduct(3, 5); }},
+         [](DataSaver& d) {
+             d.AddWarehouseProduct(3, 12);
+             d.needSave = false;
+             d.RemoveWarehouseProduct(3, 5);
+         }},
         {"SetConversionValue", Writes::DocumentOnly, [](DataSaver& d) { d.SetConversionValue(3, false); }},
         {"IncreaseReviewAsks", Writes::DocumentOnly, [](DataSaver& d) { d.IncreaseReviewAsks(); }},
         {"SetDayTime", Writes::DocumentOnly, [](DataSaver& d) { d.SetDayTime(3600); }},
@@ -83,9 +87,7 @@ TEST(TypedOperations, EachWritesAtOnceMarksDirtyOrOnlyChangesTheDocument) {
         op.run(*saver);
         const int writes = log.Count("DATA SAVER : SAVE DATA");
         switch (op.writes) {
-            case Writes::AtOnce:
-                EXPECT_EQ(writes, 1) << op.name;
-                break;
+            case Writes::AtOnce: EXPECT_EQ(writes, 1) << op.name; break;
             case Writes::Dirty:
                 EXPECT_EQ(writes, 0) << op.name;
                 EXPECT_TRUE(saver->needSave) << op.name;

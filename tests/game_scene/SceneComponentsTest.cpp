@@ -122,7 +122,7 @@ const EdgeCase kEdges[] = {
          pulse->SetScaling(true);
          t.Frame();
          EXPECT_GT(label->transform()->localScale().x, reached);  // from where it was, not from 1
-         t.Frame(23);                                              // a whole leg of 0.4 s
+         t.Frame(23);                                             // a whole leg of 0.4 s
          EXPECT_NEAR(label->transform()->localScale().x, 1.1f, 1e-4f);
      }},
     {"AspectScalerFitsATallerScreenOnceAndNotAgain",
@@ -243,7 +243,8 @@ TEST_F(SceneComponentsTest, MovingObjectGoesOneDownInPointFourSecondsAndBackWith
 
 TEST_F(SceneComponentsTest, RotatorsAndLookersTurnEveryFrame) {
     GameObject* target = Object("Target", {3, 0, 3});
-    GameObject* fan = Build(R"({"name": "Fan", "components": [{"type": "RotatingObject", "rotateSpeed": [0, 90, 0]}]})");
+    GameObject* fan =
+        Build(R"({"name": "Fan", "components": [{"type": "RotatingObject", "rotateSpeed": [0, 90, 0]}]})");
     GameObject* eye = Build(R"({"name": "Eye", "components": [{"type": "LookAtEditor", "lookAt": "/Target"}]})");
     Seconds(1.f);
     EXPECT_NEAR(fan->transform()->eulerAngles().y, 90.f, 0.5f);
@@ -264,7 +265,7 @@ TEST_F(SceneComponentsTest, WaypointsFollowerLogsEachWaypointOnceAndASecondStart
     log.Clear();
     Frame();
     EXPECT_NEAR(car->transform()->position().x, 2.f * kStep * 4, 0.01f);  // one path: 4 units in 1 s
-    ExpectNear(car->transform()->forward(), {1, 0, 0});                     // faces along the way
+    ExpectNear(car->transform()->forward(), {1, 0, 0});                   // faces along the way
     route->Pause();
     const Vec3 paused = car->transform()->position();
     Seconds(0.5f);
@@ -333,7 +334,8 @@ TEST_F(SceneComponentsTest, ContentGapsAreLoggedAndChangeNothing) {
     zone->AddComponent<game::ObjectSwitch>();
     GameObject* badge = Build(R"({"name": "Badge", "components": [{"type": "Image", "color": [1, 1, 1, 1]},
         {"type": "SetColorImage", "colors": [[1, 0, 0, 1]]}]})");
-    GameObject* caption = Build(R"({"name": "Caption", "components": [{"type": "SetColorText", "colors": [[1, 0, 0, 1]]}]})");
+    GameObject* caption =
+        Build(R"({"name": "Caption", "components": [{"type": "SetColorText", "colors": [[1, 0, 0, 1]]}]})");
 
     Frame(3);
     Get<game::WaypointsFollower>("Route")->CreateWaypointsFollow();
@@ -342,7 +344,10 @@ TEST_F(SceneComponentsTest, ContentGapsAreLoggedAndChangeNothing) {
     badge->GetComponent<game::SetColorImage>()->SetColor(-1);
     caption->GetComponent<game::SetColorText>()->SetColor(0);
 
-    struct Expected { const char* line; int count; };
+    struct Expected {
+        const char* line;
+        int count;
+    };
     const Expected expected[] = {
         {"Pick: RandomActiveObject has a missing object", 1},
         {"Tint: ApplyRandomMaterial has no renderers", 1},

@@ -39,15 +39,18 @@ protected:
     std::vector<std::string> Problems(const std::string& where) {
         std::vector<std::string> out;
         const auto add = [&](const engine::Component* c, const std::string& problem) {
-            if (!problem.empty()) out.push_back(where + ": " + c->gameObject()->name() + "." + c->TypeName() + " has " + problem);
+            if (!problem.empty())
+                out.push_back(where + ": " + c->gameObject()->name() + "." + c->TypeName() + " has " + problem);
         };
         for (auto* c : scene->FindObjectsOfType<game::ObjectSwitch>(true)) add(c, c->ContentProblem());
         for (auto* c : scene->FindObjectsOfType<game::ApplyRandomMaterial>(true)) add(c, c->ContentProblem());
         for (auto* c : scene->FindObjectsOfType<game::RandomActiveObject>(true)) add(c, c->ContentProblem());
         for (auto* c : scene->FindObjectsOfType<game::WaypointsFollower>(true)) add(c, c->ContentProblem());
         for (auto* c : scene->FindObjectsOfType<game::ScreenAspectScaler>(true)) add(c, c->ContentProblem());
-        for (auto* c : scene->FindObjectsOfType<game::SetColorImage>(true)) add(c, c->colors.empty() ? "no colours" : "");
-        for (auto* c : scene->FindObjectsOfType<game::SetColorText>(true)) add(c, c->colors.empty() ? "no colours" : "");
+        for (auto* c : scene->FindObjectsOfType<game::SetColorImage>(true))
+            add(c, c->colors.empty() ? "no colours" : "");
+        for (auto* c : scene->FindObjectsOfType<game::SetColorText>(true))
+            add(c, c->colors.empty() ? "no colours" : "");
         return out;
     }
     bool HasLooker() const { return !scene->FindObjectsOfType<game::LookAtPlayerPosition>(true).empty(); }

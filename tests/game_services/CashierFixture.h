@@ -29,15 +29,15 @@ protected:
     // The scene over the files in the data folder, as the next launch builds it.
     void BuildStore() {
         BuildPeople([](nlohmann::json& j) {
-            for (const char* o : {
-                     R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                     R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
-                     R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})",
-                     R"({"name": "StoreServicesManager", "components": [{"type": "StoreServicesManager",
+            for (const char* o :
+                 {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
+                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
+                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})",
+                  R"({"name": "StoreServicesManager", "components": [{"type": "StoreServicesManager",
                         "Services": ["Service_CashierHire", "Service_MoveBoxesToWarehouse"]}]})",
-                     R"({"name": "WorkerManager", "components": [{"type": "WorkerManager",
+                  R"({"name": "WorkerManager", "components": [{"type": "WorkerManager",
                         "_workerSpawner": "/Workers"}]})",
-                     R"({"name": "Workers", "components": [{"type": "WorkerSpawner",
+                  R"({"name": "Workers", "components": [{"type": "WorkerSpawner",
                         "_templates": ["_Prefabs/Workers/Worker_Marta", "_Prefabs/Workers/Worker_Tomas"],
                         "_spawnPoints": ["/Workers/A", "/Workers/B", "/Workers/C"]}],
                         "children": [{"name": "A", "position": [-4, 0, 9.5]}, {"name": "B", "position": [-2, 0, 9.5]},
@@ -69,9 +69,7 @@ protected:
     }
     game::WorkerNPC* Manning() { return till->WorkerNpc.get(); }
     // A worker of the cashier hire, brought in the way its start brings one.
-    game::WorkerNPC* SpawnCashier() {
-        return Workers()->SpawnWorker(*CashierHire()->brainProvider, CashierHire());
-    }
+    game::WorkerNPC* SpawnCashier() { return Workers()->SpawnWorker(*CashierHire()->brainProvider, CashierHire()); }
     // Frames until a worker stands behind the counter.
     bool UntilManned(game::WorkerNPC* w, float seconds = 20.f) {
         return RunUntil([&] { return till->IsOccupiedByWorker() && Manning() == w; }, seconds);

@@ -68,7 +68,8 @@ TEST_F(Cashier, TheFirstCustomerIsScannedATenthOfASecondApartAndBookedATenthAfte
     ASSERT_EQ(w.scans.size(), 5u);
     for (int sale = 0; sale < 2; ++sale) {
         const size_t first = sale == 0 ? 0 : 3, last = sale == 0 ? 2 : 4;
-        for (size_t i = first + 1; i <= last; ++i) EXPECT_NEAR(w.scans[i] - w.scans[i - 1], kTick, 1) << "sale " << sale;
+        for (size_t i = first + 1; i <= last; ++i)
+            EXPECT_NEAR(w.scans[i] - w.scans[i - 1], kTick, 1) << "sale " << sale;
         EXPECT_NEAR(w.bookings[static_cast<size_t>(sale)] - w.scans[last], kTick, 1) << "sale " << sale;
     }
     EXPECT_NEAR(w.bookedMoney[0], 3 * price, 0.01f);
@@ -109,9 +110,11 @@ TEST_F(Cashier, NightFallingMidBillLetsTheCashierFinishThenItLeavesAndFreesTheCh
     WorkerNPC* worker = SpawnCashier();
     ASSERT_TRUE(UntilManned(worker));
     Customer({-1, 0, 3}, 4);
-    ASSERT_TRUE(RunUntil([&] { return Brain(worker)->CurrentState() == WorkerBrainCashier::State::ScanningItems &&
-                                      !till->toBePaid.empty(); },
-                         30.f));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return Brain(worker)->CurrentState() == WorkerBrainCashier::State::ScanningItems && !till->toBePaid.empty();
+        },
+        30.f));
     const int before = Saver()->GetCheckouts();
     GameTimeManager::e_OnDayStateChanged.Raise(DayStateType::Night);
     EXPECT_EQ(worker->State, WorkerState::Working) << "a bill under way is finished first";

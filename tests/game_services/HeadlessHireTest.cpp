@@ -27,10 +27,13 @@ TEST(HeadlessHire, ACashierHiredThroughTheServicesTabBooksSalesWhileThePlayerIsA
     std::ofstream(script)
         << R"({"frame": 10, "event": "press", "path": "/UI/Canvas/ShopScreen/Content/Pages/Services/Scroll/Content/StoreServiceEntry/Right/Purchaser/Buy"})"
         << "\n"
-        << R"({"frame": 20, "event": "press", "path": "/UI/Canvas/BuyWorkerScreen/Content/Hire"})" << "\n"
-        << R"({"frame": 30, "event": "press", "path": "/UI/Canvas/ShopScreen/Header/Close"})" << "\n";
-    const auto [status, out] = testing_support::RunGame("--headless --consent --seed 3 --stage services --seconds 90 --data-dir '" +
-                                                        (folder / "run").string() + "' --script '" + script.string() + "'");
+        << R"({"frame": 20, "event": "press", "path": "/UI/Canvas/BuyWorkerScreen/Content/Hire"})"
+        << "\n"
+        << R"({"frame": 30, "event": "press", "path": "/UI/Canvas/ShopScreen/Header/Close"})"
+        << "\n";
+    const auto [status, out] =
+        testing_support::RunGame("--headless --consent --seed 3 --stage services --seconds 90 --data-dir '" +
+                                 (folder / "run").string() + "' --script '" + script.string() + "'");
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("pressed /UI/Canvas/BuyWorkerScreen/Content/Hire"), std::string::npos) << out;
     EXPECT_EQ(Number(out, R"(premium (\d+))"), 0) << "the day's price of the hire" << out;
@@ -40,8 +43,8 @@ TEST(HeadlessHire, ACashierHiredThroughTheServicesTabBooksSalesWhileThePlayerIsA
 
     // The next launch, still within the hire: the saved hire brings a cashier back. The
     // tutorial's neighbour shops first in a store open from the start, so give it a minute.
-    const auto [again, next] = testing_support::RunGame("--headless --consent --seed 4 --stage services --seconds 60 --data-dir '" +
-                                                        (folder / "run").string() + "'");
+    const auto [again, next] = testing_support::RunGame(
+        "--headless --consent --seed 4 --stage services --seconds 60 --data-dir '" + (folder / "run").string() + "'");
     ASSERT_EQ(again, 0) << next;
     EXPECT_EQ(Number(next, R"(premium (\d+))"), 0) << next;
     EXPECT_GE(Number(next, R"(sales booked by workers (\d+))"), 1) << next;

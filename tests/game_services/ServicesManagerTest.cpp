@@ -83,8 +83,10 @@ TEST_F(ServicesManager, AHireOfNoDaysEndsOnTheNextPass) {
 TEST_F(ServicesManager, AnInstantServiceStartsAndStopsInOneCallAndLeavesTheSavedListAlone) {
     Saver()->FlushPendingSave();
     std::vector<std::string> order;
-    auto a = Services()->ServiceDidStarted.Subscribe([&](StoreService* s) { order.push_back("started " + s->ServiceID); });
-    auto b = Services()->ServiceDidStopped.Subscribe([&](StoreService* s) { order.push_back("stopped " + s->ServiceID); });
+    auto a =
+        Services()->ServiceDidStarted.Subscribe([&](StoreService* s) { order.push_back("started " + s->ServiceID); });
+    auto b =
+        Services()->ServiceDidStopped.Subscribe([&](StoreService* s) { order.push_back("stopped " + s->ServiceID); });
     Services()->RunService(&clean, EmptyServiceContext{});
     EXPECT_EQ(order, (std::vector<std::string>{"started clean", "stopped clean"}));
     EXPECT_EQ(clean.starts, 1);

@@ -60,7 +60,8 @@ protected:
         return SoundEngine::Instance();
     }
     SoundEngine* LoadBanks(nlohmann::json banks) {
-        scene.Load({{"objects", {{{"name", "Sound"}, {"components", {{{"type", "SoundEngine"}}}}, {"children", banks}}}}});
+        scene.Load(
+            {{"objects", {{{"name", "Sound"}, {"components", {{{"type", "SoundEngine"}}}}, {"children", banks}}}}});
         return SoundEngine::Instance();
     }
     std::vector<std::string> PlayedClips() const {
@@ -241,8 +242,8 @@ TEST_F(SoundTest, PausedMusicContinuesWhereItWasAndStaysPausedWhileMusicIsOff) {
 }
 
 TEST_F(SoundTest, AClipOrBankThatIsNotThereIsLoggedAndPlaysNothing) {
-    SoundEngine* sound = LoadBanks({Bank("UI", "UI_EFFECT", {"Sounds/UI/TerminalClick", "Sounds/UI/Click"}),
-                                    Bank("Empty", "WALK", {})});
+    SoundEngine* sound =
+        LoadBanks({Bank("UI", "UI_EFFECT", {"Sounds/UI/TerminalClick", "Sounds/UI/Click"}), Bank("Empty", "WALK", {})});
     engine::LogCapture log;
     sound->PlayUIClip(UIClipType::WRONG);
     sound->PlayClip(ClipType::UI_EFFECT, -7);
@@ -271,8 +272,8 @@ TEST_F(SoundTest, ABankByNumberOrWithASecondBankOfItsKind) {
     engine::LogCapture log;
     nlohmann::json byNumber = Bank("Gameplay", "GAMEPLAY", {"Sounds/Gameplay/PutOnCheckout"});
     byNumber["components"][1]["clipType"] = 3;
-    SoundEngine* sound = LoadBanks({byNumber, Bank("Again", "GAMEPLAY", {"Sounds/UI/Wrong"}),
-                                    Bank("Odd", "NOISE", {"Sounds/UI/Wrong"})});
+    SoundEngine* sound = LoadBanks(
+        {byNumber, Bank("Again", "GAMEPLAY", {"Sounds/UI/Wrong"}), Bank("Odd", "NOISE", {"Sounds/UI/Wrong"})});
     EXPECT_TRUE(log.Contains("unknown clip type \"NOISE\""));
     EXPECT_TRUE(log.Contains("a second GAMEPLAY bank (Again) is ignored"));
     sound->PlayGameEffect(GameplayEffect::PUT_ON_CHECKOUT);

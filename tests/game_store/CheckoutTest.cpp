@@ -37,10 +37,11 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         Build([](nlohmann::json& j) {
-            for (const char* o : {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
-                                  R"({"name": "Clients", "components": [{"type": "ClientManager"}]})",
-                                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
+            for (const char* o :
+                 {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
+                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
+                  R"({"name": "Clients", "components": [{"type": "ClientManager"}]})",
+                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
                 j["objects"].push_back(nlohmann::json::parse(o));
         });
         Env()->CashTemplate = engine::Prefab("_Prefabs/Money/Cash");
@@ -248,8 +249,8 @@ TEST_F(CheckoutSale, TheChangeGivenDecidesWhatTheSaleBooks) {
         if (!ok) {
             // The screen's own confirm shows why and stays open.
             screen->CofirmChange();
-            EXPECT_EQ(BottomLine(), c.result == GiveChangeResult::NOT_ENOUGH ? "Not enough change"
-                                                                             : "That is too much change")
+            EXPECT_EQ(BottomLine(),
+                      c.result == GiveChangeResult::NOT_ENOUGH ? "Not enough change" : "That is too much change")
                 << c.name;
             EXPECT_TRUE(ChangeScreenOpen()) << c.name;
         }
@@ -430,8 +431,10 @@ TEST_F(CheckoutSale, ChangeButtonsReadTheirFaceValueAndStopAtAHundredDollars) {
 TEST_F(CheckoutSale, SeatedAtTheCounterTheUnitsTheCustomerAndThePaymentAreOnEveryScreenShape) {
     // The real body, seated by the counter as a tap on it does, its camera at the angle the
     // game manager gives it for the screen's shape.
-    engine::GameObject* body = scene->Instantiate(engine::Prefab("_Prefabs/Player"), {0, 0.02f, 0}, engine::Quat(1, 0, 0, 0));
-    scene->CreateGameObject("PlayerManager")->AddComponent<PlayerManager>()->_playerObject = body->GetComponent<PlayerObject>();
+    engine::GameObject* body =
+        scene->Instantiate(engine::Prefab("_Prefabs/Player"), {0, 0.02f, 0}, engine::Quat(1, 0, 0, 0));
+    scene->CreateGameObject("PlayerManager")->AddComponent<PlayerManager>()->_playerObject =
+        body->GetComponent<PlayerObject>();
     auto* cam = body->GetComponent<PlayerObject>()->Camera()->GetComponent<engine::Camera>();
     StoreClient* client = Customer(first, {1.99f, 2.50f, 0.75f});
     SitAt(first);
@@ -449,7 +452,9 @@ TEST_F(CheckoutSale, SeatedAtTheCounterTheUnitsTheCustomerAndThePaymentAreOnEver
     seen.emplace_back("bill", first->toPayAmount->transform()->position());
     ASSERT_EQ(seen.size(), 7u);
 
-    struct Shape { int w, h; };
+    struct Shape {
+        int w, h;
+    };
     const Shape shapes[] = {{1280, 720}, {1024, 768}, {1080, 1080}, {720, 1280}, {1080, 2340}};
     cam->fieldOfView = 80;
     for (const Shape& shape : shapes) {

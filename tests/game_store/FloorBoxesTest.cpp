@@ -144,7 +144,8 @@ TEST_F(BoxesOnTheFloor, RecordsThatMakeNoBoxAreSkippedAndThePhysicsGetsItsClockB
     ProductManager::Instance()->productMap[9001] = &broken;
 
     engine::LogCapture log;
-    LoadRecords({Record(999, 0.2f), Record(9001, 0.2f), CardboxDatabox(static_cast<ProductType>(7), 1, 3, {1, 0.2f, 1}, {}),
+    LoadRecords({Record(999, 0.2f), Record(9001, 0.2f),
+                 CardboxDatabox(static_cast<ProductType>(7), 1, 3, {1, 0.2f, 1}, {}),
                  Record(300, 0.3f, ProductType::Furniture, 1), Record(2, 0.2f)});
     EXPECT_TRUE(log.Contains("Not found product data for: product type: StoreProduct, id: 999"));
     EXPECT_TRUE(log.Contains("Not found product data for: product type: StoreProduct, id: 9001"));

@@ -66,8 +66,8 @@ TEST_F(LightsAndLabels, PricesShowWithTwoDecimalsAndNothingAtZero) {
         float price;
         const char* text;
     };
-    for (const Case c : {Case{2.5f, "$2.50"}, Case{0.f, "-"}, Case{-1.f, "-"}, Case{0.004f, "$0.00"},
-                         Case{1234.567f, "$1234.57"}})
+    for (const Case c :
+         {Case{2.5f, "$2.50"}, Case{0.f, "-"}, Case{-1.f, "-"}, Case{0.004f, "$0.00"}, Case{1234.567f, "$1234.57"}})
         EXPECT_EQ(PriceLabel::FormatPrice(c.price), c.text) << c.price;
 }
 

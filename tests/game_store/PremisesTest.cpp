@@ -36,7 +36,8 @@ protected:
     Checkout* AddCheckout(int slots, int queued) {
         auto* go = scene->CreateGameObject("Checkout", scene->Find("Store/Checkouts")->transform());
         auto* c = go->AddComponent<Checkout>();
-        for (int i = 0; i < slots; ++i) c->queuePositions.emplace_back(scene->CreateGameObject("Slot", go->transform()));
+        for (int i = 0; i < slots; ++i)
+            c->queuePositions.emplace_back(scene->CreateGameObject("Slot", go->transform()));
         for (int i = 0; i < queued; ++i) c->AddToQueue(scene->CreateGameObject("Client")->AddComponent<StoreClient>());
         Shop()->checkouts.emplace_back(c);
         return c;
@@ -125,8 +126,8 @@ TEST_F(Premises, CustomersQueueAtTheShortestQueueTheFirstOnATieAndNoneWhenItIsFu
         int best;                                    // index, -1 for none
     };
     const std::vector<Case> cases = {
-        {{{5, 2}, {5, 2}}, 0}, {{{5, 3}, {4, 1}}, 1}, {{{5, 4}, {5, 4}}, -1}, {{{4, 3}, {6, 3}}, -1},
-        {{{5, 0}}, 0},         {{}, -1},
+        {{{5, 2}, {5, 2}}, 0},  {{{5, 3}, {4, 1}}, 1}, {{{5, 4}, {5, 4}}, -1},
+        {{{4, 3}, {6, 3}}, -1}, {{{5, 0}}, 0},         {{}, -1},
     };
     for (size_t n = 0; n < cases.size(); ++n) {
         Build();

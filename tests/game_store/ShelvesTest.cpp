@@ -23,10 +23,10 @@ using namespace game;
 namespace {
 
 // Products of the catalogue by what the tests need of them.
-constexpr int kCereal = 1;      // shelf goods, 4x3x1, medium box
-constexpr int kPasta = 3;       // shelf goods, 4x2x1, small box
-constexpr int kMilk = 9;        // fridge goods
-constexpr int kPizza = 15;      // freezer goods, 5x1x2: the shelf rack has no such arrangement
+constexpr int kCereal = 1;  // shelf goods, 4x3x1, medium box
+constexpr int kPasta = 3;   // shelf goods, 4x2x1, small box
+constexpr int kMilk = 9;    // fridge goods
+constexpr int kPizza = 15;  // freezer goods, 5x1x2: the shelf rack has no such arrangement
 
 class Shelves : public StoreFixture {
 protected:
@@ -49,7 +49,8 @@ protected:
     int LabelsOf(int id) {
         const auto it = Env()->priceLabels.find(Product(id));
         if (it == Env()->priceLabels.end()) return 0;
-        return static_cast<int>(std::count_if(it->second.begin(), it->second.end(), [](const auto& l) { return static_cast<bool>(l); }));
+        return static_cast<int>(
+            std::count_if(it->second.begin(), it->second.end(), [](const auto& l) { return static_cast<bool>(l); }));
     }
     // The open box of `id` with `units` in the player's hands.
     Cardbox* HeldBox(int id, int units) {
@@ -99,10 +100,10 @@ TEST_F(Shelves, AShelfTakesOnlyWhatItsCupboardStoresAndOneProductAtATime) {
         bool can;
     };
     const std::vector<Case> cases = {
-        {0, kCereal, true},   // empty shelf, shelf goods
-        {0, kMilk, false},    // fridge goods on a plain rack
-        {1, kCereal, true},   // more of the same
-        {1, kPasta, false},   // another product
+        {0, kCereal, true},  // empty shelf, shelf goods
+        {0, kMilk, false},   // fridge goods on a plain rack
+        {1, kCereal, true},  // more of the same
+        {1, kPasta, false},  // another product
     };
     for (const auto& c : cases) {
         ShopProduct* u = Unit(c.product);
@@ -166,9 +167,7 @@ TEST_F(Shelves, ACustomerTakesTheLastPlacedUnitOfAShelfItCanAfford) {
         ShopProduct* taken = part->GetRandomProductToBuy();
         ASSERT_NE(taken, nullptr);
         EXPECT_EQ(taken->GetProductData(), Product(kPasta));
-        if (i == 0) {
-            EXPECT_EQ(taken, last);
-        }
+        if (i == 0) { EXPECT_EQ(taken, last); }
     }
     EXPECT_EQ(part->GetRandomProductToBuy(), nullptr);
     EXPECT_EQ(Level(0)->Products().size(), 1u) << "the dear shelf keeps its unit";
@@ -183,7 +182,8 @@ TEST_F(Shelves, ARestorePutsUnitsOnTheSavedShelvesOnlyAndNoMoreThanTheyHold) {
         for (int s = 0; s < 2; ++s) {
             auto* shelf = scene->CreateGameObject("Shelf", part->transform())->AddComponent<Shelf>();
             auto* placing = scene->CreateGameObject("Grid", shelf->transform())->AddComponent<ShelfPlacing>();
-            for (int i = 0; i < 6; ++i) placing->spots.emplace_back(scene->CreateGameObject("Spot", placing->transform()));
+            for (int i = 0; i < 6; ++i)
+                placing->spots.emplace_back(scene->CreateGameObject("Spot", placing->transform()));
             shelf->ShelfPlacings.emplace_back(placing);
             part->Shelves.emplace_back(shelf);
         }
@@ -196,9 +196,9 @@ TEST_F(Shelves, ARestorePutsUnitsOnTheSavedShelvesOnlyAndNoMoreThanTheyHold) {
 
     engine::LogCapture log;
     cup->AddProducts(kCereal, 3, 0);
-    cup->AddProducts(kPasta, 9, 2);   // more than the 6 spots
-    cup->AddProducts(kPasta, 2, 7);   // no such shelf
-    cup->AddProducts(9999, 2, 1);     // no such product
+    cup->AddProducts(kPasta, 9, 2);  // more than the 6 spots
+    cup->AddProducts(kPasta, 2, 7);  // no such shelf
+    cup->AddProducts(9999, 2, 1);    // no such product
     EXPECT_EQ(cup->Shelves()[0]->Products().size(), 3u);
     EXPECT_EQ(cup->Shelves()[1]->Products().size(), 0u);
     EXPECT_EQ(parts[1]->Shelves[0]->Products().size(), 6u);
@@ -260,7 +260,8 @@ TEST_F(Shelves, ATakenBackUnitGoesOnlyIntoABoxOfItsModelThatHasASpotFree) {
         if (c.spotsLeft >= 0) box->spots.resize(static_cast<size_t>(c.spotsLeft));
         box->Open();
         box->Grab(true);
-        EXPECT_EQ(PickupProductsFromShelfAddon::CheckCanGetProductFromThisShelf(onShelf, Interaction()), c.taken) << c.name;
+        EXPECT_EQ(PickupProductsFromShelfAddon::CheckCanGetProductFromThisShelf(onShelf, Interaction()), c.taken)
+            << c.name;
         EXPECT_EQ(Level(0)->CheckCanGetProductFromThisShelf(Interaction()), c.spotsLeft < 0) << c.name;
         EXPECT_EQ(PickupProductsFromShelfAddon::TryPickupProductFromShelf(onShelf), c.taken) << c.name;
         EXPECT_EQ(box->GetProductsNumber(), c.taken ? 4 : 3) << c.name;

@@ -38,7 +38,9 @@ protected:
     }
     // Held by reference: a box taken away is freed.
     template <class Box>
-    static bool Gone(const engine::Ref<Box>& box) { return !box; }
+    static bool Gone(const engine::Ref<Box>& box) {
+        return !box;
+    }
 };
 
 TEST_F(WarehouseAndTrash, AGoodsBoxIsTakenInOnceWhateverTouchesTheZone) {

@@ -95,10 +95,13 @@ TEST_F(Localization, FormattingEdges) {
     LocalizedArguments args;
     args.named = {{"X", "a"}};
     args.positional = {"p0"};
-    struct Case { const char* pattern; const char* expected; };
-    for (const Case& c : {Case{"{X}{0}", "ap0"}, Case{"{{X}} {X}", "{X} a"}, Case{"{1} {Y}", "{1} {Y}"},
-                          Case{"{0:N2}", "p0"}, Case{"open {", "open {"}, Case{"{99999999999999999999}", "{99999999999999999999}"},
-                          Case{"", ""}}) {
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"{X}{0}", "ap0"}, Case{"{{X}} {X}", "{X} a"}, Case{"{1} {Y}", "{1} {Y}"}, Case{"{0:N2}", "p0"},
+          Case{"open {", "open {"}, Case{"{99999999999999999999}", "{99999999999999999999}"}, Case{"", ""}}) {
         EXPECT_EQ(LocalizationService::Format(c.pattern, args), c.expected) << c.pattern;
     }
 }
@@ -170,7 +173,8 @@ TEST(LocalizationContent, GameTableHasEveryLanguageForEveryKey) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     EXPECT_EQ(table->Locales(), (std::vector<std::string>{"en", "fr", "ar"}));
     for (const auto& key : table->Keys()) {
-        for (const auto& locale : table->Locales()) EXPECT_NE(table->Find(key, locale), nullptr) << key << " " << locale;
+        for (const auto& locale : table->Locales())
+            EXPECT_NE(table->Find(key, locale), nullptr) << key << " " << locale;
         // Keys are upper-case words joined by underscores.
         for (const char ch : key) EXPECT_TRUE((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_') << key;
     }

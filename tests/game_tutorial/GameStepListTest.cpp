@@ -9,7 +9,8 @@
 
 TEST(GameStepList, TheGamesStepsLoadWithoutARefusalAndTheReportNamesTheActiveStep) {
     testing_support::TempFolder folder;
-    const auto [status, out] = testing_support::RunGame("--headless --consent --frames 3 --data-dir " + folder.path().string());
+    const auto [status, out] =
+        testing_support::RunGame("--headless --consent --frames 3 --data-dir " + folder.path().string());
     EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("tutorial step none saved 0 of 21"), std::string::npos) << out;
     EXPECT_EQ(out.find("step list refused"), std::string::npos) << out;

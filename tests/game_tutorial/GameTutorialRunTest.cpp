@@ -69,7 +69,8 @@ TEST_F(GameTutorialRun, TheFirstStepsFollowThePlayerFromTheTalkToTheBoughtOrder)
     // The delivery: the step passes once a box lies at the spawner, and a tap picks it up.
     for (int i = 0; i < 60 * 60 && game::DataSaver::Instance()->GetTutorialStep() < 5; ++i) Frame();
     ASSERT_EQ(NextActive(), 5);
-    auto* box = scene->Find("/BoxSpawner") ? scene->Find("/BoxSpawner")->GetComponentInChildren<game::Cardbox>() : nullptr;
+    auto* box =
+        scene->Find("/BoxSpawner") ? scene->Find("/BoxSpawner")->GetComponentInChildren<game::Cardbox>() : nullptr;
     ASSERT_TRUE(box);
     ASSERT_EQ(Tutorial().tutorialArrows.size(), 1u);
     box->OnInteraction(game::InteractionSystem::Instance());

@@ -110,7 +110,8 @@ TEST_F(Objectives, AButtonStepWithoutAFocusShowsNoHandAndAnyListedButtonComplete
     const char* confirm = "/UI/Canvas/PriceScreen/Content/ConfirmButton";
     const char* close = "/UI/Canvas/PriceScreen/Content/CloseButton";
     LaunchWith({{{"type", "PressButtonObjective"}, {"ButtonsToCheck", {confirm, close}}, {"ButtonIndexToFocus", -1}},
-                {{"type", "PressButtonObjective"}, {"ButtonsToCheck", {confirm, close}}, {"ButtonIndexToFocus", 1}}, {}});
+                {{"type", "PressButtonObjective"}, {"ButtonsToCheck", {confirm, close}}, {"ButtonIndexToFocus", 1}},
+                {}});
     Tutorial().ShowTutorial();
     for (int step : {0, 1}) {
         SCOPED_TRACE(step);
@@ -132,8 +133,9 @@ TEST_F(Objectives, AnOrderStepWantsGoodsOfItsStorageKind) {
     const game::ProductData* shelf = ProductOf(game::StorageType::Shelf);
     ASSERT_TRUE(fridge && shelf);
     ASSERT_FALSE(game::FurnitureManager::Instance()->AllFurnitureData.empty());
-    game::StoreCart::Lines lines{std::make_shared<game::CartEntry>(game::FurnitureManager::Instance()->AllFurnitureData.front(), 1),
-                                 std::make_shared<game::CartEntry>(shelf, 1)};
+    game::StoreCart::Lines lines{
+        std::make_shared<game::CartEntry>(game::FurnitureManager::Instance()->AllFurnitureData.front(), 1),
+        std::make_shared<game::CartEntry>(shelf, 1)};
     game::StoreCart::NewOrder.Raise(lines);
     EXPECT_FALSE(Done());
     lines.push_back(std::make_shared<game::CartEntry>(fridge, 1));
@@ -143,7 +145,8 @@ TEST_F(Objectives, AnOrderStepWantsGoodsOfItsStorageKind) {
 
 TEST_F(Objectives, ABoxStepWaitsForADeliveredBoxAndThenForATapOnIt) {
     LaunchWith({{{"type", "HasObjectsOfType"}, {"Parent", "/BoxSpawner"}, {"TypeName", "Cardbox"}},
-                {{"type", "InteractableOfType"}, {"Parent", "/BoxSpawner"}, {"TypeName", "Cardbox"}}, {}});
+                {{"type", "InteractableOfType"}, {"Parent", "/BoxSpawner"}, {"TypeName", "Cardbox"}},
+                {}});
     Tutorial().ShowTutorial();
     Seconds(1.f);
     EXPECT_EQ(Saver()->GetTutorialStep(), 0);
@@ -174,8 +177,8 @@ TEST_F(Objectives, AnArrowOverAnObjectWithoutItsOwnModelStandsAboveItsChildren) 
 }
 
 TEST_F(Objectives, FurnitureStepsWantTheirPieceOrADecorationSetInPlace) {
-    LaunchWith({{{"type", "PutConcreteFurnitureObjective"}, {"requiredId", -5}},
-                {{"type", "PutDecorationObjective"}}, {}});
+    LaunchWith(
+        {{{"type", "PutConcreteFurnitureObjective"}, {"requiredId", -5}}, {{"type", "PutDecorationObjective"}}, {}});
     game::Cupboard* cup = PlaceCupboard("Shelf", {0, 0, -2});
     ASSERT_TRUE(cup && cup->furnitureData);
     StepAs<game::PutConcreteFurnitureObjective>(0)->requiredId = cup->furnitureData->ProductId() + 1;
@@ -204,22 +207,30 @@ TEST_F(Objectives, StepsOfOneNoticeCompleteAtItAndNotAtAnUnrelatedOne) {
     const std::vector<Case> cases = {
         {{{"type", "NewSectionObjective"}}, [] {}, [this] { Shop()->OnNewSectionBought.Raise(); }},
         {{{"type", "NewLicenseObjective"}}, [] {}, [&] { products->OnNewLicenseBought.Raise(license()); }},
-        {{{"type", "BuyConcreteLicenseObjective"}}, [&] { products->OnNewLicenseBought.Raise(nullptr); },
+        {{{"type", "BuyConcreteLicenseObjective"}},
+         [&] { products->OnNewLicenseBought.Raise(nullptr); },
          [&] { products->OnNewLicenseBought.Raise(license()); }},
         {{{"type", "InteractWithPriceLabel"}}, [] {}, [] { game::PriceLabel::OnInteraction.Raise(); }},
         {{{"type", "PutProductOnStorageFurnitureObjective"}, {"allowedTypes", {0}}},
          [] { game::GameManager::OnPlaceProductOnCupboard.Raise(nullptr, nullptr); },
-         [this] { game::GameManager::OnPlaceProductOnCupboard.Raise(PlaceCupboard("Shelf", {0, 0, -2}), nullptr); }},
+         [this] {
+             game::GameManager::OnPlaceProductOnCupboard.Raise(PlaceCupboard("Shelf", {0, 0, -2}), nullptr);
+         }},
         {{{"type", "SellVehicleObjective"}}, [] {}, [] { game::GameManager::OnSellVehicle.Raise(); }},
-        {{{"type", "RunCookingMachineObjective"}}, [] { game::CookingMachine::FinishedCooking.Raise(); },
+        {{{"type", "RunCookingMachineObjective"}},
+         [] { game::CookingMachine::FinishedCooking.Raise(); },
          [] { game::CookingMachine::StartedCooking.Raise(); }},
-        {{{"type", "WaitForEndCookingObjective"}}, [] { game::CookingMachine::StartedCooking.Raise(); },
+        {{{"type", "WaitForEndCookingObjective"}},
+         [] { game::CookingMachine::StartedCooking.Raise(); },
          [] { game::CookingMachine::FinishedCooking.Raise(); }},
-        {{{"type", "TakeCookedProductsObjective"}}, [] { game::CookingMachine::FinishedCooking.Raise(); },
+        {{{"type", "TakeCookedProductsObjective"}},
+         [] { game::CookingMachine::FinishedCooking.Raise(); },
          [] { game::CookingMachine::PickedUpCookedProducts.Raise(); }},
-        {{{"type", "AcceptJobObjective"}}, [] { game::JobsManager::CompleteAndClaimedJob.Raise(); },
+        {{{"type", "AcceptJobObjective"}},
+         [] { game::JobsManager::CompleteAndClaimedJob.Raise(); },
          [] { game::JobsManager::OnAcceptJob.Raise(); }},
-        {{{"type", "ClaimCompletedJobPaymentObjective"}}, [] { game::JobsManager::OnAcceptJob.Raise(); },
+        {{{"type", "ClaimCompletedJobPaymentObjective"}},
+         [] { game::JobsManager::OnAcceptJob.Raise(); },
          [] { game::JobsManager::CompleteAndClaimedJob.Raise(); }},
         {{{"type", "WaitForCompleteJobObjective"}},
          [&] {
@@ -262,7 +273,8 @@ TEST_F(Objectives, AServiceStepTakesAnyServiceBoughtAndRefusesAServiceTheGameLac
 
 TEST_F(Objectives, CookingStepsPointAtAMachineAndUnitsPutIntoOneAreNoShelving) {
     LaunchWith({{{"type", "PlaceProductsOnCupboardShelfObjective"}, {"requiredCount", 1}, {"ShowArrow", false}},
-                {{"type", "RunCookingMachineObjective"}}, {}});
+                {{"type", "RunCookingMachineObjective"}},
+                {}});
     game::Cupboard* fryer = PlaceCupboard("Fryer", {2, 0, -2});
     ASSERT_TRUE(fryer && fryer->IsCookingMachine() && !fryer->Shelves().empty());
     Tutorial().ShowTutorial();

@@ -76,10 +76,10 @@ TEST_F(ControlsIntro, WalkingFirstWaitsForADragAndAWalkStillHeldEndsItAtTheSwitc
 class WaitingNpc : public TutorialFixture {
 protected:
     game::WaitingClient* Npc(bool onStart, bool onInitialize) {
-        nlohmann::json npc = {{"name", "Npc"},
-                              {"components",
-                               {{{"type", "WaitingClient"}, {"startWaitOnStart", onStart},
-                                 {"startWaitOnInitialize", onInitialize}}}}};
+        nlohmann::json npc = {
+            {"name", "Npc"},
+            {"components",
+             {{{"type", "WaitingClient"}, {"startWaitOnStart", onStart}, {"startWaitOnInitialize", onInitialize}}}}};
         LaunchWith({{}}, {npc});
         return Get<game::WaitingClient>("/Npc");
     }
@@ -165,8 +165,9 @@ TEST_F(TalkingNpc, TheTalkStepMakesTheNpcTappableAndEndsWithTheDialog) {
     EXPECT_FALSE(Npc()->CanInteract);
     EXPECT_TRUE(Ui().DialogScreen->IsVisible());
     EXPECT_FALSE(Ui().ControlsView->IsVisible());
-    EXPECT_EQ(TextOf(Ui().DialogScreen->npcTextLabel),
-              "Hello neighbour! I will be your first customer as soon as your store is open and there are goods on the shelves.");
+    EXPECT_EQ(
+        TextOf(Ui().DialogScreen->npcTextLabel),
+        "Hello neighbour! I will be your first customer as soon as your store is open and there are goods on the shelves.");
     Answer();
     EXPECT_FALSE(Npc()->isDialogActive);
     EXPECT_FALSE(Npc()->CanInteract);  // one dialog only

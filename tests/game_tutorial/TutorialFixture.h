@@ -34,25 +34,28 @@ protected:
         }
         Launch([&](nlohmann::json& j) {
             j["objects"].push_back({{"name", "Steps"}, {"children", children}});
-            j["objects"].push_back(
-                {{"name", "Tutorial"},
-                 {"components",
-                  {{{"type", "TutorialManager"}, {"TutorialArrowModel", "_Prefabs/Tutorial/TutorialArrow"},
-                    {"GuiHand", "/UI/Canvas/TutorialHand"}, {"PlayerObjectives", list}}}}});
+            j["objects"].push_back({{"name", "Tutorial"},
+                                    {"components",
+                                     {{{"type", "TutorialManager"},
+                                       {"TutorialArrowModel", "_Prefabs/Tutorial/TutorialArrow"},
+                                       {"GuiHand", "/UI/Canvas/TutorialHand"},
+                                       {"PlayerObjectives", list}}}}});
             for (const auto& o : extra) j["objects"].push_back(o);
         });
     }
-    void Plain(int count) { LaunchWith(std::vector<nlohmann::json>(static_cast<size_t>(count), nlohmann::json::object())); }
+    void Plain(int count) {
+        LaunchWith(std::vector<nlohmann::json>(static_cast<size_t>(count), nlohmann::json::object()));
+    }
 
     game::TutorialManager& Tutorial() { return *game::TutorialManager::Instance(); }
-    game::PlayerObjective* Step(int i) {
-        return Tutorial().PlayerObjectives.at(static_cast<size_t>(i)).get();
-    }
+    game::PlayerObjective* Step(int i) { return Tutorial().PlayerObjectives.at(static_cast<size_t>(i)).get(); }
     template <class T>
     T* StepAs(int i) {
         return dynamic_cast<T*>(Step(i));
     }
-    game::TutorialMessageScreen& Panel() { return *dynamic_cast<game::TutorialMessageScreen*>(Ui().TutorialScreen.get()); }
+    game::TutorialMessageScreen& Panel() {
+        return *dynamic_cast<game::TutorialMessageScreen*>(Ui().TutorialScreen.get());
+    }
     std::string PanelTitle() { return TextOf(Panel().TutorialTitle); }
     std::string PanelText() { return TextOf(Panel().TutorialContent); }
     void SaveStep(int step) {

@@ -102,7 +102,8 @@ TEST_F(TutorialFixture, ALanguageChangeRewritesTheShownStep) {
 
 TEST_F(TutorialFixture, ArrowsFollowTheirTargetAndAreAllRemovedTogether) {
     Plain(1);
-    engine::GameObject* target = scene->InstantiateJson(nlohmann::json::parse(R"({"name": "Target", "position": [1, 0, 2]})"));
+    engine::GameObject* target =
+        scene->InstantiateJson(nlohmann::json::parse(R"({"name": "Target", "position": [1, 0, 2]})"));
     Tutorial().ShowTutorialArrow({1, 1, 2}, target->transform());
     Tutorial().ShowTutorialArrow({1, 2, 2}, target->transform());
     ASSERT_EQ(Tutorial().tutorialArrows.size(), 2u);
@@ -193,8 +194,7 @@ TEST_F(TutorialFixture, OverTheComputerThePanelMovesToTheBottomEdgeAndComesBackA
 TEST_F(TutorialFixture, AStepShowsAndHidesTheObjectsItsContentNamesAtItsNotices) {
     const nlohmann::json sign = {{"name", "Sign"}, {"active", false}};
     const nlohmann::json wall = {{"name", "Wall"}};
-    LaunchWith({{{"hideOnInactive", {"/Wall"}}},
-                {{"showOnActivate", {"/Sign"}}, {"hideOnCompleted", {"/Sign"}}}, {}},
+    LaunchWith({{{"hideOnInactive", {"/Wall"}}}, {{"showOnActivate", {"/Sign"}}, {"hideOnCompleted", {"/Sign"}}}, {}},
                {sign, wall});
     SaveStep(1);
     const engine::Ref<engine::GameObject> wallRef(scene->Find("/Wall"));

@@ -60,9 +60,7 @@ protected:
         auto* controls = UI()->OnScreenControls.get();
         return controls ? controls->transform()->Find(name)->gameObject() : nullptr;
     }
-    bool StickShown() {
-        return Group("Standard")->activeInHierarchy() || Group("Alternative")->activeInHierarchy();
-    }
+    bool StickShown() { return Group("Standard")->activeInHierarchy() || Group("Alternative")->activeInHierarchy(); }
 
     testing_support::TempFolder folder;
     engine::Scene scene;
@@ -98,7 +96,10 @@ TEST_F(Controls, TheSavedLayoutIsAppliedAtStartAndTheHelpTextDescribesIt) {
         EXPECT_EQ(Group("Standard")->activeInHierarchy(), two);
         EXPECT_EQ(Group("Alternative")->activeInHierarchy(), !two);
         EXPECT_EQ(PlayerInputSystem::Instance()->IsAlternativeRotationControllerEnabled, !two);
-        auto* help = UI()->ControlsTutorialScreen->transform()->Find("DragScreen/Body")->gameObject()->GetComponent<LocalizedText>();
+        auto* help = UI()->ControlsTutorialScreen->transform()
+                         ->Find("DragScreen/Body")
+                         ->gameObject()
+                         ->GetComponent<LocalizedText>();
         EXPECT_EQ(help->key, two ? "UI_CONTROLS_DRAG_TWO_STICKS" : "UI_CONTROLS_DRAG");
     }
 }

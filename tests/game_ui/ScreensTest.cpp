@@ -83,12 +83,14 @@ protected:
 
 TEST_F(Screens, EveryFieldOfTheTemplateIsSet) {
     ASSERT_TRUE(ui_);
-    for (bool set : {!!ui_->MainCanvas, !!ui_->BlackFade, !!ui_->ActionsScreen, !!ui_->ShopScreen, !!ui_->PriceScreen,
-                     !!ui_->CurrencyCounters, !!ui_->GiveChangeScreen, !!ui_->TerminalScreen, !!ui_->BottomMessageScreen,
-                     !!ui_->DeliveryScreen, !!ui_->TutorialScreen, !!ui_->QuestScreen, !!ui_->WelcomeScreen,
-                     !!ui_->DayEndScreen, !!ui_->ClientNeedHelpInfo, !!ui_->TimedMessageScreen, !!ui_->StoreLevel,
-                     !!ui_->SettingsScreen, !!ui_->ControlsTutorialScreen, !!ui_->DialogScreen, !!ui_->HoldControl,
-                     !!ui_->ControlsView, !!ui_->IncomeBonusScreen, !!ui_->helpNeededText, !!ui_->WarehouseScreen})
+    for (bool set :
+         {!!ui_->MainCanvas,          !!ui_->BlackFade,        !!ui_->ActionsScreen,          !!ui_->ShopScreen,
+          !!ui_->PriceScreen,         !!ui_->CurrencyCounters, !!ui_->GiveChangeScreen,       !!ui_->TerminalScreen,
+          !!ui_->BottomMessageScreen, !!ui_->DeliveryScreen,   !!ui_->TutorialScreen,         !!ui_->QuestScreen,
+          !!ui_->WelcomeScreen,       !!ui_->DayEndScreen,     !!ui_->ClientNeedHelpInfo,     !!ui_->TimedMessageScreen,
+          !!ui_->StoreLevel,          !!ui_->SettingsScreen,   !!ui_->ControlsTutorialScreen, !!ui_->DialogScreen,
+          !!ui_->HoldControl,         !!ui_->ControlsView,     !!ui_->IncomeBonusScreen,      !!ui_->helpNeededText,
+          !!ui_->WarehouseScreen})
         EXPECT_TRUE(set);
     EXPECT_EQ(ui_->ActionsScreen->ActionButtons.size(), 5u);
     EXPECT_TRUE(ui_->BlackFade->IsVisible());
@@ -215,8 +217,13 @@ TEST_F(Screens, CountersShowMoneyWithTwoDecimalsAtMost) {
         float value;
         const char* shown;
     };
-    for (const Case& c : std::vector<Case>{{10.f, "10"}, {10.05f, "10.05"}, {12.5f, "12.5"}, {3.f, "3"},
-                                           {0.004f, "0"}, {1234.567f, "1234.57"}, {-2.5f, "-2.5"}}) {
+    for (const Case& c : std::vector<Case>{{10.f, "10"},
+                                           {10.05f, "10.05"},
+                                           {12.5f, "12.5"},
+                                           {3.f, "3"},
+                                           {0.004f, "0"},
+                                           {1234.567f, "1234.57"},
+                                           {-2.5f, "-2.5"}}) {
         ui_->UpdateDollars(c.value);
         EXPECT_EQ(ui_->CurrencyCounters->Dollars->text(), c.shown) << c.value;
     }
@@ -230,7 +237,7 @@ TEST_F(Screens, CountersShowMoneyWithTwoDecimalsAtMost) {
     counters.ShowDollarsChange(2.5f);
     EXPECT_EQ(counters.AddDollarsValue->text(), "+2.5");
     EXPECT_FLOAT_EQ(counters.AddDollarsValueGroup->alpha, 1.f);
-    Frame(50);  // 0.83 s: still fully shown
+    Frame(50);                          // 0.83 s: still fully shown
     counters.ShowDollarsChange(-2.5f);  // restarts the delay
     EXPECT_EQ(counters.AddDollarsValue->text(), "-2.5");
     Frame(66);  // 1.1 s after the second change: fading
@@ -419,7 +426,7 @@ TEST_F(Screens, TheHelpBannerRestartsItsThreeSecondsOnEachCall) {
     Frame(120);  // 2 s
     ui_->ShowClientNeedHelpInfo(1);
     EXPECT_TRUE(banner.IsShowing());  // shown afresh
-    Frame(150);  // 2.5 s after the second call, 4.5 s after the first
+    Frame(150);                       // 2.5 s after the second call, 4.5 s after the first
     EXPECT_TRUE(banner.IsVisible());
     Frame(40);  // past 3 s after the second call
     EXPECT_FALSE(banner.IsVisible() || banner.IsShowing());
@@ -429,7 +436,11 @@ TEST_F(Screens, TheTutorialPanelShowsTheGivenTitleAndTextAndThePriceEditorKeepsI
     ui_->ShowTutorialMessage("Shelves", "Put the units on the shelf.");
     EXPECT_TRUE(ui_->TutorialScreen->IsVisible());
     const auto text = [this](const char* child) {
-        return ui_->TutorialScreen->transform()->Find(std::string("Content/") + child)->gameObject()->GetComponent<engine::ui::Text>()->text();
+        return ui_->TutorialScreen->transform()
+            ->Find(std::string("Content/") + child)
+            ->gameObject()
+            ->GetComponent<engine::ui::Text>()
+            ->text();
     };
     EXPECT_EQ(text("Title"), "Shelves");
     EXPECT_EQ(text("Body"), "Put the units on the shelf.");

@@ -54,13 +54,16 @@ protected:
 }  // namespace
 
 TEST(PriceEditorKinds, EachKindHasItsMaximumFactorsAndLines) {
-    const auto product = Asset<ProductData>(R"({"productId": 901, "unitPrice": 1.1, "marketPrice": 2, "maxPriceFactor": 3,
+    const auto product =
+        Asset<ProductData>(R"({"productId": 901, "unitPrice": 1.1, "marketPrice": 2, "maxPriceFactor": 3,
         "premiumPriceFactor": 1.2, "premiumCountFactor": 4})");
     const auto washing = Asset<WashingData>(R"({"productId": 902, "unitPrice": 5, "marketPrice": 8, "maxPriceFactor": 2,
         "premiumPriceFactor": 1.3, "premiumCountFactor": 4})");
-    const auto gym = Asset<GymMachineData>(R"({"productId": 903, "usePrice": 2, "marketUsePrice": 4, "premiumPriceFactor": 1.4,
+    const auto gym =
+        Asset<GymMachineData>(R"({"productId": 903, "usePrice": 2, "marketUsePrice": 4, "premiumPriceFactor": 1.4,
         "extraPremiumPriceChangePriceMultiplier": 3})");
-    const auto fuel = Asset<FuelType>(R"({"productId": 904, "unitPrice": 1.5, "MarketPrice": 2.2, "PremiumPriceFactor": 1.5})");
+    const auto fuel =
+        Asset<FuelType>(R"({"productId": 904, "unitPrice": 1.5, "MarketPrice": 2.2, "PremiumPriceFactor": 1.5})");
     struct Case {
         const char* kind;
         EditPriceScreen::ItemValues v;
@@ -117,8 +120,9 @@ TEST_F(PriceEditor, OpeningShowsTheItemAndChargesWhatTheShownPriceCosts) {
         const char* premium;
         const char* profit;
     };
-    for (const Step s : {Step{2.504f, "$2.50", "<sprite index=1> 0", "$1.50"}, Step{2.506f, "$2.51", "<sprite index=1> 1", "$1.51"},
-                         Step{3.5f, "$3.50", "<sprite index=1> 3", "$2.50"}, Step{0.5f, "$0.50", "<sprite index=1> 0", "$-0.50"}}) {
+    for (const Step s :
+         {Step{2.504f, "$2.50", "<sprite index=1> 0", "$1.50"}, Step{2.506f, "$2.51", "<sprite index=1> 1", "$1.51"},
+          Step{3.5f, "$3.50", "<sprite index=1> 3", "$2.50"}, Step{0.5f, "$0.50", "<sprite index=1> 0", "$-0.50"}}) {
         Slide(s.raw);
         EXPECT_EQ(Shown(), s.shown) << s.raw;
         EXPECT_EQ(Surcharge(), s.premium) << s.raw;
@@ -194,8 +198,10 @@ TEST_F(PriceEditor, ASurchargeThePlayerCannotPayKeepsTheOldPriceAndTheEditorOpen
 }
 
 TEST_F(PriceEditor, WhatIsNotKeptOrHasNoMarketPriceCostsNothing) {
-    const auto gym = Asset<GymMachineData>(R"({"productId": 903, "usePrice": 2, "marketUsePrice": 2, "premiumPriceFactor": 1.25})");
-    const auto fuel = Asset<FuelType>(R"({"productId": 904, "unitPrice": 2, "MarketPrice": 2, "PremiumPriceFactor": 1.25})");
+    const auto gym =
+        Asset<GymMachineData>(R"({"productId": 903, "usePrice": 2, "marketUsePrice": 2, "premiumPriceFactor": 1.25})");
+    const auto fuel =
+        Asset<FuelType>(R"({"productId": 904, "unitPrice": 2, "MarketPrice": 2, "PremiumPriceFactor": 1.25})");
     const auto washing = Asset<WashingData>(R"({"productId": 902, "unitPrice": 2, "marketPrice": 2, "maxPriceFactor": 2,
         "premiumPriceFactor": 1.25})");
     const auto free = Asset<ProductData>(R"({"productId": 905, "unitPrice": 1, "marketPrice": 0})");

@@ -60,14 +60,15 @@ protected:
         engine::Time::Reset();
         scene = std::make_unique<engine::Scene>();
         nlohmann::json j = SceneJson();
-        for (const char* object : {R"({"name": "GDPR", "template": "_Prefabs/UI/GDPR"})",
-                                   R"({"name": "Clock", "components": [{"type": "GameTimeManager"}]})",
-                                   R"({"name": "Players", "components": [{"type": "PlayerManager"}]})",
-                                   R"({"name": "Analytics", "components": [{"type": "AnalyticsManager"}]})",
-                                   R"({"name": "Input", "components": [{"type": "PlayerInputSystem"}]})",
-                                   R"({"name": "Quality", "components": [{"type": "QualityManager"}]})",
-                                   R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                                   R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
+        for (const char* object :
+             {R"({"name": "GDPR", "template": "_Prefabs/UI/GDPR"})",
+              R"({"name": "Clock", "components": [{"type": "GameTimeManager"}]})",
+              R"({"name": "Players", "components": [{"type": "PlayerManager"}]})",
+              R"({"name": "Analytics", "components": [{"type": "AnalyticsManager"}]})",
+              R"({"name": "Input", "components": [{"type": "PlayerInputSystem"}]})",
+              R"({"name": "Quality", "components": [{"type": "QualityManager"}]})",
+              R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
+              R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
             j["objects"].push_back(nlohmann::json::parse(object));
         j["objects"].push_back(testing_support::GameSceneSoundEngine());
         if (change) change(j);

@@ -45,7 +45,8 @@ protected:
     std::vector<WarehouseProductElementUI*> Rows() {
         std::vector<WarehouseProductElementUI*> rows;
         for (engine::Transform* t : Warehouse()._warehouseProductContentParent->transform()->children())
-            if (t->gameObject()->activeSelf()) rows.push_back(t->gameObject()->GetComponent<WarehouseProductElementUI>());
+            if (t->gameObject()->activeSelf())
+                rows.push_back(t->gameObject()->GetComponent<WarehouseProductElementUI>());
         return rows;
     }
     bool EmptyNoteShown() { return Warehouse()._emptyWarehouseInfoObject->activeSelf(); }
@@ -167,7 +168,8 @@ TEST_F(SmallScreens, ABoxTakesOutOnlyWhatFitsItsSpots) {
     ProductData big;
     std::vector<std::string> problems;
     big.Load(nlohmann::json::parse(R"({"productId": 950, "boxNumber": 20, "cardboxModel": "_Prefabs/Cardbox_Medium",
-        "productModelName": "Products/Cereal_Chokipik"})"), problems);
+        "productModelName": "Products/Cereal_Chokipik"})"),
+             problems);
     ASSERT_TRUE(problems.empty());
     Saver()->AddWarehouseProduct(950, 26);
     CardboxGeneral* box = game::Warehouse::TakeOut(&big);
@@ -206,5 +208,6 @@ TEST_F(SmallScreens, AnEmptyWarehouseShowsOnlyItsNote) {
     OpenWarehouse();
     EXPECT_TRUE(Rows().empty());
     EXPECT_TRUE(EmptyNoteShown());
-    EXPECT_EQ(scene->Find(kWarehouse + "/EmptyInfo")->GetComponent<engine::ui::Text>()->text(), "The warehouse is empty");
+    EXPECT_EQ(scene->Find(kWarehouse + "/EmptyInfo")->GetComponent<engine::ui::Text>()->text(),
+              "The warehouse is empty");
 }

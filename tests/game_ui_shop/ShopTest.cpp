@@ -85,7 +85,8 @@ TEST_F(ComputerStore, ABoughtCartBecomesChainedDeliveriesAndClosesTheComputer) {
     engine::Random::Seed(7);
     OpenComputer();
     int newOrderLines = -1;
-    auto token = StoreCart::NewOrder.Subscribe([&](const StoreCart::Lines& l) { newOrderLines = static_cast<int>(l.size()); });
+    auto token =
+        StoreCart::NewOrder.Subscribe([&](const StoreCart::Lines& l) { newOrderLines = static_cast<int>(l.size()); });
     for (int id : {1, 3, 1}) Goods(id)->AddButton->Press();
     ASSERT_EQ(Catalogue().GetStoreCart()->entries.size(), 2u) << "one line a product";
     EXPECT_EQ(Catalogue().GetStoreCart()->entries[0]->Amount(), 2);

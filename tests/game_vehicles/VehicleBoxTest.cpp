@@ -250,7 +250,8 @@ TEST(VehicleContent, EveryVehicleHasItsLabelPivotColliderAndObstacleAndComesInAV
         const nlohmann::json* unit = pd->ProductModel().data();
         ASSERT_NE(unit, nullptr) << pd->AssetName();
         const auto& comps = (*unit)["components"];
-        const auto vehicle = std::find_if(comps.begin(), comps.end(), [](const auto& c) { return c["type"] == "Vehicle"; });
+        const auto vehicle =
+            std::find_if(comps.begin(), comps.end(), [](const auto& c) { return c["type"] == "Vehicle"; });
         ASSERT_NE(vehicle, comps.end()) << pd->AssetName();
         for (const char* field : {"PriceLabelPivot", "collider", "navMeshObstacle"})
             EXPECT_TRUE(vehicle->contains(field)) << pd->AssetName() << " " << field;

@@ -57,8 +57,11 @@ TEST_F(InputActions, DescriptionGivesThePlayerMapAndItsBindings) {
 
 TEST_F(InputActions, KeyboardCompositeGivesMoveVectors) {
     const float d = std::sqrt(0.5f);
-    const struct { std::vector<std::string> keys; Vec2 expected; } cases[] = {
-        {{"w"}, {0, 1}}, {{"a"}, {-1, 0}}, {{"s"}, {0, -1}}, {{"d"}, {1, 0}},
+    const struct {
+        std::vector<std::string> keys;
+        Vec2 expected;
+    } cases[] = {
+        {{"w"}, {0, 1}},      {{"a"}, {-1, 0}},      {{"s"}, {0, -1}},       {{"d"}, {1, 0}},
         {{"w", "d"}, {d, d}}, {{"w", "a"}, {-d, d}}, {{"s", "a"}, {-d, -d}}, {{"s", "d"}, {d, -d}},
         {{"w", "s"}, {0, 0}}, {{}, {0, 0}},
     };
@@ -111,8 +114,8 @@ TEST(InputActionDescription, BrokenDescriptionsAreRefused) {
     LogCapture capture;
     EXPECT_FALSE(InputActionAsset::FromJsonText("not json"));
     EXPECT_FALSE(InputActionAsset::FromJsonText(R"({"name":"X"})"));
-    EXPECT_FALSE(InputActionAsset::FromJsonText(
-        R"({"maps":[{"name":"P","actions":[{"name":"Move","type":"Sideways"}]}]})"));
+    EXPECT_FALSE(
+        InputActionAsset::FromJsonText(R"({"maps":[{"name":"P","actions":[{"name":"Move","type":"Sideways"}]}]})"));
     EXPECT_TRUE(capture.Contains("Sideways"));
 }
 
@@ -126,9 +129,14 @@ TEST_F(InputTest, ScriptPlaysEventsOnTheirFrames) {
         "{\"frame\": 3, \"event\": \"up\", \"finger\": 0, \"x\": 30, \"y\": 25}\n");
     ASSERT_TRUE(script);
     std::vector<std::string> log;
-    auto down = input().onFingerDown.Subscribe([&](const Finger& f) { log.push_back("down " + std::to_string(Time::frameCount()) + " " + std::to_string(static_cast<int>(f.screenPosition.x))); });
-    auto moved = input().onFingerMove.Subscribe([&](const Finger& f) { log.push_back("move " + std::to_string(static_cast<int>(f.delta.x))); });
-    auto up = input().onFingerUp.Subscribe([&](const Finger&) { log.push_back("up " + std::to_string(Time::frameCount())); });
+    auto down = input().onFingerDown.Subscribe([&](const Finger& f) {
+        log.push_back("down " + std::to_string(Time::frameCount()) + " " +
+                      std::to_string(static_cast<int>(f.screenPosition.x)));
+    });
+    auto moved = input().onFingerMove.Subscribe(
+        [&](const Finger& f) { log.push_back("move " + std::to_string(static_cast<int>(f.delta.x))); });
+    auto up =
+        input().onFingerUp.Subscribe([&](const Finger&) { log.push_back("up " + std::to_string(Time::frameCount())); });
     input().SetScript(std::move(*script));
     Frame();
     EXPECT_TRUE(log.empty());
@@ -146,7 +154,8 @@ TEST_F(InputTest, ScriptPlaysEventsOnTheirFrames) {
 
 TEST(InputScriptFile, BadLinesAreReportedWithTheirNumber) {
     LogCapture capture;
-    EXPECT_FALSE(InputScript::Parse("{\"frame\": 1, \"event\": \"down\", \"x\": 1, \"y\": 2}\n{\"frame\": 2, \"event\": \"fly\"}\n"));
+    EXPECT_FALSE(InputScript::Parse(
+        "{\"frame\": 1, \"event\": \"down\", \"x\": 1, \"y\": 2}\n{\"frame\": 2, \"event\": \"fly\"}\n"));
     EXPECT_TRUE(capture.Contains("line 2"));
     EXPECT_FALSE(InputScript::Parse("{\"frame\": -1, \"event\": \"key\", \"key\": \"w\"}\n"));
     EXPECT_FALSE(InputScript::LoadFile("/nonexistent/script.jsonl"));

@@ -62,8 +62,11 @@ protected:
         nlohmann::json doc = {{"app_id", "k"}, {"config_ts", "1"}, {"adn_ts", "1"}, {"cdn_ts", "1"}, {"meta_ts", "1"}};
         doc["networks"] = nlohmann::json::array();
         for (const auto& n : networks)
-            doc["networks"].push_back({{"network_id", std::to_string(n.id)}, {"type_id", std::to_string(n.typeId)},
-                                       {"network_iid", n.name}, {"type_iid", n.type}, {"weight", std::to_string(n.weight)}});
+            doc["networks"].push_back({{"network_id", std::to_string(n.id)},
+                                       {"type_id", std::to_string(n.typeId)},
+                                       {"network_iid", n.name},
+                                       {"type_iid", n.type},
+                                       {"weight", std::to_string(n.weight)}});
         doc["meta"] = nlohmann::json::array();
         for (const auto& [key, value] : meta) doc["meta"].push_back({{"key", key}, {"value", value}});
         return doc.dump();

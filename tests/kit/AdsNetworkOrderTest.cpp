@@ -89,22 +89,42 @@ TEST_F(NetworkOrder, EachShowTypeGivesItsSequence) {
         std::vector<std::string> script;
         std::vector<std::string> expected;
     };
-    const std::vector<Net> w132{{1, 1, "w1", "interstitial", 1}, {2, 1, "w3", "interstitial", 3}, {3, 1, "w2", "interstitial", 2}};
+    const std::vector<Net> w132{
+        {1, 1, "w1", "interstitial", 1}, {2, 1, "w3", "interstitial", 3}, {3, 1, "w2", "interstitial", 2}};
     const std::vector<Net> ab{{1, 1, "A", "interstitial", 5}, {2, 1, "B", "interstitial", 3}};
     const Case cases[] = {
-        {"1 cycles from the highest weight", w132, {{"show_type", "1"}}, Picks(6), {"w3", "w2", "w1", "w3", "w2", "w1"}},
+        {"1 cycles from the highest weight",
+         w132,
+         {{"show_type", "1"}},
+         Picks(6),
+         {"w3", "w2", "w1", "w3", "w2", "w1"}},
         {"1 ignores outcomes", w132, {{"show_type", "1"}}, {"?", "-w2", "?", "+w3", "?"}, {"w3", "w2", "w1"}},
-        {"2 counts each network from the lowest weight", ab, {{"show_type", "2"}, {"A", "2"}}, Picks(6),
+        {"2 counts each network from the lowest weight",
+         ab,
+         {{"show_type", "2"}, {"A", "2"}},
+         Picks(6),
          {"B", "A", "A", "B", "A", "A"}},
         {"2 leaves a failing network at once", ab, {{"show_type", "2"}, {"A", "2"}}, {"?", "-B", "?"}, {"B", "A"}},
-        {"2 with one network refills its count", {{1, 1, "A", "interstitial", 1}}, {{"show_type", "2"}, {"A", "3"}},
-         Picks(7), {"A", "A", "A", "A", "A", "A", "A"}},
+        {"2 with one network refills its count",
+         {{1, 1, "A", "interstitial", 1}},
+         {{"show_type", "2"}, {"A", "3"}},
+         Picks(7),
+         {"A", "A", "A", "A", "A", "A", "A"}},
         {"2 skips a count of 0", ab, {{"show_type", "2"}, {"B", "0"}}, Picks(4), {"A", "A", "A", "A"}},
-        {"2 with no positive count ends with no network", ab, {{"show_type", "2"}, {"A", "0"}, {"B", "x"}}, Picks(3),
+        {"2 with no positive count ends with no network",
+         ab,
+         {{"show_type", "2"}, {"A", "0"}, {"B", "x"}},
+         Picks(3),
          {"none", "none", "none"}},
-        {"3 keeps the lowest weight until it fails", w132, {{"show_type", "3"}},
-         {"?", "?", "-w1", "?", "?", "+w2", "?"}, {"w1", "w1", "w2", "w2", "w1"}},
-        {"3 walks up on every failure", w132, {{"show_type", "3"}}, {"?", "-w1", "?", "-w2", "?", "-w3", "?"},
+        {"3 keeps the lowest weight until it fails",
+         w132,
+         {{"show_type", "3"}},
+         {"?", "?", "-w1", "?", "?", "+w2", "?"},
+         {"w1", "w1", "w2", "w2", "w1"}},
+        {"3 walks up on every failure",
+         w132,
+         {{"show_type", "3"}},
+         {"?", "-w1", "?", "-w2", "?", "-w3", "?"},
          {"w1", "w2", "w3", "w1"}},
     };
     for (const auto& c : cases) {
@@ -126,8 +146,10 @@ TEST_F(NetworkOrder, AnyOtherShowTypeDrawsByWeight) {
 }
 
 TEST_F(NetworkOrder, EachAdTypeKeepsItsOwnOrder) {
-    UseConfig({{1, 1, "w1", "interstitial", 1}, {2, 1, "w2", "interstitial", 2},
-               {1, 2, "w1", "video", 1}, {2, 2, "w2", "video", 2}},
+    UseConfig({{1, 1, "w1", "interstitial", 1},
+               {2, 1, "w2", "interstitial", 2},
+               {1, 2, "w1", "video", 1},
+               {2, 2, "w2", "video", 2}},
               {{"show_type", "3"}});
     EXPECT_EQ(Play({"?", "-w1", "?"}), (std::vector<std::string>{"w1", "w2"}));
     EXPECT_EQ(Pivra::NextAdNetworkForType("video").NetworkName, "w1");

@@ -39,7 +39,8 @@ TEST_F(Parser, AWholeDocumentParsesInOrderAndAbsentListsAreEmpty) {
         "networks": [{"network_id": "3", "type_id": "1", "network_iid": "n", "type_iid": "interstitial", "weight": " 0.25"}],
         "content": [{"name": "crosspromo_a", "type": "video", "file": "v/a.mp4", "validto": "0", "limit": "5",
                      "url": "https://x", "metats": "7", "filets": "8"}],
-        "meta": [{"key": "a", "value": "b"}])")), config));
+        "meta": [{"key": "a", "value": "b"}])")),
+                                           config));
     EXPECT_EQ(config->ApplicationKey, "k");
     EXPECT_EQ(config->ConfigurationTimestamp, 1);
     EXPECT_EQ(config->MetadataTimestamp, 4);
@@ -80,7 +81,8 @@ TEST_F(Parser, AWeightThatIsNoFiniteNumberOrIsNegativeCountsAsZero) {
     for (const char* weight : {"-1", "1e999", "NaN", "Infinity", "-inf", "0"}) {
         SCOPED_TRACE(weight);
         ASSERT_TRUE(ConfigurationParser::Parse(
-            Read(Doc(std::string(R"(, "networks": [{"network_id": "1", "type_id": "1", "weight": ")") + weight + "\"}]")),
+            Read(Doc(std::string(R"(, "networks": [{"network_id": "1", "type_id": "1", "weight": ")") + weight +
+                     "\"}]")),
             config));
         EXPECT_EQ(config->AdsNetworks->front().Weight, 0.0);
     }
@@ -93,7 +95,8 @@ TEST_F(Parser, FieldErrorsRejectTheConfigurationOrOnlyTheirEntry) {
         const char* line;
     };
     const Case refused[] = {
-        {"timestamp", R"({"config_ts": "1", "adn_ts": "x", "cdn_ts": "1", "meta_ts": "1"})", "timestamps parser error: "},
+        {"timestamp", R"({"config_ts": "1", "adn_ts": "x", "cdn_ts": "1", "meta_ts": "1"})",
+         "timestamps parser error: "},
         {"missing timestamp", R"({"config_ts": "1", "adn_ts": "1", "cdn_ts": "1"})", "timestamps parser error: "},
         {"network id", Doc(R"(, "networks": [{"network_id": "1.5", "type_id": "1", "weight": "1"}])"),
          "ads network parser error: "},
@@ -111,7 +114,8 @@ TEST_F(Parser, FieldErrorsRejectTheConfigurationOrOnlyTheirEntry) {
         EXPECT_FALSE(config->Metadata.has_value());
     }
     ASSERT_FALSE(ConfigurationParser::Parse(
-        Read(Doc(R"(, "networks": [{"network_id": "1", "type_id": "1", "weight": "1"}, {"network_id": "z"}])")), config));
+        Read(Doc(R"(, "networks": [{"network_id": "1", "type_id": "1", "weight": "1"}, {"network_id": "z"}])")),
+        config));
     EXPECT_EQ((*config->AdsNetworks)[0].Id, 1);
     EXPECT_EQ((*config->AdsNetworks)[1].Id, 0);
 
@@ -120,7 +124,8 @@ TEST_F(Parser, FieldErrorsRejectTheConfigurationOrOnlyTheirEntry) {
     ASSERT_TRUE(ConfigurationParser::Parse(Read(Doc(R"(, "content": [
         {"name": "a", "type": "image", "file": "f", "url": "u", "validto": "never", "limit": "5"},
         {"name": "b", "validto": "9", "limit": "3", "metats": "x", "filets": "4"},
-        {"name": "c", "limit": "2"}])")), config));
+        {"name": "c", "limit": "2"}])")),
+                                           config));
     EXPECT_EQ(log.Count("content parse error: "), 2);
     const auto& content = *config->Content;
     EXPECT_EQ(content[0].Name, "a");
@@ -136,11 +141,13 @@ TEST_F(Parser, FieldErrorsRejectTheConfigurationOrOnlyTheirEntry) {
 
 TEST_F(Parser, ContentTypesMatchExactly) {
     const std::pair<Text, ContentType> cases[] = {
-        {"image", ContentType::Image}, {"gif", ContentType::Gif},     {"video", ContentType::Video},
-        {"Image", ContentType::Unknown}, {"VIDEO", ContentType::Unknown}, {" image", ContentType::Unknown},
+        {"image", ContentType::Image},   {"gif", ContentType::Gif},
+        {"video", ContentType::Video},   {"Image", ContentType::Unknown},
+        {"VIDEO", ContentType::Unknown}, {" image", ContentType::Unknown},
         {"", ContentType::Unknown},      {std::nullopt, ContentType::Unknown},
     };
-    for (const auto& [text, type] : cases) EXPECT_EQ(ConfigurationParser::ParseContentType(text), type) << text.value_or("(none)");
+    for (const auto& [text, type] : cases)
+        EXPECT_EQ(ConfigurationParser::ParseContentType(text), type) << text.value_or("(none)");
     EXPECT_STREQ(ContentTypeName(ContentType::Gif), "Gif");
 }
 
@@ -174,9 +181,18 @@ TEST_F(Parser, ReadingRefusesWhatIsNoConfigurationDocument) {
 
 TEST(NumberText, ReadsWholeNumbersOfTheirRangeOnly) {
     const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-        {"42", 42},          {" 42\t", 42},      {"+7", 7},           {"-2147483648", INT32_MIN},
-        {"2147483647", INT32_MAX}, {"2147483648", std::nullopt}, {"1.0", std::nullopt}, {"", std::nullopt},
-        {"0x10", std::nullopt},   {"- 1", std::nullopt},     {"1 2", std::nullopt},  {"\xef\xbc\x91", std::nullopt},
+        {"42", 42},
+        {" 42\t", 42},
+        {"+7", 7},
+        {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"2147483648", std::nullopt},
+        {"1.0", std::nullopt},
+        {"", std::nullopt},
+        {"0x10", std::nullopt},
+        {"- 1", std::nullopt},
+        {"1 2", std::nullopt},
+        {"\xef\xbc\x91", std::nullopt},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(NumberText::ToInt32(std::string(text)), expected) << text;
     EXPECT_EQ(NumberText::ToInt64(std::string("-9223372036854775808")), INT64_MIN);

@@ -82,7 +82,8 @@ TEST_F(ContentCache, CurrentItemsAreKeptAndNewDetailsTakenWithoutARequest) {
     ContentEntry details = Entry("details", ContentType::Image, 5, 5);
     const ContentEntry gone = Entry("gone", ContentType::Image, 1);
     WriteCacheFile(LocalContent::Encode({Cached(gone, "g"), Cached(current, "c"), Cached(details, "d")}));
-    std::filesystem::last_write_time(CacheFile(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    std::filesystem::last_write_time(CacheFile(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     const auto before = std::filesystem::last_write_time(CacheFile());
 
     details.MetaTimestamp = 6;
@@ -166,7 +167,8 @@ TEST_F(ContentCache, ATimedOutOrOversizedFileCountsAsFailed) {
     PivraSettings::SetMaxContentBytes(4);
     server.Serve("/files/slow", {200, "S", 3000});
     server.Serve("/files/big", {200, "too large"});
-    ContentManager manager(std::vector<ContentEntry>{Entry("slow", ContentType::Image, 1), Entry("big", ContentType::Image, 1)});
+    ContentManager manager(
+        std::vector<ContentEntry>{Entry("slow", ContentType::Image, 1), Entry("big", ContentType::Image, 1)});
     const Run run = Process(manager);
     EXPECT_EQ(run.reports, 1);
     EXPECT_TRUE(Assets(manager).empty());
@@ -175,8 +177,8 @@ TEST_F(ContentCache, ATimedOutOrOversizedFileCountsAsFailed) {
 }
 
 TEST_F(ContentCache, ACacheFileThatDoesNotReadGivesAnEmptyCache) {
-    const auto good = LocalContent::Encode({Cached(Entry("a", ContentType::Image, 1), "bytes"),
-                                            Cached(Entry("b", ContentType::Video, 1), "")});
+    const auto good = LocalContent::Encode(
+        {Cached(Entry("a", ContentType::Image, 1), "bytes"), Cached(Entry("b", ContentType::Video, 1), "")});
     {
         WriteCacheFile(good);
         log.Clear();
@@ -186,11 +188,12 @@ TEST_F(ContentCache, ACacheFileThatDoesNotReadGivesAnEmptyCache) {
         // Seven lines an item.
         const int first = LineOf("Asset id: a");
         ASSERT_GE(first, 0);
-        const char* lines[] = {"Asset type: Image", "Asset file path: files/a", "Asset bytes count: 5",
+        const char* lines[] = {"Asset type: Image",  "Asset file path: files/a",           "Asset bytes count: 5",
                                "Asset timestamp: 1", "Asset target url: https://target/a", "Asset show limit: 3",
                                "Asset id: b"};
         for (int i = 0; i < 7; ++i)
-            EXPECT_NE(log.Lines()[static_cast<size_t>(first + 1 + i)].text.find(lines[i]), std::string::npos) << lines[i];
+            EXPECT_NE(log.Lines()[static_cast<size_t>(first + 1 + i)].text.find(lines[i]), std::string::npos)
+                << lines[i];
     }
     struct Case {
         const char* name;
@@ -198,7 +201,9 @@ TEST_F(ContentCache, ACacheFileThatDoesNotReadGivesAnEmptyCache) {
         const char* line;
     };
     const Case cases[] = {
-        {"truncated", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)}, "Couldn't deserialize local content: "},
+        {"truncated",
+         {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)},
+         "Couldn't deserialize local content: "},
         {"empty", {}, "Couldn't deserialize local content: "},
         {"garbage", Bytes("not a cache file at all"), "Couldn't deserialize local content: "},
         {"another object", engine::net::BinarySerializer::ToBytes(engine::net::BinaryValue::Text("x")),

@@ -23,10 +23,12 @@ namespace {
 std::vector<std::uint8_t> Png(int w, int h) {
     const std::vector<std::uint8_t> rgba(static_cast<size_t>(w * h * 4), 128);
     std::vector<std::uint8_t> png;
-    stbi_write_png_to_func([](void* ctx, void* data, int size) {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(ctx);
-        out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-    }, &png, w, h, 4, rgba.data(), w * 4);
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* out = static_cast<std::vector<std::uint8_t>*>(ctx);
+            out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        },
+        &png, w, h, 4, rgba.data(), w * 4);
     return png;
 }
 
@@ -57,7 +59,9 @@ protected:
         Utils::Logger::Reset();
         engine::Random::Seed(7);
     }
-    int Counter(const std::string& id) const { return engine::Preferences::Instance().GetInt("ShowCounter_" + id, -99); }
+    int Counter(const std::string& id) const {
+        return engine::Preferences::Instance().GetInt("ShowCounter_" + id, -99);
+    }
 
     // A fresh manager fed with these assets, as one run's start-up does.
     std::unique_ptr<CrossPromoManager> Feed(const std::vector<ContentAsset>& assets) {
@@ -88,7 +92,13 @@ TEST_F(CrossPromoTest, OnlyVideosWithShowsLeftAndNotExpiredAreCandidates) {
         {"no video", {Image("crosspromostatic_a", Png(2, 2)), Video("other_video", 5)}, nullptr},
         {"limit 0", {Video("crosspromo_zero", 0)}, nullptr},
         {"expired", {expired}, nullptr},
-        {"not a video", {[] { auto a = Video("crosspromo_gif", 5); a.Type = ContentType::Gif; return a; }()}, nullptr},
+        {"not a video",
+         {[] {
+             auto a = Video("crosspromo_gif", 5);
+             a.Type = ContentType::Gif;
+             return a;
+         }()},
+         nullptr},
         {"the one candidate", {Video("crosspromo_zero", 0), expired, future}, "crosspromo_future"},
     };
     for (const auto& c : cases) {
@@ -118,7 +128,7 @@ TEST_F(CrossPromoTest, CountersGoDownPerOfferAndStartAgainWithNewTimestamps) {
         EXPECT_EQ(manager->GetPromoData()->ShowCounter(), 0);
         EXPECT_EQ(manager->GetPromoData()->ShowCounter(), -1);
     }
-    EXPECT_FALSE(Feed({video})->Ready());                        // next run: nothing left
+    EXPECT_FALSE(Feed({video})->Ready());                            // next run: nothing left
     EXPECT_TRUE(Feed({Video("crosspromo_a", 2, 10, 21)})->Ready());  // the server raised metats
     EXPECT_EQ(Counter("crosspromo_a"), 2);
     EXPECT_EQ(engine::Preferences::Instance().GetString("MetaTimestamp_crosspromo_a"), "21");
@@ -146,7 +156,13 @@ TEST_F(CrossPromoTest, TheStillFrameIsTheImageOfTheSameSuffix) {
         {"other suffix", Image("crosspromostatic_other", Png(3, 2)), false},
         {"not a picture", Image("crosspromostatic_game", {'n', 'o'}), false},
         {"too large", Image("crosspromostatic_game", Png(5000, 1)), false},
-        {"not an image", [] { auto a = Image("crosspromostatic_game", Png(3, 2)); a.Type = ContentType::Gif; return a; }(), false},
+        {"not an image",
+         [] {
+             auto a = Image("crosspromostatic_game", Png(3, 2));
+             a.Type = ContentType::Gif;
+             return a;
+         }(),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,8 +181,9 @@ TEST_F(CrossPromoTest, TheStillFrameIsTheImageOfTheSameSuffix) {
 }
 
 TEST_F(CrossPromoTest, AClickStopsEveryVideoOfTheSameTargetUntilNewTimestamps) {
-    const auto manager = Feed({Video("crosspromo_a", 3, 1, 1, "https://store/x"), Video("crosspromo_b", 3, 1, 1, "https://store/x"),
-                               Video("crosspromo_c", 3, 1, 1, "https://store/y")});
+    const auto manager =
+        Feed({Video("crosspromo_a", 3, 1, 1, "https://store/x"), Video("crosspromo_b", 3, 1, 1, "https://store/x"),
+              Video("crosspromo_c", 3, 1, 1, "https://store/y")});
     const auto data = manager->GetPromoData();
     ASSERT_NE(data, nullptr);
     manager->CrossPromoAdClicked(data);
@@ -175,7 +192,8 @@ TEST_F(CrossPromoTest, AClickStopsEveryVideoOfTheSameTargetUntilNewTimestamps) {
     EXPECT_EQ(Counter("crosspromo_b"), pickedX ? 0 : 3);
     EXPECT_EQ(Counter("crosspromo_c"), pickedX ? 3 : 0);
     // The preferences stay: the next run leaves the clicked videos out.
-    const auto next = Feed({Video("crosspromo_a", 3, 1, 1, "https://store/x"), Video("crosspromo_b", 3, 1, 1, "https://store/x")});
+    const auto next =
+        Feed({Video("crosspromo_a", 3, 1, 1, "https://store/x"), Video("crosspromo_b", 3, 1, 1, "https://store/x")});
     EXPECT_EQ(next->Ready(), !pickedX);
 
     manager->CrossPromoAdClicked(nullptr);

@@ -65,8 +65,7 @@ protected:
             Content::LocalContent::Decode(bytes);
             return true;
         } catch (const engine::net::BinaryFormatError&) {
-        } catch (const std::invalid_argument&) {
-        }
+        } catch (const std::invalid_argument&) {}
         return false;
     }
 };
@@ -94,8 +93,7 @@ TEST_F(Readers, TheCacheReaderTakesAnyBytes) {
     v.Type = Config::ContentType::Video;
     const auto good = Content::LocalContent::Encode({a, v});
     ASSERT_TRUE(Decodes(good));
-    for (size_t n = 0; n < good.size(); ++n)
-        EXPECT_FALSE(Decodes(std::span<const std::uint8_t>(good.data(), n))) << n;
+    for (size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(Decodes(std::span<const std::uint8_t>(good.data(), n))) << n;
 
     std::mt19937 rng(99);
     const std::string base(good.begin(), good.end());

@@ -77,9 +77,8 @@ TEST_F(PivraStartup, AParsedConfigurationBuildsTheKitReportsInOrderAndBecomesThe
     std::vector<std::string> order;
     auto content = Pivra::OnContentDownloaded.Subscribe([&] { order.push_back("content"); });
     auto promo = Pivra::OnCrossPromoReady.Subscribe([&] { order.push_back("crosspromo"); });
-    auto done = Pivra::OnInitializationCompleted.Subscribe([&](bool) {
-        order.push_back(Pivra::Initialized() ? "completed, initialized" : "completed");
-    });
+    auto done = Pivra::OnInitializationCompleted.Subscribe(
+        [&](bool) { order.push_back(Pivra::Initialized() ? "completed, initialized" : "completed"); });
     const auto ready = log.Lines().size();
     const auto result = Start();
     content.Reset();
@@ -107,8 +106,7 @@ TEST_F(PivraStartup, AParsedConfigurationBuildsTheKitReportsInOrderAndBecomesThe
     EXPECT_EQ(Pivra::AppKey(), std::string("server-side-id"));
     EXPECT_EQ(Config::ConfigurationBackup::GetLastSavedConfig(), kGoodConfig);
 
-    EXPECT_EQ(Pivra::SupportedAdsTypes(),
-              (std::vector<Pivra::SupportedAdsType>{{1, "interstitial"}, {2, "video"}}));
+    EXPECT_EQ(Pivra::SupportedAdsTypes(), (std::vector<Pivra::SupportedAdsType>{{1, "interstitial"}, {2, "video"}}));
     EXPECT_EQ(Pivra::SupportedAdsNetworks(),
               (std::vector<Pivra::SupportedAdsNetwork>{{1, "unityads"}, {2, "applovin_maxsdk"}}));
     EXPECT_TRUE(Pivra::IsAdNetworkSupported("unityads"));
@@ -163,8 +161,8 @@ TEST_F(PivraStartup, EveryFailedOrRefusedDownloadFallsBackToTheBackupAndLeavesIt
         {"network error", 200, "", 0, true},
         {"time-out", 200, kGoodConfig, 3000, false},
         {"a captive portal's page", 200, "<html><body>Please log in</body></html>", 0, false},
-        {"a document the parser refuses", 200, R"({"config_ts": "abc", "adn_ts": "1", "cdn_ts": "1", "meta_ts": "1"})", 0,
-         false},
+        {"a document the parser refuses", 200, R"({"config_ts": "abc", "adn_ts": "1", "cdn_ts": "1", "meta_ts": "1"})",
+         0, false},
         {"a list, not a document", 200, "[1, 2, 3]", 0, false},
         {"a document too large", 200, std::string(300 * 1024, ' ') + kGoodConfig, 0, false},
     };
@@ -243,7 +241,8 @@ TEST_F(PivraStartup, TheApplicationKeyNeverReachesTheLog) {
         TearDown();
         SetUp();
         ServeConfig(std::string(R"({"app_id": ")") + kAppKey + R"(", "config_ts": "1", "adn_ts": "1",
-            "cdn_ts": "1", "meta_ts": "1", "networks": [], "meta": []})", status);
+            "cdn_ts": "1", "meta_ts": "1", "networks": [], "meta": []})",
+                    status);
         const auto result = Start();
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(*result, status == 200);

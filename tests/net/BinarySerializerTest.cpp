@@ -15,12 +15,12 @@ namespace {
 // The shape the content cache stores: a list of records with absent texts and bytes.
 BinaryValue SampleCache() {
     return BinaryValue::List({
-        BinaryValue::Record("ContentAsset", {BinaryValue::Text("crosspromo_a"), BinaryValue::Int32(3),
-                                             BinaryValue::Text("path/a.mp4"), BinaryValue(),
-                                             BinaryValue::Int64(std::numeric_limits<std::int64_t>::min()),
-                                             BinaryValue::Int64(std::numeric_limits<std::int64_t>::max()),
-                                             BinaryValue::Text("https://example.com/\xC3\xA9"), BinaryValue::Int32(-7),
-                                             BinaryValue::Int64(0)}),
+        BinaryValue::Record(
+            "ContentAsset",
+            {BinaryValue::Text("crosspromo_a"), BinaryValue::Int32(3), BinaryValue::Text("path/a.mp4"), BinaryValue(),
+             BinaryValue::Int64(std::numeric_limits<std::int64_t>::min()),
+             BinaryValue::Int64(std::numeric_limits<std::int64_t>::max()),
+             BinaryValue::Text("https://example.com/\xC3\xA9"), BinaryValue::Int32(-7), BinaryValue::Int64(0)}),
         BinaryValue::Record("ContentAsset", {BinaryValue::Text(""), BinaryValue::Int32(1), BinaryValue(),
                                              BinaryValue::Bytes({0, 1, 2, 255, 0}), BinaryValue::Double(0.5),
                                              BinaryValue::Double(-1e300), BinaryValue::Bool(true),

@@ -119,8 +119,15 @@ TEST_F(HttpTest, FailuresCompleteWithAnErrorAndNoBody) {
 TEST_F(HttpTest, OnlyHttpAndHttpsAddressesAreFetched) {
     const std::string hostPort = "127.0.0.1:" + std::to_string(server.port());
     const std::string refused[] = {
-        "ftp://" + hostPort + "/x", "file:///etc/passwd", "gopher://" + hostPort + "/", "telnet://" + hostPort,
-        hostPort + "/x", "http://", "https:///path", " http://" + hostPort + "/x", "",
+        "ftp://" + hostPort + "/x",
+        "file:///etc/passwd",
+        "gopher://" + hostPort + "/",
+        "telnet://" + hostPort,
+        hostPort + "/x",
+        "http://",
+        "https:///path",
+        " http://" + hostPort + "/x",
+        "",
     };
     for (const auto& url : refused) {
         SCOPED_TRACE(url);
@@ -165,9 +172,7 @@ TEST_F(HttpTest, HttpsOnlyRequestsRefusePlainHttpAndBodiesAreBounded) {
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->ok(), c.ok) << r->error;
         EXPECT_EQ(r->text(), c.ok ? "0123456789" : "");
-        if (!c.ok) {
-            EXPECT_NE(r->error.find("larger than"), std::string::npos) << r->error;
-        }
+        if (!c.ok) { EXPECT_NE(r->error.find("larger than"), std::string::npos) << r->error; }
     }
 }
 
@@ -224,9 +229,12 @@ TEST_F(HttpTest, ServedFilesComeBackAsBytesThatDecode) {
     TempFolder folder;
     const unsigned char pixels[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
     std::string png;
-    ASSERT_NE(stbi_write_png_to_func([](void* ctx, void* data, int size) {
-        static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size);
-    }, &png, 2, 2, 4, pixels, 2 * 4), 0);
+    ASSERT_NE(stbi_write_png_to_func(
+                  [](void* ctx, void* data, int size) {
+                      static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size);
+                  },
+                  &png, 2, 2, 4, pixels, 2 * 4),
+              0);
     std::ofstream(folder.path() / "pic.png", std::ios::binary) << png;
     const auto length = png.size();
     server.ServeFiles(folder.path());

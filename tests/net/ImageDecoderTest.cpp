@@ -12,9 +12,11 @@ namespace {
 
 std::vector<std::uint8_t> EncodePng(int w, int h, const std::vector<std::uint8_t>& rgba) {
     std::string png;
-    stbi_write_png_to_func([](void* ctx, void* data, int size) {
-        static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size);
-    }, &png, w, h, 4, rgba.data(), w * 4);
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size);
+        },
+        &png, w, h, 4, rgba.data(), w * 4);
     return {png.begin(), png.end()};
 }
 

@@ -201,12 +201,12 @@ TEST_F(PhysicsTest, OverlapFindsExactlyTheCollidersInside) {
         return out;
     };
     using V = std::vector<std::string>;
-    EXPECT_EQ(names(Physics::OverlapBox({0, 0, 0}, Vec3(1), Quat(1, 0, 0, 0), Layers::All,
-                                        QueryTriggerInteraction::Ignore)),
-              (V{"InA", "InB", "InSphere"}));
-    EXPECT_EQ(names(Physics::OverlapBox({0, 0, 0}, Vec3(1), Quat(1, 0, 0, 0), Layers::All,
-                                        QueryTriggerInteraction::Collide)),
-              (V{"InA", "InB", "InSphere", "Trigger"}));
+    EXPECT_EQ(
+        names(Physics::OverlapBox({0, 0, 0}, Vec3(1), Quat(1, 0, 0, 0), Layers::All, QueryTriggerInteraction::Ignore)),
+        (V{"InA", "InB", "InSphere"}));
+    EXPECT_EQ(
+        names(Physics::OverlapBox({0, 0, 0}, Vec3(1), Quat(1, 0, 0, 0), Layers::All, QueryTriggerInteraction::Collide)),
+        (V{"InA", "InB", "InSphere", "Trigger"}));
     EXPECT_EQ(names(Physics::OverlapBox({0, 0, 0}, Vec3(1), Quat(1, 0, 0, 0), Layers::Bit(6))), (V{"InB"}));
     EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 0}, 0.5f)), (V{"Out"}));
     EXPECT_TRUE(Physics::OverlapSphere({0, 5, 0}, 1.f).empty());
@@ -330,7 +330,7 @@ TEST_F(PhysicsTest, ControllerSlidesAlongWallAndStopsAtIt) {
     const Vec3 p = player->transform()->position();
     EXPECT_NEAR(p.z, 2.f - cc->radius, cc->skinWidth + 0.02f);
     EXPECT_LT(p.z, 2.f - cc->radius + 1e-3f);
-    EXPECT_GT(p.x, 4.f);  // slid along it, not stuck
+    EXPECT_GT(p.x, 4.f);                     // slid along it, not stuck
     EXPECT_NEAR(p.y, cc->skinWidth, 0.01f);  // it rests on its skin
     EXPECT_TRUE(cc->isGrounded());
     EXPECT_TRUE(cc->collisionFlags() & CollisionFlags::Sides);
@@ -343,8 +343,8 @@ TEST_F(PhysicsTest, ControllerSlidesAlongWallAndStopsAtIt) {
 
 TEST_F(PhysicsTest, ControllerClimbsStepsAndFallsOffEdges) {
     Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
-    Box("Step", {0, 0.1f, 3}, {4, 0.2f, 2});   // 0.2 high: below the step offset
-    Box("Block", {6, 0.5f, 3}, {4, 1.f, 2});   // 1 high: too tall
+    Box("Step", {0, 0.1f, 3}, {4, 0.2f, 2});  // 0.2 high: below the step offset
+    Box("Block", {6, 0.5f, 3}, {4, 1.f, 2});  // 1 high: too tall
     GameObject* player = scene.CreateGameObject("Player");
     auto* cc = player->AddComponent<CharacterController>();
     cc->center = {0, 1, 0};

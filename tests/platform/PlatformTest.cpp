@@ -28,7 +28,8 @@ ENGINE_REGISTER_COMPONENT(FocusProbe)
 // Each test may change the environment the platform reads; it is put back afterwards.
 class PlatformTest : public ::testing::Test {
 protected:
-    static constexpr const char* Vars[] = {"XDG_DATA_HOME", "HOME", "LC_ALL", "LC_MESSAGES", "LANG", "STOREGAME_NETWORK"};
+    static constexpr const char* Vars[] = {"XDG_DATA_HOME", "HOME", "LC_ALL",
+                                           "LC_MESSAGES",   "LANG", "STOREGAME_NETWORK"};
     void SetUp() override {
         for (const char* var : Vars) {
             const char* v = std::getenv(var);
@@ -80,14 +81,17 @@ TEST_F(PlatformTest, NetworkIsUnreachableUnlessSet) {
 }
 
 TEST_F(PlatformTest, LocaleAndCountryComeFromTheEnvironment) {
-    struct Case { const char* lcAll; const char* lang; const char* locale; const char* language; const char* country; };
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* locale;
+        const char* language;
+        const char* country;
+    };
     const Case cases[] = {
-        {nullptr, "de_DE.UTF-8", "de_DE", "de", "DE"},
-        {"fr_CA.UTF-8@euro", "de_DE.UTF-8", "fr_CA", "fr", "CA"},
-        {nullptr, "ar_EG", "ar_EG", "ar", "EG"},
-        {nullptr, "pl", "pl", "pl", ""},
-        {"C.UTF-8", nullptr, "en", "en", ""},
-        {nullptr, nullptr, "en", "en", ""},
+        {nullptr, "de_DE.UTF-8", "de_DE", "de", "DE"}, {"fr_CA.UTF-8@euro", "de_DE.UTF-8", "fr_CA", "fr", "CA"},
+        {nullptr, "ar_EG", "ar_EG", "ar", "EG"},       {nullptr, "pl", "pl", "pl", ""},
+        {"C.UTF-8", nullptr, "en", "en", ""},          {nullptr, nullptr, "en", "en", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);

@@ -74,16 +74,21 @@ TEST_F(CameraMath, ProjectionPutsThePointWhereTheScreenMathSays) {
     EXPECT_GT(ndc.z, -1);
     EXPECT_LT(ndc.z, 1);
     // Nearer points get smaller depth, as OpenGL's depth test expects.
-    const Vec4 nearer = cam->viewProjectionMatrix() * Vec4(cam->transform()->position() + cam->transform()->forward(), 1);
+    const Vec4 nearer =
+        cam->viewProjectionMatrix() * Vec4(cam->transform()->position() + cam->transform()->forward(), 1);
     EXPECT_LT(nearer.z / nearer.w, ndc.z);
 }
 
 TEST_F(CameraMath, ANarrowScreenKeepsTheLandscapeHorizontalAngle) {
     // tan of half the horizontal angle a 60 degree camera shows at 16:9.
     const float landscapeHalfWidth = std::tan(30.f * math::Deg2Rad) * 16.f / 9.f;
-    struct Shape { int w, h; float halfWidth; };  // halfWidth 0: the vertical angle holds
-    const Shape shapes[] = {{1280, 720, landscapeHalfWidth}, {2340, 1080, 0}, {1024, 768, landscapeHalfWidth},
-                            {1080, 1080, landscapeHalfWidth}, {720, 1280, landscapeHalfWidth}, {1080, 2340, landscapeHalfWidth}};
+    struct Shape {
+        int w, h;
+        float halfWidth;
+    };  // halfWidth 0: the vertical angle holds
+    const Shape shapes[] = {{1280, 720, landscapeHalfWidth}, {2340, 1080, 0},
+                            {1024, 768, landscapeHalfWidth}, {1080, 1080, landscapeHalfWidth},
+                            {720, 1280, landscapeHalfWidth}, {1080, 2340, landscapeHalfWidth}};
     const Transform* t = cam->transform();
     for (const Shape& s : shapes) {
         Screen::SetSize(s.w, s.h);
@@ -95,7 +100,8 @@ TEST_F(CameraMath, ANarrowScreenKeepsTheLandscapeHorizontalAngle) {
         const Vec3 topEdge = ahead + t->up() * (4.f * halfHeight);
         EXPECT_NEAR(cam->WorldToScreenPoint(rightEdge).x, static_cast<float>(s.w), 0.05f) << s.w << "x" << s.h;
         EXPECT_NEAR(cam->WorldToScreenPoint(topEdge).y, static_cast<float>(s.h), 0.05f) << s.w << "x" << s.h;
-        EXPECT_NEAR(std::tan(cam->verticalFieldOfView() * math::Deg2Rad * 0.5f), halfHeight, 1e-4f) << s.w << "x" << s.h;
+        EXPECT_NEAR(std::tan(cam->verticalFieldOfView() * math::Deg2Rad * 0.5f), halfHeight, 1e-4f)
+            << s.w << "x" << s.h;
         // What is drawn, what a tap picks and what the screen math says stay one view.
         const Vec3 p = ahead + t->right() * (3.5f * halfWidth) - t->up() * (3.f * halfHeight);
         const Vec4 clip = cam->viewProjectionMatrix() * Vec4(p, 1);

@@ -20,8 +20,8 @@ TEST(Mesh, PrimitivesHaveTheirUnitSizes) {
     struct Case {
         const char* name;
         Vec3 size;
-    } cases[] = {{"Box", {1, 1, 1}}, {"Cylinder", {1, 2, 1}}, {"Capsule", {1, 2, 1}},
-                 {"Sphere", {1, 1, 1}}, {"Plane", {10, 0, 10}}, {"Quad", {1, 1, 0}}};
+    } cases[] = {{"Box", {1, 1, 1}},    {"Cylinder", {1, 2, 1}}, {"Capsule", {1, 2, 1}},
+                 {"Sphere", {1, 1, 1}}, {"Plane", {10, 0, 10}},  {"Quad", {1, 1, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto m = Mesh::Find(c.name);
@@ -73,7 +73,8 @@ TEST(MeshRenderer, OwnMaterialLeavesTheSharedOneAlone) {
 TEST(MeshRenderer, UnknownMeshIsReportedAndTheBoxStays) {
     LogCapture log;
     Scene scene;
-    scene.Load(nlohmann::json::parse(R"({"objects": [{"name": "X", "components": [{"type": "MeshRenderer", "mesh": "Teapot"}]}]})"));
+    scene.Load(nlohmann::json::parse(
+        R"({"objects": [{"name": "X", "components": [{"type": "MeshRenderer", "mesh": "Teapot"}]}]})"));
     auto* r = scene.Find("X")->GetComponent<MeshRenderer>();
     EXPECT_EQ(r->mesh(), Mesh::Primitive(PrimitiveType::Box));
     EXPECT_TRUE(log.Contains("unknown mesh Teapot"));
@@ -81,8 +82,8 @@ TEST(MeshRenderer, UnknownMeshIsReportedAndTheBoxStays) {
 
 TEST(Mesh, GltfFromContent) {
     if (!Mesh::GltfAvailable()) GTEST_SKIP() << "built without tinygltf";
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("storegame_gltf_" + std::to_string(std::random_device{}()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("storegame_gltf_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir / "Models");
     // One triangle, its buffer inline: positions (0,0,0) (1,0,0) (0,2,0), indices 0 1 2.
     const float pos[9] = {0, 0, 0, 1, 0, 0, 0, 2, 0};
@@ -108,11 +109,17 @@ TEST(Mesh, GltfFromContent) {
         {"meshes", {{{"primitives", {{{"attributes", {{"POSITION", 0}}}, {"indices", 1}, {"material", 0}}}}}}},
         {"materials", {{{"pbrMetallicRoughness", {{"baseColorFactor", {1, 0.5, 0, 1}}}}}}},
         {"buffers", {{{"byteLength", bytes.size()}, {"uri", "data:application/octet-stream;base64," + enc}}}},
-        {"bufferViews", {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
-                         {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}}}},
-        {"accessors", {{{"bufferView", 0}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"},
-                        {"min", {0, 0, 0}}, {"max", {1, 2, 0}}},
-                       {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}}}}};
+        {"bufferViews",
+         {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 36}},
+          {{"buffer", 0}, {"byteOffset", 36}, {"byteLength", 6}}}},
+        {"accessors",
+         {{{"bufferView", 0},
+           {"componentType", 5126},
+           {"count", 3},
+           {"type", "VEC3"},
+           {"min", {0, 0, 0}},
+           {"max", {1, 2, 0}}},
+          {{"bufferView", 1}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}}}}};
     std::ofstream(dir / "Models" / "Tri.gltf") << gltf.dump();
     const auto oldRoot = Resources::Root();
     Resources::SetRoot(dir);

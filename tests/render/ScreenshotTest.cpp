@@ -56,7 +56,7 @@ TEST_F(Runner, ScreenshotOfTheDemoSceneShowsTheScene) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     const fs::path shot = dir / "shot.png";
     const RunResult r = Shell("xvfb-run -a -s '-screen 0 1280x720x24' '" STOREGAME_BINARY "' --screenshot '" +
-                        shot.string() + "' --frames 5 --scene Scenes/Demo --data-dir '" + dir.string() + "'");
+                              shot.string() + "' --frames 5 --scene Scenes/Demo --data-dir '" + dir.string() + "'");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("frame time"), std::string::npos) << r.output;
     int w = 0, h = 0, n = 0;
@@ -81,8 +81,10 @@ TEST_F(Runner, ScreenshotOfTheDemoSceneShowsTheScene) {
 
 TEST_F(Runner, HeadlessNeedsNoDisplayAndNoSoundDevice) {
     // With every display and sound driver made unusable, a headless run must still work.
-    const RunResult r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none '" STOREGAME_BINARY
-                        "' --headless --frames 30 --scene Scenes/Demo --data-dir '" + dir.string() + "'");
+    const RunResult r =
+        Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none SDL_AUDIODRIVER=none '" STOREGAME_BINARY
+              "' --headless --frames 30 --scene Scenes/Demo --data-dir '" +
+              dir.string() + "'");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("frames 30"), std::string::npos) << r.output;
 }

@@ -64,8 +64,8 @@ TEST_F(EngineAdsTest, LoadThenShowRunsThePlaceholderAndCompletes) {
     EXPECT_FALSE(AdScreen::IsShowing());
     EXPECT_FALSE(ads->IsLoaded("Rewarded_Android"));  // used up
 
-    const std::vector<std::string> expected{"Initialize", "InitializationComplete", "Load", "Loaded",
-                                            "Show", "ShowStart", "ShowComplete"};
+    const std::vector<std::string> expected{
+        "Initialize", "InitializationComplete", "Load", "Loaded", "Show", "ShowStart", "ShowComplete"};
     EXPECT_EQ(EventNames("ads_engine.jsonl"), expected);
     // The game id is an account id: only its end is written.
     EXPECT_EQ(Lines("ads_engine.jsonl")[0]["fields"]["gameId"], "****4567");
@@ -104,12 +104,14 @@ TEST_F(EngineAdsTest, FailuresReachTheirListeners) {
 
 TEST_F(EngineAdsTest, InitialisationWithoutAGameIdFailsAndConsentIsKept) {
     std::string failed;
-    ads->Initialize("", false, {nullptr, [&](EngineAdsInitializationError e, const std::string&) { failed = ToString(e); }});
+    ads->Initialize("", false,
+                    {nullptr, [&](EngineAdsInitializationError e, const std::string&) { failed = ToString(e); }});
     Frames(1);
     EXPECT_EQ(failed, "INVALID_ARGUMENT");
     EXPECT_FALSE(ads->IsInitialized());
     std::string loadAnswer;
-    ads->Load("X", {nullptr, [&](const std::string&, EngineAdsLoadError e, const std::string&) { loadAnswer = ToString(e); }});
+    ads->Load("X", {nullptr,
+                    [&](const std::string&, EngineAdsLoadError e, const std::string&) { loadAnswer = ToString(e); }});
     Frames(1);
     EXPECT_EQ(loadAnswer, "INITIALIZE_FAILED");
 

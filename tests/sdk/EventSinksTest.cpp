@@ -88,7 +88,7 @@ TEST_F(EventSinksTest, SocialInitialisesInALaterFrameAndLogsAppEvents) {
     EXPECT_TRUE(completed);
     EXPECT_TRUE(social.IsInitialized());
     social.LogAppEvent("fb_mobile_level_achieved", {{"level", 3}});
-    const std::vector<std::string> expected{"SetLimitEventUsage", "Init", "InitComplete",
+    const std::vector<std::string> expected{"SetLimitEventUsage",         "Init",        "InitComplete",
                                             "SetAutoLogAppEventsEnabled", "ActivateApp", "AppEvent"};
     EXPECT_EQ(EventNames("social.jsonl"), expected);
     EXPECT_EQ(Lines("social.jsonl").back()["fields"]["parameters"]["level"], 3);

@@ -21,9 +21,8 @@ protected:
                 calls.push_back(f + "load failed " + u + " " + std::to_string(e.code));
             });
             events->OnAdDisplayedEvent.Add([this, f](std::string u) { calls.push_back(f + "displayed " + u); });
-            events->OnAdDisplayFailedEvent.Add([this, f](std::string u, MediationErrorInfo) {
-                calls.push_back(f + "display failed " + u);
-            });
+            events->OnAdDisplayFailedEvent.Add(
+                [this, f](std::string u, MediationErrorInfo) { calls.push_back(f + "display failed " + u); });
             events->OnAdHiddenEvent.Add([this, f](std::string u) { calls.push_back(f + "hidden " + u); });
             events->OnAdReceivedRewardEvent.Add([this, f](std::string u) { calls.push_back(f + "reward " + u); });
         }
@@ -60,7 +59,10 @@ TEST_F(MediationAdsTest, RewardOrderAndEarlyCloseAreChosenByBehaviour) {
         std::vector<std::string> tail;
     };
     const Case cases[] = {
-        {"reward after close", AdBehaviour{.rewardAfterClose = true}, false, {"rewarded hidden r", "rewarded reward r"}},
+        {"reward after close",
+         AdBehaviour{.rewardAfterClose = true},
+         false,
+         {"rewarded hidden r", "rewarded reward r"}},
         {"closed before the reward", AdBehaviour{}, true, {"rewarded hidden r"}},
     };
     for (const auto& c : cases) {

@@ -142,7 +142,8 @@ TEST_F(CloudStoreTest, ASynchronisationThatNeverAnswersStaysPending) {
     bool answered = false;
     store.SynchronizeCompleted.Add([&](bool) { answered = true; });
     store.Synchronize([&](bool) { answered = true; });
-    EXPECT_FALSE(RunFramesUntil(scene, [&] { return answered; }, 100));
+    EXPECT_FALSE(RunFramesUntil(
+        scene, [&] { return answered; }, 100));
     EXPECT_EQ(store.PendingSynchronizations(), 1);
 }
 
@@ -173,7 +174,8 @@ TEST_F(CloudStoreTest, AStoreGoneBeforeItsResultStillWritesAndDeliversNothing) {
         store.SetString("SAVE_DATA", "last words");
         store.Synchronize([&](bool) { delivered = true; });
     }
-    RunFramesUntil(scene, [] { return false; }, 5);
+    RunFramesUntil(
+        scene, [] { return false; }, 5);
     EXPECT_FALSE(delivered);
     CloudStore other(cloud.path());
     ASSERT_TRUE(SyncNow(scene, other));

@@ -67,7 +67,8 @@ TEST(SaveDocument, GetAddsTheDefaultOnlyWhenTableAndEntryExist) {
     EXPECT_TRUE(doc.Get<SaveIntList>(T, E, "Licenses")->empty());
     EXPECT_TRUE(doc.Get<SaveTextMap>(T, E, "ProductPrices")->empty());
     EXPECT_EQ(doc.Get<SettingsBox>(T, E, "Settings")->RotationSensitivity, 1.f);
-    for (const char* name : {"Premium", "DayTime", "ShopOpened", "LastCloseTime", "Licenses", "ProductPrices", "Settings"})
+    for (const char* name :
+         {"Premium", "DayTime", "ShopOpened", "LastCloseTime", "Licenses", "ProductPrices", "Settings"})
         EXPECT_TRUE(doc.HasValue(T, E, name)) << name;
 
     // A name of another kind gives nothing, and stays as it was.
@@ -244,7 +245,8 @@ TEST(SaveDocument, TextThatIsNotADocumentIsRefusedAndChangesNothing) {
 
 TEST(SaveDocument, ARecordThatDoesNotReadAsItsTypeGivesNothingAndIsKept) {
     SaveDocument doc;
-    ASSERT_TRUE(doc.FromJson(R"({"tables": {"T": {"E": {"s": {"record": "SettingsDatabox", "data": {"MusicOff": 3}}}}}})"));
+    ASSERT_TRUE(
+        doc.FromJson(R"({"tables": {"T": {"E": {"s": {"record": "SettingsDatabox", "data": {"MusicOff": 3}}}}}})"));
     LogCapture log;
     EXPECT_EQ(doc.Get<SettingsBox>("T", "E", "s"), nullptr);
     EXPECT_TRUE(log.Contains("does not read as a SettingsDatabox record"));

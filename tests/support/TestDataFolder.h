@@ -20,6 +20,5 @@ private:
     testing_support::TempFolder folder_;
 };
 
-[[maybe_unused]] ::testing::Environment* const registered =
-    ::testing::AddGlobalTestEnvironment(new TestDataFolder);
+[[maybe_unused]] ::testing::Environment* const registered = ::testing::AddGlobalTestEnvironment(new TestDataFolder);
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(SequenceFixture, EndlessBlinkRestartsEachSecondUntilKilled) {
     auto s = tween::NewSequence();
     s.AppendCallback(Note("on")).AppendInterval(0.5f).AppendCallback(Note("off")).AppendInterval(0.5f).SetLoops(-1);
     Frames(9, 0.25f);
-    const std::vector<std::string> expected{"on@0.250000", "off@0.500000", "on@1.000000", "off@1.500000", "on@2.000000"};
+    const std::vector<std::string> expected{"on@0.250000", "off@0.500000", "on@1.000000", "off@1.500000",
+                                            "on@2.000000"};
     EXPECT_EQ(log, expected);
     s.Kill();
     Frames(8, 0.25f);
@@ -96,7 +97,8 @@ TEST_F(SequenceFixture, EndlessBlinkRestartsEachSecondUntilKilled) {
 
 TEST_F(SequenceFixture, RestartLoopRewindsItsTweensToTheirStart) {
     auto s = tween::NewSequence();
-    s.Append(tween::DOMove(t, {4, 0, 0}, 1).SetEase(Ease::Linear)).Append(tween::DOMove(t, {4, 4, 0}, 1).SetEase(Ease::Linear));
+    s.Append(tween::DOMove(t, {4, 0, 0}, 1).SetEase(Ease::Linear))
+        .Append(tween::DOMove(t, {4, 4, 0}, 1).SetEase(Ease::Linear));
     s.SetLoops(2, LoopType::Restart);
     Frames(9, 0.25f);  // 0.25 s into the second loop
     EXPECT_NEAR(t->position().x, 1, 1e-4f);
@@ -116,8 +118,12 @@ TEST_F(SequenceFixture, RestartLoopRewindsItsTweensToTheirStart) {
 
 TEST_F(SequenceFixture, KillStopsTheRestAndKillTrueRunsItInOrder) {
     auto s = tween::NewSequence();
-    s.AppendCallback(Note("a")).AppendInterval(1).AppendCallback(Note("b")).Append(tween::DOMove(t, {2, 0, 0}, 1))
-        .AppendCallback(Note("c")).OnComplete(Note("done"));
+    s.AppendCallback(Note("a"))
+        .AppendInterval(1)
+        .AppendCallback(Note("b"))
+        .Append(tween::DOMove(t, {2, 0, 0}, 1))
+        .AppendCallback(Note("c"))
+        .OnComplete(Note("done"));
     Frames(1, 0.25f);
     s.Kill();
     Frames(12, 0.25f);
@@ -125,8 +131,12 @@ TEST_F(SequenceFixture, KillStopsTheRestAndKillTrueRunsItInOrder) {
 
     log.clear();
     auto s2 = tween::NewSequence();
-    s2.AppendCallback(Note("a")).AppendInterval(1).AppendCallback(Note("b")).Append(tween::DOMove(t, {2, 0, 0}, 1))
-        .AppendCallback(Note("c")).OnComplete(Note("done"));
+    s2.AppendCallback(Note("a"))
+        .AppendInterval(1)
+        .AppendCallback(Note("b"))
+        .Append(tween::DOMove(t, {2, 0, 0}, 1))
+        .AppendCallback(Note("c"))
+        .OnComplete(Note("done"));
     Frames(1, 0.25f);
     s2.Kill(true);
     std::vector<std::string> names;
@@ -137,13 +147,21 @@ TEST_F(SequenceFixture, KillStopsTheRestAndKillTrueRunsItInOrder) {
 
 TEST_F(SequenceFixture, ACallbackMayKillOrCompleteItsOwnSequence) {
     Sequence s = tween::NewSequence();
-    s.AppendCallback([&] { log.push_back("first"); s.Kill(); }).AppendCallback(Note("never"));
+    s.AppendCallback([&] {
+         log.push_back("first");
+         s.Kill();
+     }).AppendCallback(Note("never"));
     Frames(2, 0.25f);
     EXPECT_EQ(log, std::vector<std::string>{"first"});
 
     log.clear();
     Sequence c = tween::NewSequence();
-    c.AppendCallback([&] { log.push_back("first"); c.Kill(true); }).AppendInterval(3).AppendCallback([&] { log.push_back("last"); })
+    c.AppendCallback([&] {
+         log.push_back("first");
+         c.Kill(true);
+     })
+        .AppendInterval(3)
+        .AppendCallback([&] { log.push_back("last"); })
         .OnComplete([&] { log.push_back("done"); });
     Frames(1, 0.25f);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "last", "done"}));

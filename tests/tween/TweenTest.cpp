@@ -39,20 +39,24 @@ void ExpectVec(const Vec3& actual, const Vec3& expected, float tol = 1e-4f) {
 }  // namespace
 
 TEST(Ease, KnownValuesAndExactEnds) {
-    struct Case { Ease ease; float t; float expected; };
+    struct Case {
+        Ease ease;
+        float t;
+        float expected;
+    };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},      {Ease::InSine, 0.5f, 0.2928932f}, {Ease::OutSine, 0.5f, 0.7071068f},
-        {Ease::InOutSine, 0.25f, 0.1464466f}, {Ease::InQuad, 0.5f, 0.25f},  {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InBack, 0.5f, -0.0876975f},
-        {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutElastic, 0.5f, 1.015625f},
+        {Ease::Linear, 0.25f, 0.25f},         {Ease::InSine, 0.5f, 0.2928932f},   {Ease::OutSine, 0.5f, 0.7071068f},
+        {Ease::InOutSine, 0.25f, 0.1464466f}, {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},     {Ease::InOutQuad, 0.75f, 0.875f},   {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},       {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::OutBack, 0.5f, 1.0876975f},    {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutElastic, 0.5f, 1.015625f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-5f) << static_cast<int>(c.ease) << " at " << c.t;
     for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e) {
         EXPECT_EQ(EaseValue(static_cast<Ease>(e), 0.f), 0.f) << e;
         EXPECT_EQ(EaseValue(static_cast<Ease>(e), 1.f), 1.f) << e;
-        EXPECT_EQ(EaseValue(static_cast<Ease>(e), 2.f), 1.f) << e;   // clamped
+        EXPECT_EQ(EaseValue(static_cast<Ease>(e), 2.f), 1.f) << e;  // clamped
         EXPECT_EQ(EaseValue(static_cast<Ease>(e), -1.f), 0.f) << e;
     }
 }
@@ -76,7 +80,9 @@ TEST_F(TweenFixture, MoveFollowsItsEaseAndCompletesInTheFrameItEnds) {
 
 TEST_F(TweenFixture, HalfSecondTweenEndsOnTheThirtiethFrameAtSixtyHertz) {
     int endFrame = -1;
-    tween::DOScale(t, 2.f, 0.5f).SetEase(Ease::Linear).OnComplete([&] { endFrame = static_cast<int>(Time::frameCount()); });
+    tween::DOScale(t, 2.f, 0.5f).SetEase(Ease::Linear).OnComplete([&] {
+        endFrame = static_cast<int>(Time::frameCount());
+    });
     const long start = Time::frameCount();
     Frames(29, 1.f / 60);
     EXPECT_EQ(endFrame, -1);
@@ -136,21 +142,26 @@ TEST_F(TweenFixture, FloatAndColourTweensWithDelayForAFade) {
 }
 
 TEST_F(TweenFixture, LoopsRestartAndYoyo) {
-    struct Case { int loops; LoopType type; float at; float expectedX; bool activeAfter; int steps; };
+    struct Case {
+        int loops;
+        LoopType type;
+        float at;
+        float expectedX;
+        bool activeAfter;
+        int steps;
+    };
     const Case cases[] = {
-        {2, LoopType::Restart, 1.5f, 5, true, 1},
-        {2, LoopType::Restart, 2.f, 10, false, 2},
-        {2, LoopType::Yoyo, 1.5f, 5, true, 1},
-        {2, LoopType::Yoyo, 1.25f, 7.5f, true, 1},
-        {2, LoopType::Yoyo, 2.f, 0, false, 2},
-        {3, LoopType::Yoyo, 3.f, 10, false, 3},
-        {-1, LoopType::Yoyo, 11.25f, 7.5f, true, 11},
-        {-1, LoopType::Restart, 10.25f, 2.5f, true, 10},
+        {2, LoopType::Restart, 1.5f, 5, true, 1},     {2, LoopType::Restart, 2.f, 10, false, 2},
+        {2, LoopType::Yoyo, 1.5f, 5, true, 1},        {2, LoopType::Yoyo, 1.25f, 7.5f, true, 1},
+        {2, LoopType::Yoyo, 2.f, 0, false, 2},        {3, LoopType::Yoyo, 3.f, 10, false, 3},
+        {-1, LoopType::Yoyo, 11.25f, 7.5f, true, 11}, {-1, LoopType::Restart, 10.25f, 2.5f, true, 10},
     };
     for (const Case& c : cases) {
         t->SetPosition({0, 0, 0});
         int steps = 0;
-        auto tw = tween::DOMove(t, {10, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; });
+        auto tw = tween::DOMove(t, {10, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] {
+            ++steps;
+        });
         Frames(static_cast<int>(c.at / 0.25f), 0.25f);
         EXPECT_NEAR(t->position().x, c.expectedX, 1e-4f) << c.loops << " loops to " << c.at;
         EXPECT_EQ(tw.IsActive(), c.activeAfter) << c.loops << " loops to " << c.at;
@@ -163,18 +174,23 @@ TEST_F(TweenFixture, LoopsRestartAndYoyo) {
 TEST_F(TweenFixture, JumpArcsAndEndsAtTheTarget) {
     t->SetPosition({0, 1, 0});
     float highest = 0;
-    tween::DOJump(t, {4, 1, 2}, 2, 2, 1).SetEase(Ease::Linear).OnUpdate([&] { highest = std::max(highest, t->position().y); });
+    tween::DOJump(t, {4, 1, 2}, 2, 2, 1).SetEase(Ease::Linear).OnUpdate([&] {
+        highest = std::max(highest, t->position().y);
+    });
     Frames(1, 0.25f);
     ExpectVec(t->position(), {1, 3, 0.5f});  // top of the first hop
     Frames(1, 0.25f);
-    ExpectVec(t->position(), {2, 1, 1});     // between hops
+    ExpectVec(t->position(), {2, 1, 1});  // between hops
     Frames(2, 0.25f);
     ExpectVec(t->position(), {4, 1, 2}, 0);
     EXPECT_NEAR(highest, 3, 1e-4f);
 }
 
 TEST_F(TweenFixture, PunchSwingsAroundTheStartAndReturnsToIt) {
-    struct Case { float elasticity; bool passesStart; };
+    struct Case {
+        float elasticity;
+        bool passesStart;
+    };
     for (const Case c : {Case{1, true}, Case{0, false}}) {
         t->SetLocalScale({1, 1, 1});
         t->SetLocalPosition({5, 0, 0});
@@ -270,7 +286,9 @@ TEST_F(TweenFixture, TweenOnADestroyedObjectStopsSilently) {
 
 TEST_F(TweenFixture, TweenMadeInACallbackStartsNextFrame) {
     Tween second;
-    tween::DOMove(t, {1, 0, 0}, 0.5f).OnComplete([&] { second = tween::DOMove(t, {2, 0, 0}, 0.5f).SetEase(Ease::Linear); });
+    tween::DOMove(t, {1, 0, 0}, 0.5f).OnComplete([&] {
+        second = tween::DOMove(t, {2, 0, 0}, 0.5f).SetEase(Ease::Linear);
+    });
     Frames(2, 0.25f);
     ASSERT_TRUE(second);
     EXPECT_FLOAT_EQ(second.Elapsed(), 0);
@@ -324,8 +342,9 @@ TEST_F(TweenFixture, PathRunsThroughItsPointsAtEvenSpeedAndReportsEachOne) {
     for (const tween::PathType type : {tween::PathType::Linear, tween::PathType::CatmullRom}) {
         t->SetPosition({0, 0, 0});
         std::vector<int> passed;
-        tween::DOPath(t, {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}}, 1, type, 10, [&](int i) { passed.push_back(i); })
-            .SetEase(Ease::Linear);
+        tween::DOPath(t, {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}}, 1, type, 10, [&](int i) {
+            passed.push_back(i);
+        }).SetEase(Ease::Linear);
         Frames(1, 0.25f);
         if (type == tween::PathType::Linear) ExpectVec(t->position(), {1, 0, 0});
         Frames(1, 0.25f);

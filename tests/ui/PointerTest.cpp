@@ -149,7 +149,9 @@ TEST_F(UITest, CanvasesOfOneSortOrderStackInCreationOrder) {
     GameObject* below = layer("Below");
     layer("Above");
     Frame();
-    const auto top = [&] { return pointer().RaycastAll({500, 500}).front().gameObject->transform()->parent()->gameObject()->name(); };
+    const auto top = [&] {
+        return pointer().RaycastAll({500, 500}).front().gameObject->transform()->parent()->gameObject()->name();
+    };
     EXPECT_EQ(top(), "Above");
     below->SetActive(false);
     below->SetActive(true);  // back in its place, not on top

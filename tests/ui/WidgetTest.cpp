@@ -164,7 +164,7 @@ TEST_F(UITest, ViewHideAnimationEndsHidden) {
     EXPECT_FALSE(view->IsShowing());
     EXPECT_EQ(hidden, 1);
     EXPECT_TRUE(view->gameObject()->activeSelf());  // hidden, not switched off
-    view->Hide();  // already hidden: nothing more
+    view->Hide();                                   // already hidden: nothing more
     EXPECT_EQ(hidden, 1);
 }
 
@@ -181,13 +181,15 @@ TEST_F(UITest, ArabicTextIsReorderedRightToLeft) {
     EXPECT_EQ(salam.logicalToVisual, (std::vector<int>{2, 1, 1, 0}));
 
     // Within an English line the Arabic word turns round and the rest stays in place.
-    const std::u32string mixed = TextShaper::FromUtf8(TextShaper::ToVisualUtf8("Shop \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 now"));
+    const std::u32string mixed =
+        TextShaper::FromUtf8(TextShaper::ToVisualUtf8("Shop \xD8\xB3\xD9\x84\xD8\xA7\xD9\x85 now"));
     EXPECT_EQ(mixed, U"Shop \uFEE1\uFEFC\uFEB3 now");
     EXPECT_EQ(TextShaper::ToVisualUtf8("plain text"), "plain text");
 }
 
 TEST_F(UITest, TextStripsMarkupKeepsSpritesAndWraps) {
-    GameObject* go = Build(R"({ "name": "Canvas", "components": [ { "type": "Canvas", "referenceResolution": [1920, 1080] } ],
+    GameObject* go =
+        Build(R"({ "name": "Canvas", "components": [ { "type": "Canvas", "referenceResolution": [1920, 1080] } ],
       "children": [ { "name": "Label", "components": [
         { "type": "RectTransform", "sizeDelta": [200, 100] },
         { "type": "Text", "fontSize": 20, "sprites": ["coin", "gem"],
@@ -216,7 +218,10 @@ TEST_F(UITest, TextStripsMarkupKeepsSpritesAndWraps) {
 TEST_F(UITest, WrappedLinesDropTheSpaceTheyBreakAt) {
     auto* text = scene->CreateGameObject("T")->AddComponent<Text>();
     text->fontSize = 20;  // 10 units a character: ten characters to a 100-unit line
-    struct Case { const char* text; std::vector<std::u32string> lines; };
+    struct Case {
+        const char* text;
+        std::vector<std::u32string> lines;
+    };
     const Case cases[] = {
         // The word fits only without its space: the next line must not start with it.
         {"aaaa bbbbb ccc", {U"aaaa bbbbb", U"ccc"}},
@@ -249,7 +254,8 @@ TEST_F(UITest, WrappedLinesDropTheSpaceTheyBreakAt) {
 }
 
 TEST_F(UITest, BestFitShrinksALabelToItsBox) {
-    GameObject* go = Build(R"({ "name": "Canvas", "components": [ { "type": "Canvas", "referenceResolution": [1920, 1080] } ],
+    GameObject* go =
+        Build(R"({ "name": "Canvas", "components": [ { "type": "Canvas", "referenceResolution": [1920, 1080] } ],
       "children": [ { "name": "Title", "components": [
         { "type": "RectTransform", "sizeDelta": [180, 44] },
         { "type": "Text", "fontSize": 30, "minFontSize": 14, "bestFit": true } ] } ] })");

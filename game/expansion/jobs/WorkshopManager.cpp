@@ -11,7 +11,7 @@ ENGINE_REGISTER_COMPONENT(game::WorkshopManager)
 void WorkshopManager::Configure(engine::Fields& f) {
     f("PlainWall", PlainWall)("WorkshopWall", WorkshopWall)("Doors", Doors)("DoorsClosedPosition", DoorsClosedPosition)(
         "DoorsOpenPosition", DoorsOpenPosition)("Mechanic", Mechanic)("Banner", Banner)("WorkshopCamera",
-                                                                                         WorkshopCamera);
+                                                                                        WorkshopCamera);
 }
 
 void WorkshopManager::SetWorkshopActiveInstant(bool value) {

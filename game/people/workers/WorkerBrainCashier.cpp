@@ -91,12 +91,9 @@ void WorkerBrainCashier::OnArrivedAtCheckout() {
     engine::Vec3 direction = _checkout->transform()->position() - self->position();
     direction.y = 0;
     if (glm::length(direction) > minTurnDirection)
-        engine::tween::DORotateQuaternion(self, engine::math::LookRotation(glm::normalize(direction)),
-                                          turnTime);
-    if (_checkout->playerInCheckout || _checkout->IsOccupiedByWorker())
-        waitForFreeCheckout = true;
-    else
-        SetOnCheckout();
+        engine::tween::DORotateQuaternion(self, engine::math::LookRotation(glm::normalize(direction)), turnTime);
+    if (_checkout->playerInCheckout || _checkout->IsOccupiedByWorker()) waitForFreeCheckout = true;
+    else SetOnCheckout();
 }
 
 void WorkerBrainCashier::SetOnCheckout() {

@@ -21,8 +21,7 @@ class WorkerBrainCashier : public IWorkerBrain {
 public:
     enum class State { WalkingToCheckout = 0, WaitingForClient = 1, ScanningItems = 2, CollectingPayment = 3 };
 
-    WorkerBrainCashier(WorkerNPC* npc, float actionTickDelay, float collectPaymentActionDelay,
-                       WorkerService* service);
+    WorkerBrainCashier(WorkerNPC* npc, float actionTickDelay, float collectPaymentActionDelay, WorkerService* service);
     ~WorkerBrainCashier() override;
 
     void Initialize() override;

@@ -19,8 +19,7 @@ std::shared_ptr<WorkerBrainProvider> WorkerBrainProvider::FromJson(const nlohman
             if (!fields.contains(name)) return;
             if (fields.at(name).is_number() && fields.at(name).get<float>() >= 0.f)
                 field = fields.at(name).get<float>();
-            else
-                read.Problem(std::string("brainProvider.") + name + ": expected a number of seconds");
+            else read.Problem(std::string("brainProvider.") + name + ": expected a number of seconds");
         };
         delay("_actionTickDelay", provider->_actionTickDelay);
         delay("_collectPaymentActionDelay", provider->_collectPaymentActionDelay);

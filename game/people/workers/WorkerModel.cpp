@@ -8,9 +8,8 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(game::WorkerModel)
 
 void WorkerModel::Configure(engine::Fields& f) {
-    f("_animation", _animation)("_idleAnimationClip", _idleAnimationClip)("_walkingAnimationClip",
-                                                                          _walkingAnimationClip)(
-        "_interactionAnimationClip", _interactionAnimationClip);
+    f("_animation", _animation)("_idleAnimationClip", _idleAnimationClip)(
+        "_walkingAnimationClip", _walkingAnimationClip)("_interactionAnimationClip", _interactionAnimationClip);
 }
 
 void WorkerModel::PlayIdleAnimation() {

@@ -31,11 +31,11 @@ void WorkerNPC::Update() {
 }
 
 bool WorkerNPC::Walk(const engine::Vec3& destination, std::function<void()> reached) {
-    const bool found = _walkingClient &&
-                       _walkingClient->TryMoveToOrClosest(destination, [this, reached = std::move(reached)] {
-                           PlayIdleAnimation();
-                           if (reached) reached();
-                       });
+    const bool found =
+        _walkingClient && _walkingClient->TryMoveToOrClosest(destination, [this, reached = std::move(reached)] {
+            PlayIdleAnimation();
+            if (reached) reached();
+        });
     engine::Log::Info("Trying to walk to {0}, path found: {1}",
                       fmt::format("({:.2f}, {:.2f}, {:.2f})", destination.x, destination.y, destination.z), found);
     if (found && _workerModel) _workerModel->PlayWalkingAnimation();

@@ -42,7 +42,8 @@ WorkerNPC* WorkerSpawner::Spawn(const WorkerBrainProvider& brainProvider, Worker
     }
     engine::GameObject* point = NextSpawnPoint();
     const engine::Vec3 at = point ? point->transform()->position() : transform()->position();
-    const engine::Prefab& look = _templates[static_cast<size_t>(engine::Random::Simulation().Range(0, static_cast<int>(_templates.size())))];
+    const engine::Prefab& look =
+        _templates[static_cast<size_t>(engine::Random::Simulation().Range(0, static_cast<int>(_templates.size())))];
     engine::GameObject* go = scene()->Instantiate(look, at, engine::Quat(1, 0, 0, 0), transform());
     WorkerNPC* worker = go ? go->GetComponent<WorkerNPC>() : nullptr;
     if (!worker) {
@@ -94,7 +95,8 @@ bool WorkerSpawner::IsAnyWorkerHired() const {
 }
 
 int WorkerSpawner::SpawnedNPCCount() const {
-    return static_cast<int>(std::count_if(_spawnedNPCs.begin(), _spawnedNPCs.end(), [](const auto& w) { return bool(w); }));
+    return static_cast<int>(
+        std::count_if(_spawnedNPCs.begin(), _spawnedNPCs.end(), [](const auto& w) { return bool(w); }));
 }
 
 void WorkerSpawner::SendWorkerHome(WorkerNPC* worker) {

@@ -214,8 +214,8 @@ void Cardbox::PlaceItem(Shelf* shelf) {
                 }
             }
         }
-    unit->PlaceOnSpot(spot, ShopProduct::Location::OnShelf, PlaceJumpHeight(transform()->position().y, shelf->GetJumpHeight()),
-                      false, true);
+    unit->PlaceOnSpot(spot, ShopProduct::Location::OnShelf,
+                      PlaceJumpHeight(transform()->position().y, shelf->GetJumpHeight()), false, true);
     RemoveFollower(unit);
     // A unit on a cooking machine stays untappable, though it now rests on a shelf.
     if (auto* machine = dynamic_cast<CookingMachine*>(shelf->Cupboard())) machine->UpdateCanBeMovedStatus();

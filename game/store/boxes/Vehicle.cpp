@@ -12,8 +12,8 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(game::Vehicle)
 
 void Vehicle::Configure(engine::Fields& f) {
-    f("PriceLabelPivot", PriceLabelPivot)("ClientPosition", ClientPosition)("collider", collider)(
-        "navMeshObstacle", navMeshObstacle);
+    f("PriceLabelPivot", PriceLabelPivot)("ClientPosition", ClientPosition)("collider", collider)("navMeshObstacle",
+                                                                                                  navMeshObstacle);
 }
 
 void Vehicle::SetEnabledColliderAndNavmeshObstacle(bool enable) {

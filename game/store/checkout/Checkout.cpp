@@ -89,8 +89,8 @@ void Checkout::PruneQueue() {
 }
 
 int Checkout::GetQueueLength() const {
-    return static_cast<int>(std::count_if(clientsQueue.begin(), clientsQueue.end(),
-                                          [](const auto& c) { return static_cast<bool>(c); }));
+    return static_cast<int>(
+        std::count_if(clientsQueue.begin(), clientsQueue.end(), [](const auto& c) { return static_cast<bool>(c); }));
 }
 
 bool Checkout::HasMaxQueue() const { return GetQueueLength() >= static_cast<int>(queuePositions.size()) - 1; }
@@ -113,8 +113,8 @@ bool Checkout::CheckCanCheckout(StoreClient* client) const {
 }
 
 bool Checkout::ClientExist(StoreClient* client) const {
-    return client && std::find(clientsQueue.begin(), clientsQueue.end(), engine::Ref<StoreClient>(client)) !=
-                         clientsQueue.end();
+    return client &&
+           std::find(clientsQueue.begin(), clientsQueue.end(), engine::Ref<StoreClient>(client)) != clientsQueue.end();
 }
 
 void Checkout::RemoveFromQueue(StoreClient* client) {

@@ -43,9 +43,10 @@ void PaymentObject::Init(StoreClient* client, bool mobile) {
     isMobilePayment = mobile;
     storeClient = client;
     const Checkout* at = client ? client->checkout.get() : nullptr;
-    engine::Log::Info("PAYMENT OBJECT \nisMobilePayment: {}\n!checkout.IsOccupiedByWorker: {}\n"
-                      "checkout.CurrentClient == storeClient: {}",
-                      isMobilePayment, at && !at->IsOccupiedByWorker(), at && at->CurrentClient() == client);
+    engine::Log::Info(
+        "PAYMENT OBJECT \nisMobilePayment: {}\n!checkout.IsOccupiedByWorker: {}\n"
+        "checkout.CurrentClient == storeClient: {}",
+        isMobilePayment, at && !at->IsOccupiedByWorker(), at && at->CurrentClient() == client);
     if (!ShouldArm()) return;
     auto arm = [self = engine::Ref<PaymentObject>(this)] {
         if (self) self->EnableInteraction();

@@ -33,8 +33,8 @@ void CookingMachine::Configure(engine::Fields& f) {
     Cupboard::Configure(f);
     f("cookingTime", cookingTime)("cookingAnim", cookingAnim)("otherColliders", otherColliders)(
         "furnitureReplaceHelperCollider", furnitureReplaceHelperCollider)(
-        "cookingMachineInteractionChecker", cookingMachineInteractionChecker)("statusLights", statusLights)(
-        "timerText", timerText);
+        "cookingMachineInteractionChecker", cookingMachineInteractionChecker)("statusLights", statusLights)("timerText",
+                                                                                                            timerText);
     runTime = cookingTime;
 }
 
@@ -73,7 +73,8 @@ bool CookingMachine::CanPickupCookedProducts() const {
 
 bool CookingMachine::HoldsOtherProduct(const ProductData* product) const {
     const auto units = Units();
-    return std::any_of(units.begin(), units.end(), [product](ShopProduct* u) { return u->GetProductData() != product; });
+    return std::any_of(units.begin(), units.end(),
+                       [product](ShopProduct* u) { return u->GetProductData() != product; });
 }
 
 bool CookingMachine::CanTakeProduct(const ProductData* product) const {
@@ -158,8 +159,8 @@ void CookingMachine::HandOut(const ProductData* product, int count, bool intoHan
     Environment* env = Environment::Instance();
     if (!product || count <= 0 || !env) return;
     if (intoHands)
-        if (Cardbox* box = PickupProductsFromShelfAddon::SpawnEmptyOpenedCardboxInPlayerHandsBasedOnShopProduct(
-                product, count))
+        if (Cardbox* box =
+                PickupProductsFromShelfAddon::SpawnEmptyOpenedCardboxInPlayerHandsBasedOnShopProduct(product, count))
             count -= box->GetProductsNumber();
     while (count > 0) {
         auto* box = dynamic_cast<Cardbox*>(env->SpawnCardbox(product->CardboxModel(), product, count));

@@ -122,8 +122,7 @@ void FixedReferencedPosition::FollowView(engine::Transform* t) {
     if (engine::Physics::Raycast({target.x, 2.f, target.z}, dirsToProbe[0], hit, 5.f, FloorMask,
                                  engine::QueryTriggerInteraction::Ignore))
         target.y = hit.point.y;
-    else
-        target.y = t->position().y;
+    else target.y = t->position().y;
     t->SetPositionAndRotation(target, engine::math::Euler(0, yaw(fwd) + yawOffset_, 0));
 }
 
@@ -141,8 +140,8 @@ engine::Vec3 FixedReferencedPosition::StickToSomething(const engine::Vec3& targe
     return target;
 }
 
-bool FixedReferencedPosition::RaycastOthers(const engine::Vec3& from, const engine::Vec3& dir,
-                                            engine::LayerMask mask, engine::RaycastHit& hit) {
+bool FixedReferencedPosition::RaycastOthers(const engine::Vec3& from, const engine::Vec3& dir, engine::LayerMask mask,
+                                            engine::RaycastHit& hit) {
     auto hits = engine::Physics::RaycastAll(from, dir, kProbeLength, mask);
     std::sort(hits.begin(), hits.end(),
               [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });

@@ -22,8 +22,9 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(game::Furniture)
 
-const std::array<engine::Vec3, 5> Furniture::checkVectors = {
-    engine::Vec3{0, 0, 1}, engine::Vec3{-1, 0, 0}, engine::Vec3{1, 0, 0}, engine::Vec3{0, 0, -1}, engine::Vec3{0, -1, 0}};
+const std::array<engine::Vec3, 5> Furniture::checkVectors = {engine::Vec3{0, 0, 1}, engine::Vec3{-1, 0, 0},
+                                                             engine::Vec3{1, 0, 0}, engine::Vec3{0, 0, -1},
+                                                             engine::Vec3{0, -1, 0}};
 const engine::Vec3 Furniture::onlyUpVector{0, 1, 0};
 std::array<engine::Collider*, 32> Furniture::buffer{};
 
@@ -234,12 +235,12 @@ bool Furniture::CheckInsideShop(Furniture* piece) {
     // Each ray starts on the face of the piece's bounds it looks out of.
     const auto start = [&](int dir) {
         switch (dir) {
-        case kForward: return engine::Vec3{p.x, p.y, p.z + c.z + e.z};
-        case kLeft: return engine::Vec3{p.x + c.x - e.x, p.y, p.z + c.z + e.z};
-        case kRight: return engine::Vec3{p.x + c.x + e.x, p.y, p.z + c.z - e.z};
-        case kBack: return engine::Vec3{p.x, p.y, p.z + c.z - e.z};
-        case kDown: return engine::Vec3{p.x, p.y + c.y - e.y, p.z};
-        default: return p;
+            case kForward: return engine::Vec3{p.x, p.y, p.z + c.z + e.z};
+            case kLeft: return engine::Vec3{p.x + c.x - e.x, p.y, p.z + c.z + e.z};
+            case kRight: return engine::Vec3{p.x + c.x + e.x, p.y, p.z + c.z - e.z};
+            case kBack: return engine::Vec3{p.x, p.y, p.z + c.z - e.z};
+            case kDown: return engine::Vec3{p.x, p.y + c.y - e.y, p.z};
+            default: return p;
         }
     };
     const auto all = [&](std::initializer_list<int> dirs, float length, engine::LayerMask mask) {
@@ -248,13 +249,13 @@ bool Furniture::CheckInsideShop(Furniture* piece) {
         return true;
     };
     switch (piece->AllowedPlacing) {
-    case WallMask:
-        for (int d : {kForward, kLeft, kRight, kBack})
-            if (Ray(start(d), checkVectors[static_cast<size_t>(d)], 0.1f, WallMask)) return true;
-        return false;
-    case FlatSurfaceMask: return all({kDown}, 0.1f, FlatSurfaceMask);
-    case CeilingMask: return Ray(p, onlyUpVector, 30.f, CeilingMask);
-    default: return all({kForward, kLeft, kRight}, 30.f, WallMask);
+        case WallMask:
+            for (int d : {kForward, kLeft, kRight, kBack})
+                if (Ray(start(d), checkVectors[static_cast<size_t>(d)], 0.1f, WallMask)) return true;
+            return false;
+        case FlatSurfaceMask: return all({kDown}, 0.1f, FlatSurfaceMask);
+        case CeilingMask: return Ray(p, onlyUpVector, 30.f, CeilingMask);
+        default: return all({kForward, kLeft, kRight}, 30.f, WallMask);
     }
 }
 

@@ -44,7 +44,8 @@ PlayerObject* Player() {
 std::vector<const FurnitureData*> ReadIds(const nlohmann::json& ids, std::string_view field) {
     std::vector<const FurnitureData*> out;
     for (const auto& id : ids.is_array() ? ids : nlohmann::json::array()) {
-        const FurnitureData* data = id.is_number_integer() ? Catalogue::Main().GetFurnitureData(id.get<int>()) : nullptr;
+        const FurnitureData* data =
+            id.is_number_integer() ? Catalogue::Main().GetFurnitureData(id.get<int>()) : nullptr;
         if (data) out.push_back(data);
         else engine::Log::Error("FurnitureManager: {} names no furniture {}", field, id.dump());
     }
@@ -146,7 +147,8 @@ void FurnitureManager::SpawnCupboard(const ShelfDatabox& record) {
     cupboard->furnitureData = data;
     cupboard->furnitureId = record.FurnitureIndex;
     engine::Log::Info("Loaded productS: {}", record.Products.size());
-    for (const auto& shelf : record.Products) cupboard->AddProducts(shelf.productDataId, shelf.productCount, shelf.shelfIndex);
+    for (const auto& shelf : record.Products)
+        cupboard->AddProducts(shelf.productDataId, shelf.productCount, shelf.shelfIndex);
     if (Store* store = TheStore()) store->AddNewFurnitureIfNeeded(cupboard);
 }
 
@@ -190,7 +192,8 @@ engine::GameObject* FurnitureManager::SpawnFurnitureForPlacement(const Furniture
     const engine::Quat rotation = engine::math::Euler(0, SquareYaw(heading), 0);
 
     const engine::Prefab& model = furniture->ProductModel();
-    engine::GameObject* go = model ? scene()->Instantiate(model, pos + kSpawnAhead * f, rotation, transform()) : nullptr;
+    engine::GameObject* go =
+        model ? scene()->Instantiate(model, pos + kSpawnAhead * f, rotation, transform()) : nullptr;
     Furniture* piece = go ? go->GetComponent<Furniture>() : nullptr;
     if (!piece) {
         engine::Log::Error("furniture {}: its model {} makes no piece to place", furniture->AssetName(),

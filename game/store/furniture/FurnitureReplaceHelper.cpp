@@ -13,7 +13,7 @@ ENGINE_REGISTER_COMPONENT(game::FurnitureReplaceHelper)
 namespace {
 // The tutorial teaches moving furniture after this step.
 constexpr int kLastStepWithoutMoveHint = 11;
-}
+}  // namespace
 
 Furniture* FurnitureReplaceHelper::GetFurniture() {
     if (!furniture) furniture = gameObject()->GetComponentInParent<Furniture>(true);

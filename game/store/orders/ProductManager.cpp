@@ -46,7 +46,8 @@ void ProductManager::AwakeSingleton() {
         for (const GeneralProduct* p : license->LicensedProducts()) {
             const auto* pd = dynamic_cast<const ProductData*>(p);
             if (!pd) {
-                Log::Error("licence {} lists {}, which is not goods", license->AssetName(), p ? p->AssetName() : "nothing");
+                Log::Error("licence {} lists {}, which is not goods", license->AssetName(),
+                           p ? p->AssetName() : "nothing");
                 continue;
             }
             productMap.try_emplace(pd->ProductId(), pd);

@@ -68,11 +68,11 @@ void Environment::Configure(engine::Fields& f) {
     f("CardboxSpawner", CardboxSpawner)("PriceTemplate", PriceTemplate)("CashTemplate", CashTemplate)(
         "CardTemplates", CardTemplates)("GymBandTemplates", GymBandTemplates)("InfoTemplate", InfoTemplate)(
         "MainLight", MainLight)("SecondLight", SecondLight)("PickedVehicleEffect", PickedVehicleEffect)(
-        "DollarSignTemplate", DollarSignTemplate)("WarningSignTemplate", WarningSignTemplate)(
-        "ClientCloudTemplate", ClientCloudTemplate)(
+        "DollarSignTemplate", DollarSignTemplate)("WarningSignTemplate", WarningSignTemplate)("ClientCloudTemplate",
+                                                                                              ClientCloudTemplate)(
         "ClientWaitForJobCompleteTimerTemplate", ClientWaitForJobCompleteTimerTemplate)("dayLightTemp", dayLightTemp)(
-        "nightLightTemp", nightLightTemp)("dayLightIntense", dayLightIntense)(
-        "secondLightIntense", secondLightIntense)("Store", Store);
+        "nightLightTemp", nightLightTemp)("dayLightIntense", dayLightIntense)("secondLightIntense", secondLightIntense)(
+        "Store", Store);
     if (auto m = ReadMaterial(f, "PlacingFurnitureMaterial")) PlacingFurnitureMaterial = m;
     if (auto m = ReadMaterial(f, "PlacingFailFurnitureMaterial")) PlacingFailFurnitureMaterial = m;
     mainLightTemperature = dayLightTemp;
@@ -80,7 +80,8 @@ void Environment::Configure(engine::Fields& f) {
 
 void Environment::Start() {
     if (MainLight) mainLightFilter_ = MainLight->color;
-    if (GameTimeManager* clock = GameTimeManager::Instance()) clock->OnDayTimeChanged.Add(this, &Environment::UpdateToTime);
+    if (GameTimeManager* clock = GameTimeManager::Instance())
+        clock->OnDayTimeChanged.Add(this, &Environment::UpdateToTime);
     if (FurnitureManager* furniture = FurnitureManager::Instance())
         furniture->OnNewFurniturePlaced.Add(this, &Environment::OnNewFurniturePlaced);
     if (InteractionSystem* system = InteractionSystem::Instance()) {
@@ -205,8 +206,8 @@ void Environment::UpdateToTime(float dayFactor) {
 engine::Color Environment::ColorOfTemperature(float kelvin) {
     const double t = std::clamp(static_cast<double>(kelvin), 1000.0, 40000.0) / 100.0;
     const double r = t <= 66 ? 255.0 : 329.698727446 * std::pow(t - 60, -0.1332047592);
-    const double g = t <= 66 ? 99.4708025861 * std::log(t) - 161.1195681661
-                             : 288.1221695283 * std::pow(t - 60, -0.0755148492);
+    const double g =
+        t <= 66 ? 99.4708025861 * std::log(t) - 161.1195681661 : 288.1221695283 * std::pow(t - 60, -0.0755148492);
     const double b = t >= 66 ? 255.0 : (t <= 19 ? 0.0 : 138.5177312231 * std::log(t - 10) - 305.0447927307);
     const auto unit = [](double v) { return static_cast<float>(std::clamp(v, 0.0, 255.0) / 255.0); };
     return {unit(r), unit(g), unit(b), 1.f};
@@ -296,7 +297,8 @@ void Environment::LoadCardbox(const CardboxDatabox& record) {
     const GeneralProduct* product = nullptr;
     switch (record.ProductType) {
         case ProductType::Furniture:
-            if (FurnitureManager* f = FurnitureManager::Instance()) product = f->GetFurnitureDataById(record.ProductTypeId);
+            if (FurnitureManager* f = FurnitureManager::Instance())
+                product = f->GetFurnitureDataById(record.ProductTypeId);
             break;
         case ProductType::StoreProduct:
             if (ProductManager* p = ProductManager::Instance()) product = p->GetProductData(record.ProductTypeId);

@@ -20,7 +20,8 @@ void ObjectSpawner::Configure(engine::Fields& f) {
 namespace {
 engine::Vec3 InsideUnitSphere() {
     for (;;) {
-        const engine::Vec3 p{engine::Random::Simulation().Range(-1.f, 1.f), engine::Random::Simulation().Range(-1.f, 1.f),
+        const engine::Vec3 p{engine::Random::Simulation().Range(-1.f, 1.f),
+                             engine::Random::Simulation().Range(-1.f, 1.f),
                              engine::Random::Simulation().Range(-1.f, 1.f)};
         if (glm::dot(p, p) <= 1.f) return p;
     }

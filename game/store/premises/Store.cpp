@@ -67,7 +67,8 @@ void Store::OnDataLoaded() {
     DataSaver* saver = DataSaver::Instance();
     opened = saver && saver->GetShopOpen();
     if (OpenBadge) OpenBadge->ShowOpened(opened);
-    if (GameManager* gm = GameManager::Instance(); gm && gm->mainUIManager) gm->mainUIManager->InitSections(AllSections);
+    if (GameManager* gm = GameManager::Instance(); gm && gm->mainUIManager)
+        gm->mainUIManager->InitSections(AllSections);
 }
 
 void Store::SetOpen(bool fl) {

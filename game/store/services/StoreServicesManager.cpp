@@ -27,10 +27,8 @@ void StoreServicesManager::Configure(engine::Fields& f) {
     Services.clear();
     const StoreServiceCatalogue& catalogue = StoreServiceCatalogue::Main();
     for (const std::string& name : names) {
-        if (StoreService* s = catalogue.Get(name))
-            Services.push_back(s);
-        else
-            Log::Error("store services: no service asset {}", name);
+        if (StoreService* s = catalogue.Get(name)) Services.push_back(s);
+        else Log::Error("store services: no service asset {}", name);
     }
 }
 
@@ -149,8 +147,9 @@ void StoreServicesManager::RunService(StoreService* service, const RunServiceCon
         case StoreServiceType::TimeBasedService: {
             const auto* worker = dynamic_cast<const RunWorkerServiceContext*>(&runServiceContext);
             if (!worker)
-                throw std::invalid_argument("StoreServicesManager::RunService: a time-based service needs a "
-                                            "RunWorkerServiceContext");
+                throw std::invalid_argument(
+                    "StoreServicesManager::RunService: a time-based service needs a "
+                    "RunWorkerServiceContext");
             const GameTimeSpan end{now.Day + worker->DaysDuration, now.DayTime};
             _activeStoreServices.emplace_back(service->ServiceID, now, end);
             service->StartService();
@@ -172,7 +171,8 @@ void StoreServicesManager::RunService(StoreService* service, const RunServiceCon
 GameTimeSpan StoreServicesManager::GetServiceTimeLeft(const StoreService* storeService) const {
     if (storeService)
         for (const auto& e : _activeStoreServices)
-            if (e.ServiceID() == storeService->ServiceID) return GameTimeSpan(e.End().AsTimeSpan() - Now().AsTimeSpan());
+            if (e.ServiceID() == storeService->ServiceID)
+                return GameTimeSpan(e.End().AsTimeSpan() - Now().AsTimeSpan());
     Log::Error("Service is not active! Service ID: {}", storeService ? storeService->ServiceID : std::string());
     return GameTimeSpan::Zero;
 }

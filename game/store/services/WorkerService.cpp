@@ -19,7 +19,8 @@ int WorkerService::GetPrice(int daysCount, int& discount) const {
 }
 
 void WorkerService::ReadFields(AssetReader& read) {
-    if (read.Has("brainProvider")) brainProvider = WorkerBrainProvider::FromJson(read.Fields().at("brainProvider"), read);
+    if (read.Has("brainProvider"))
+        brainProvider = WorkerBrainProvider::FromJson(read.Fields().at("brainProvider"), read);
 }
 
 void WorkerService::Check(AssetReader& read) const {

@@ -35,18 +35,21 @@ void WorkshopStoreService::StopService() {
 
 void WorkshopStoreService::PlayUnlockSequence() {
     auto show = engine::tween::NewSequence();
-    show.InsertCallback(0.f, [] {
-            SetMainCanvas(false);
-            if (SoundEngine* sound = SoundEngine::Instance()) sound->PlayUIClip(UIClipType::COMPLETED);
-            if (WorkshopManager* workshop = WorkshopManager::Instance()) workshop->SetWorkshopActiveInstant(false);
-            ShowWorkshopCamera(true);
-        })
-        .InsertCallback(openAt, [] {
-            if (WorkshopManager* workshop = WorkshopManager::Instance()) {
-                workshop->SetWorkshopActiveInstant(true);
-                workshop->PlayShowWorkshopSequence();
-            }
-        })
+    show.InsertCallback(0.f,
+                        [] {
+                            SetMainCanvas(false);
+                            if (SoundEngine* sound = SoundEngine::Instance()) sound->PlayUIClip(UIClipType::COMPLETED);
+                            if (WorkshopManager* workshop = WorkshopManager::Instance())
+                                workshop->SetWorkshopActiveInstant(false);
+                            ShowWorkshopCamera(true);
+                        })
+        .InsertCallback(openAt,
+                        [] {
+                            if (WorkshopManager* workshop = WorkshopManager::Instance()) {
+                                workshop->SetWorkshopActiveInstant(true);
+                                workshop->PlayShowWorkshopSequence();
+                            }
+                        })
         .InsertCallback(showEndsAt, [] {
             SetMainCanvas(true);
             ShowWorkshopCamera(false);

@@ -40,7 +40,9 @@ const std::vector<engine::Ref<Shelf>>& Cupboard::Shelves() {
     return allShelves;
 }
 
-StorageType Cupboard::GetStoredType() const { return furnitureData ? furnitureData->StorageType() : StorageType::Shelf; }
+StorageType Cupboard::GetStoredType() const {
+    return furnitureData ? furnitureData->StorageType() : StorageType::Shelf;
+}
 
 bool Cupboard::IsCookingMachine() const { return furnitureData && furnitureData->IsCookingMachine; }
 

@@ -56,10 +56,8 @@ bool PickupProductsFromShelfAddon::TryPickupProductFromShelf(ShopProduct* unit) 
     const ProductData* pd = unit->GetProductData();
     shelf->RemoveProduct(unit);
     InteractionSystem* system = InteractionSystem::Instance();
-    if (auto* box = system ? dynamic_cast<Cardbox*>(system->GetGrabbedObject()) : nullptr)
-        box->AddProductInstant(pd);
-    else
-        SpawnEmptyOpenedCardboxInPlayerHandsBasedOnShopProduct(pd, 1);
+    if (auto* box = system ? dynamic_cast<Cardbox*>(system->GetGrabbedObject()) : nullptr) box->AddProductInstant(pd);
+    else SpawnEmptyOpenedCardboxInPlayerHandsBasedOnShopProduct(pd, 1);
     engine::Destroy(unit->gameObject());
     if (Environment* env = Environment::Instance()) env->SaveCardboxes(false);
     return true;

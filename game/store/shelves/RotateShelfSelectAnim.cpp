@@ -9,8 +9,8 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(game::RotateShelfSelectAnim)
 
 void RotateShelfSelectAnim::Configure(engine::Fields& f) {
-    f("pivot", pivot)("duration", duration)("defaultLocalEulerAngles", defaultLocalEulerAngles)(
-        "openLocalEulerAngles", openLocalEulerAngles);
+    f("pivot", pivot)("duration", duration)("defaultLocalEulerAngles", defaultLocalEulerAngles)("openLocalEulerAngles",
+                                                                                                openLocalEulerAngles);
 }
 
 void RotateShelfSelectAnim::TurnTo(const engine::Vec3& euler) {

@@ -95,8 +95,8 @@ engine::GameObject* Shelf::GetNextSpot(const ProductData* product) {
     if (products.empty()) DetermineSpots(product);
     if (products.size() >= productSpots.size()) return nullptr;
     for (const auto& spot : productSpots) {
-        const bool taken = std::any_of(products.begin(), products.end(),
-                                       [&](const auto& p) { return p->MySpot() == spot.get(); });
+        const bool taken =
+            std::any_of(products.begin(), products.end(), [&](const auto& p) { return p->MySpot() == spot.get(); });
         if (!taken) return spot.get();
     }
     return nullptr;
@@ -203,8 +203,8 @@ void Shelf::SpawnInitialProducts(const ProductData* product, int count) {
     if (!product || !manager) return;
     const int spots = static_cast<int>(productSpots.size());
     if (count > spots)
-        engine::Log::Warning("shelf {}: {} units of {} saved for {} spots; the rest are left out",
-                             gameObject()->name(), count, product->AssetName(), spots);
+        engine::Log::Warning("shelf {}: {} units of {} saved for {} spots; the rest are left out", gameObject()->name(),
+                             count, product->AssetName(), spots);
     for (int i = 0; i < count && i < spots; ++i) {
         engine::GameObject* spot = productSpots[static_cast<size_t>(i)].get();
         ShopProduct* unit = manager->SpawnProduct(product);

@@ -46,7 +46,8 @@ ShopProduct* ShelvesList::GetRandomProductToBuy() {
     if (acceptable.empty()) return nullptr;
     const int count = static_cast<int>(acceptable.size());
     // r is drawn from [0, 1]; the rare r = 1 must still land on the last shelf.
-    const int index = std::min(static_cast<int>(engine::Random::Simulation().Value() * static_cast<float>(count)), count - 1);
+    const int index =
+        std::min(static_cast<int>(engine::Random::Simulation().Value() * static_cast<float>(count)), count - 1);
     return acceptable[static_cast<size_t>(index)]->RemoveLastProduct();
 }
 

@@ -14,9 +14,7 @@ void AcceptJobObjective::HandleDone() {
     JobsManager::OnAcceptJob.Remove(this, &AcceptJobObjective::OnAcceptJob);
 }
 
-void AcceptJobObjective::OnAcceptJob() {
-    NotifyDone();
-}
+void AcceptJobObjective::OnAcceptJob() { NotifyDone(); }
 
 }  // namespace game
 

@@ -26,7 +26,8 @@ void ActioneDoneObjective::SetActive() {
     PlayerObjective::SetActive();
     actionsDoneCounter = 0;
     shownArrow = false;
-    if (InteractionSystem* s = InteractionSystem::Instance()) s->OnActionDone.Add(this, &ActioneDoneObjective::OnActionDone);
+    if (InteractionSystem* s = InteractionSystem::Instance())
+        s->OnActionDone.Add(this, &ActioneDoneObjective::OnActionDone);
     if (showHand) ShowHandOnAction();
     if (!interactablesToShowArrow.empty()) {
         shownArrow = true;
@@ -46,7 +47,8 @@ void ActioneDoneObjective::SetActive() {
 
 void ActioneDoneObjective::HandleDone() {
     PlayerObjective::HandleDone();
-    if (InteractionSystem* s = InteractionSystem::Instance()) s->OnActionDone.Remove(this, &ActioneDoneObjective::OnActionDone);
+    if (InteractionSystem* s = InteractionSystem::Instance())
+        s->OnActionDone.Remove(this, &ActioneDoneObjective::OnActionDone);
     if (shownArrow) HideArrows();
     if (showHand) HideGuiHand();
 }

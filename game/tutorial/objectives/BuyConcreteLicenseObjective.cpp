@@ -20,7 +20,8 @@ void BuyConcreteLicenseObjective::Configure(engine::Fields& f) {
 std::string BuyConcreteLicenseObjective::ContentError() const {
     // Vehicle licences are no product licences: nothing would ever complete the step.
     if (allowedType == LicenseTypes::Vehicles) return "a step for a vehicle licence has no way to complete";
-    if (allowedType != LicenseTypes::Products) return "allowedType " + std::to_string(static_cast<int>(allowedType)) + " is no licence kind";
+    if (allowedType != LicenseTypes::Products)
+        return "allowedType " + std::to_string(static_cast<int>(allowedType)) + " is no licence kind";
     return {};
 }
 

@@ -14,9 +14,7 @@ void ClaimCompletedJobPaymentObjective::HandleDone() {
     JobsManager::CompleteAndClaimedJob.Remove(this, &ClaimCompletedJobPaymentObjective::OnClaimed);
 }
 
-void ClaimCompletedJobPaymentObjective::OnClaimed() {
-    NotifyDone();
-}
+void ClaimCompletedJobPaymentObjective::OnClaimed() { NotifyDone(); }
 
 }  // namespace game
 

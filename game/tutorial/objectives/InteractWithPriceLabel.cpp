@@ -8,7 +8,8 @@ namespace game {
 
 void InteractWithPriceLabel::Configure(engine::Fields& f) {
     PlayerObjective::Configure(f);
-    f("ShowArrow", ShowArrow)("ArrowPosDiff", ArrowPosDiff)("ForceUseTargetTransformPosition", ForceUseTargetTransformPosition);
+    f("ShowArrow", ShowArrow)("ArrowPosDiff", ArrowPosDiff)("ForceUseTargetTransformPosition",
+                                                            ForceUseTargetTransformPosition);
 }
 
 void InteractWithPriceLabel::SetActive() {

@@ -27,7 +27,8 @@ void InteractableOfType::SetActive() {
         for (engine::GameObject* go : ActiveTree(Parent.get()))
             for (const auto& c : go->components())
                 if (type->isA(c.get()))
-                    if (auto* interactable = dynamic_cast<Interactable*>(c.get())) InteractObjects.emplace_back(interactable);
+                    if (auto* interactable = dynamic_cast<Interactable*>(c.get()))
+                        InteractObjects.emplace_back(interactable);
     InteractObjective::SetActive();
 }
 

@@ -35,7 +35,8 @@ void NewFurnitureObjective::HandleDone() {
 }
 
 void NewFurnitureObjective::OnNewFurniturePlaced(Furniture* furniture, bool isNew) {
-    if (isNew && furniture && furniture->furnitureData && IsAllowed(furniture->furnitureData->StorageType())) NotifyDone();
+    if (isNew && furniture && furniture->furnitureData && IsAllowed(furniture->furnitureData->StorageType()))
+        NotifyDone();
 }
 
 bool NewFurnitureObjective::IsAllowed(StorageType type) const {

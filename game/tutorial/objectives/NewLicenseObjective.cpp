@@ -25,9 +25,7 @@ void NewLicenseObjective::HandleDone() {
         m->OnNewLicenseBought.Remove(this, &NewLicenseObjective::OnNewLicenseBought);
 }
 
-void NewLicenseObjective::OnNewLicenseBought(const ProductLicenseData*) {
-    NotifyDone();
-}
+void NewLicenseObjective::OnNewLicenseBought(const ProductLicenseData*) { NotifyDone(); }
 
 bool NewLicenseObjective::AllLicencesUnlocked() {
     const ProductManager* m = ProductManager::Instance();

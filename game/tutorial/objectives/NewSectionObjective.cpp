@@ -7,7 +7,6 @@
 
 namespace game {
 
-
 void NewSectionObjective::SetActive() {
     PlayerObjective::SetActive();
     if (Environment* env = Environment::Instance(); env && env->Store)
@@ -20,9 +19,7 @@ void NewSectionObjective::HandleDone() {
         env->Store->OnNewSectionBought.Remove(this, &NewSectionObjective::OnNewSectionBought);
 }
 
-void NewSectionObjective::OnNewSectionBought() {
-    NotifyDone();
-}
+void NewSectionObjective::OnNewSectionBought() { NotifyDone(); }
 
 }  // namespace game
 

@@ -12,7 +12,6 @@ namespace game {
 class NewSectionObjective : public PlayerObjective {
     ENGINE_COMPONENT(NewSectionObjective)
 public:
-
     void SetActive() override;
     void HandleDone() override;
 

@@ -9,7 +9,8 @@ namespace game {
 
 void PlaceProductsOnCupboardShelfObjective::Configure(engine::Fields& f) {
     PlayerObjective::Configure(f);
-    f("ShowArrow", ShowArrow)("ArrowPosDiff", ArrowPosDiff)("ForceUseTargetTransformPosition", ForceUseTargetTransformPosition);
+    f("ShowArrow", ShowArrow)("ArrowPosDiff", ArrowPosDiff)("ForceUseTargetTransformPosition",
+                                                            ForceUseTargetTransformPosition);
     f("requiredCount", requiredCount);
 }
 

@@ -9,7 +9,8 @@ namespace game {
 
 void PressButtonObjective::Configure(engine::Fields& f) {
     PlayerObjective::Configure(f);
-    f("ButtonsToCheck", ButtonsToCheck)("ButtonIndexToFocus", ButtonIndexToFocus)("HandShift", HandShift)("HandRotation", HandRotation);
+    f("ButtonsToCheck", ButtonsToCheck)("ButtonIndexToFocus", ButtonIndexToFocus)("HandShift", HandShift)(
+        "HandRotation", HandRotation);
 }
 
 void PressButtonObjective::SetActive() {
@@ -21,9 +22,11 @@ void PressButtonObjective::SetActive() {
         subscribed_.push_back(w);
     }
     const int count = static_cast<int>(ButtonsToCheck.size());
-    if (ButtonIndexToFocus >= 0 && ButtonIndexToFocus < count && ButtonsToCheck[static_cast<size_t>(ButtonIndexToFocus)])
+    if (ButtonIndexToFocus >= 0 && ButtonIndexToFocus < count &&
+        ButtonsToCheck[static_cast<size_t>(ButtonIndexToFocus)])
         if (TutorialManager* t = TutorialManager::Instance())
-            t->ShowGuiHand(ButtonsToCheck[static_cast<size_t>(ButtonIndexToFocus)]->transform(), HandShift, HandRotation, false);
+            t->ShowGuiHand(ButtonsToCheck[static_cast<size_t>(ButtonIndexToFocus)]->transform(), HandShift,
+                           HandRotation, false);
 }
 
 void PressButtonObjective::HandleDone() {

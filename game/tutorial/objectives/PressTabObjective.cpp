@@ -9,7 +9,8 @@ namespace game {
 
 void PressTabObjective::Configure(engine::Fields& f) {
     PlayerObjective::Configure(f);
-    f("TabsToCheck", TabsToCheck)("TabIndexToFocus", TabIndexToFocus)("HandShift", HandShift)("HandRotation", HandRotation);
+    f("TabsToCheck", TabsToCheck)("TabIndexToFocus", TabIndexToFocus)("HandShift", HandShift)("HandRotation",
+                                                                                              HandRotation);
 }
 
 void PressTabObjective::SetActive() {
@@ -23,7 +24,8 @@ void PressTabObjective::SetActive() {
     const int count = static_cast<int>(TabsToCheck.size());
     if (TabIndexToFocus >= 0 && TabIndexToFocus < count && TabsToCheck[static_cast<size_t>(TabIndexToFocus)])
         if (TutorialManager* t = TutorialManager::Instance())
-            t->ShowGuiHand(TabsToCheck[static_cast<size_t>(TabIndexToFocus)]->transform(), HandShift, HandRotation, false);
+            t->ShowGuiHand(TabsToCheck[static_cast<size_t>(TabIndexToFocus)]->transform(), HandShift, HandRotation,
+                           false);
 }
 
 void PressTabObjective::HandleDone() {

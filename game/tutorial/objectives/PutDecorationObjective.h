@@ -9,7 +9,6 @@ class Furniture;
 class PutDecorationObjective : public PlayerObjective {
     ENGINE_COMPONENT(PutDecorationObjective)
 public:
-
     void SetActive() override;
     void HandleDone() override;
 

@@ -20,7 +20,8 @@ void PutProductOnStorageFurnitureObjective::SetActive() {
 
 void PutProductOnStorageFurnitureObjective::HandleDone() {
     PlayerObjective::HandleDone();
-    GameManager::OnPlaceProductOnCupboard.Remove(this, &PutProductOnStorageFurnitureObjective::OnPlaceProductOnCupboard);
+    GameManager::OnPlaceProductOnCupboard.Remove(this,
+                                                 &PutProductOnStorageFurnitureObjective::OnPlaceProductOnCupboard);
 }
 
 void PutProductOnStorageFurnitureObjective::OnPlaceProductOnCupboard(Cupboard* cupboard, ShopProduct*) {

@@ -8,7 +8,8 @@ namespace game {
 
 void RunCookingMachineObjective::Configure(engine::Fields& f) {
     PlayerObjective::Configure(f);
-    f("ShowArrow", ShowArrow)("ArrowPosDiff", ArrowPosDiff)("ForceUseTargetTransformPosition", ForceUseTargetTransformPosition);
+    f("ShowArrow", ShowArrow)("ArrowPosDiff", ArrowPosDiff)("ForceUseTargetTransformPosition",
+                                                            ForceUseTargetTransformPosition);
 }
 
 void RunCookingMachineObjective::SetActive() {

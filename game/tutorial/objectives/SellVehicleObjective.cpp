@@ -6,7 +6,6 @@
 
 namespace game {
 
-
 void SellVehicleObjective::SetActive() {
     PlayerObjective::SetActive();
     GameManager::OnSellVehicle.Add(this, &SellVehicleObjective::OnSellVehicle);
@@ -17,9 +16,7 @@ void SellVehicleObjective::HandleDone() {
     GameManager::OnSellVehicle.Remove(this, &SellVehicleObjective::OnSellVehicle);
 }
 
-void SellVehicleObjective::OnSellVehicle() {
-    NotifyDone();
-}
+void SellVehicleObjective::OnSellVehicle() { NotifyDone(); }
 
 }  // namespace game
 

@@ -12,7 +12,6 @@ namespace game {
 class SellVehicleObjective : public PlayerObjective {
     ENGINE_COMPONENT(SellVehicleObjective)
 public:
-
     void SetActive() override;
     void HandleDone() override;
 

@@ -8,7 +8,8 @@ namespace game {
 
 void TakeCookedProductsObjective::Configure(engine::Fields& f) {
     PlayerObjective::Configure(f);
-    f("ShowArrow", ShowArrow)("ArrowPosDiff", ArrowPosDiff)("ForceUseTargetTransformPosition", ForceUseTargetTransformPosition);
+    f("ShowArrow", ShowArrow)("ArrowPosDiff", ArrowPosDiff)("ForceUseTargetTransformPosition",
+                                                            ForceUseTargetTransformPosition);
 }
 
 void TakeCookedProductsObjective::SetActive() {
@@ -29,9 +30,7 @@ void TakeCookedProductsObjective::HandleDone() {
     PlayerObjective::HandleDone();
 }
 
-void TakeCookedProductsObjective::OnPickedUp() {
-    NotifyDone();
-}
+void TakeCookedProductsObjective::OnPickedUp() { NotifyDone(); }
 
 }  // namespace game
 

@@ -74,7 +74,8 @@ void TalkWithNpcObjective::OnCompletedAndInactiveStep() {
     if (auto* waiting = go->GetComponent<WaitingClient>()) waiting->Disconnect();
     if (auto* client = go->GetComponent<StoreClient>())
         if (ClientManager* clients = ClientManager::Instance())
-            std::erase_if(clients->shoppingClients, [client](const engine::Ref<StoreClient>& c) { return c.get() == client; });
+            std::erase_if(clients->shoppingClients,
+                          [client](const engine::Ref<StoreClient>& c) { return c.get() == client; });
 }
 
 }  // namespace game

@@ -16,9 +16,7 @@ void WaitForEndCookingObjective::HandleDone() {
     PlayerObjective::HandleDone();
 }
 
-void WaitForEndCookingObjective::OnFinishedCooking() {
-    NotifyDone();
-}
+void WaitForEndCookingObjective::OnFinishedCooking() { NotifyDone(); }
 
 }  // namespace game
 

@@ -13,9 +13,7 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(game::TerminalButton)
 
-void TerminalButton::Configure(engine::Fields& f) {
-    f("Number", Number)("ButtonType", ButtonType)("Label", Label);
-}
+void TerminalButton::Configure(engine::Fields& f) { f("Number", Number)("ButtonType", ButtonType)("Label", Label); }
 
 void TerminalButton::Awake() {
     button_ = GetComponent<engine::ui::Button>();

@@ -29,27 +29,27 @@ void TerminalScreen::Show() {
 
 void TerminalScreen::HandleButton(TerminalButtonType type, int number) {
     switch (type) {
-    case TerminalButtonType::NUMBER:
-        if (currentValue.size() > maxTypedBeforeKey) return;
-        currentValue += std::to_string(number);
-        UpdateVal();
-        return;
-    case TerminalButtonType::DOT:
-        if (currentValue.size() > maxTypedBeforeKey) return;
-        currentValue += ".";
-        UpdateVal();
-        return;
-    case TerminalButtonType::BACKSPACE:
-        if (currentValue.empty()) return;
-        currentValue.pop_back();
-        UpdateVal();
-        return;
+        case TerminalButtonType::NUMBER:
+            if (currentValue.size() > maxTypedBeforeKey) return;
+            currentValue += std::to_string(number);
+            UpdateVal();
+            return;
+        case TerminalButtonType::DOT:
+            if (currentValue.size() > maxTypedBeforeKey) return;
+            currentValue += ".";
+            UpdateVal();
+            return;
+        case TerminalButtonType::BACKSPACE:
+            if (currentValue.empty()) return;
+            currentValue.pop_back();
+            UpdateVal();
+            return;
     }
 }
 
 void TerminalScreen::UpdateVal() {
-    const bool blank = std::all_of(currentValue.begin(), currentValue.end(),
-                                   [](unsigned char c) { return std::isspace(c) != 0; });
+    const bool blank =
+        std::all_of(currentValue.begin(), currentValue.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (Payment) Payment->SetText(blank ? "" : "$ " + currentValue);
     if (Checkout* checkout = GiveChangeScreen::CurrentCheckout()) checkout->UpdateTerminalVal(currentValue);
 }

@@ -53,8 +53,7 @@ int NegotiationsScreen::CostOf(const Vehicle* vehicle) {
 }
 
 int NegotiationsScreen::RaisedOffer(int offer, int percent) {
-    return static_cast<int>(
-        std::floor((static_cast<float>(percent) / 100.f + 1.f) * static_cast<float>(offer)));
+    return static_cast<int>(std::floor((static_cast<float>(percent) / 100.f + 1.f) * static_cast<float>(offer)));
 }
 
 void NegotiationsScreen::SetContext(NegotiationsClient* client, Vehicle* vehicle) {

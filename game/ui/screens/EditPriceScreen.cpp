@@ -206,7 +206,8 @@ void EditPriceScreen::UpdatePrice(float marketPrice, float multiplier) {
     SetText(Price, FormatPrice(v));
     const std::optional<ItemValues> item = Edited();
     // A price that is not kept costs nothing.
-    premiumValue = item && !item->storesPrice ? 0 : PremiumFor(GetInputPrice(), marketPrice, referencePriceFactor, multiplier);
+    premiumValue =
+        item && !item->storesPrice ? 0 : PremiumFor(GetInputPrice(), marketPrice, referencePriceFactor, multiplier);
     SetText(PremiumPrice, "<sprite index=1> " + std::to_string(premiumValue));
 }
 

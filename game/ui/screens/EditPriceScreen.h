@@ -59,8 +59,8 @@ public:
 
     // What one kind of item gives the editor.
     struct ItemValues {
-        std::string name;       // shown as it is
-        bool isProduct = false;  // cost line shown, profit over the cost
+        std::string name;         // shown as it is
+        bool isProduct = false;   // cost line shown, profit over the cost
         bool storesPrice = true;  // the confirmed price is kept; else nothing is charged for it
         float cost = 0;
         float market = 0;

@@ -18,9 +18,7 @@ int PremiumCost() {
     const PlayerManager* players = PlayerManager::Instance();
     return players ? players->GetPremiumIncomeBoostCost() : 0;
 }
-void Report(const char* event) {
-    AnalyticsManager::ReportCustomEvent(event);
-}
+void Report(const char* event) { AnalyticsManager::ReportCustomEvent(event); }
 }  // namespace
 
 void IncomeBonusScreen::Configure(engine::Fields& f) {
@@ -43,7 +41,8 @@ void IncomeBonusScreen::Show() {
 
 void IncomeBonusScreen::OnFreeBonusClicked() {
     if (IsClosing(*this)) return;
-    if (PlayerManager* players = PlayerManager::Instance()) players->EnableIncomeBonus(freeBonusSeconds, freeBonusPercent);
+    if (PlayerManager* players = PlayerManager::Instance())
+        players->EnableIncomeBonus(freeBonusSeconds, freeBonusPercent);
     Report("INCOME_BONUS_FREE");
     Hide();
 }

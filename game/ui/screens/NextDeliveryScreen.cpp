@@ -26,9 +26,8 @@ ENGINE_REGISTER_COMPONENT(game::NextDeliveryScreen)
 
 void NextDeliveryScreen::Configure(engine::Fields& f) {
     BaseUIScreen::Configure(f);
-    f("TimeLabel", TimeLabel)("DeliveryReady", DeliveryReady)("premiumPrice", premiumPrice)("premiumSpeed",
-                                                                                           premiumSpeed)(
-        "advertSpeed", advertSpeed)("ToShift", ToShift);
+    f("TimeLabel", TimeLabel)("DeliveryReady", DeliveryReady)("premiumPrice", premiumPrice)(
+        "premiumSpeed", premiumSpeed)("advertSpeed", advertSpeed)("ToShift", ToShift);
 }
 
 namespace {
@@ -79,7 +78,8 @@ int NextDeliveryScreen::PremiumPrice(float secondsLeft) {
 
 void NextDeliveryScreen::UpdateRemainingTime(float seconds) {
     if (TimeLabel)
-        TimeLabel->SetText(LocalizationManager::GetLocalizedString("UI_NEXT_DELIVERY") + " " + Utils::FormatTime(seconds));
+        TimeLabel->SetText(LocalizationManager::GetLocalizedString("UI_NEXT_DELIVERY") + " " +
+                           Utils::FormatTime(seconds));
     premiumVal = PremiumPrice(seconds);
     if (premiumPrice) premiumPrice->SetText("<sprite index=1> " + std::to_string(premiumVal));
 }

@@ -103,7 +103,8 @@ void SettingsScreen::ControlsSwitch(bool on) {
     DataSaver* saver = DataSaver::Instance();
     if (!saver) return;
     saver->SetDoubleJoystick(on);
-    if (PlayerInputSystem* input = PlayerInputSystem::Instance()) input->ChangeControllerType(!saver->HasDoubleJoystick());
+    if (PlayerInputSystem* input = PlayerInputSystem::Instance())
+        input->ChangeControllerType(!saver->HasDoubleJoystick());
 }
 
 void SettingsScreen::SwitchLower(bool on) {

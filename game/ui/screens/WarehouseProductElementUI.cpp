@@ -18,11 +18,11 @@
 namespace game {
 
 void WarehouseProductElementUI::Configure(engine::Fields& f) {
-    f("_productSpriteImage", _productSpriteImage)("_productNameText", _productNameText)(
-        "_productAmountInWarehouseText", _productAmountInWarehouseText)("_productAmountToTakeText",
-                                                                        _productAmountToTakeText)(
-        "_productProducer", _productProducer)("_storageDisplay", _storageDisplay)("_marketPrice", _marketPrice)(
-        "_takeText", _takeText)("_takeButton", _takeButton);
+    f("_productSpriteImage", _productSpriteImage)("_productNameText", _productNameText)("_productAmountInWarehouseText",
+                                                                                        _productAmountInWarehouseText)(
+        "_productAmountToTakeText", _productAmountToTakeText)("_productProducer", _productProducer)(
+        "_storageDisplay", _storageDisplay)("_marketPrice", _marketPrice)("_takeText", _takeText)("_takeButton",
+                                                                                                  _takeButton);
 }
 
 void WarehouseProductElementUI::Awake() {

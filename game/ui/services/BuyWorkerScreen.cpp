@@ -70,8 +70,7 @@ void BuyWorkerScreen::SetDays(int value) {
 void BuyWorkerScreen::Redraw() {
     if (daysLabel) daysLabel->SetText(fmt::format("{0}:{1}", LocalizationManager::GetLocalizedString("UI_DAYS"), days));
     if (!toPayLabel) return;
-    if (discount <= 0)
-        toPayLabel->SetText(fmt::format("{0} <sprite=1>", toPay));
+    if (discount <= 0) toPayLabel->SetText(fmt::format("{0} <sprite=1>", toPay));
     else
         toPayLabel->SetText(fmt::format("{0} <sprite=1> <size=70%>({1}: {2} <sprite=1>)", toPay,
                                         LocalizationManager::GetLocalizedString("UI_DISCOUNT"), discount));

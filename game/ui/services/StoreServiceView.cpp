@@ -50,26 +50,25 @@ const LocalizedString& StoreServiceView::RemainingTimeString() {
 void StoreServiceView::Configure(engine::Fields& f) {
     f("_nameText", _nameText)("_descriptionText", _descriptionText)("_requiredLevelText", _requiredLevelText)(
         "_serviceStatusText", _serviceStatusText)("_ownedText", _ownedText)("_purchaser", _purchaser)(
-        "_requiredLevelTextColorAvailable", _requiredLevelTextColorAvailable)("_requiredLevelTextColorBlocked",
-                                                                             _requiredLevelTextColorBlocked)(
-        "_priceText", _priceText)("_priceTextColorMoney", _priceTextColorMoney)("_priceTextColorPremium",
-                                                                               _priceTextColorPremium)("_icon", _icon)("_contextActionButton", _contextActionButton)(
-        "_contextActionButtonText", _contextActionButtonText);
+        "_requiredLevelTextColorAvailable", _requiredLevelTextColorAvailable)(
+        "_requiredLevelTextColorBlocked", _requiredLevelTextColorBlocked)("_priceText", _priceText)(
+        "_priceTextColorMoney", _priceTextColorMoney)("_priceTextColorPremium", _priceTextColorPremium)("_icon", _icon)(
+        "_contextActionButton", _contextActionButton)("_contextActionButtonText", _contextActionButtonText);
 }
 
 void StoreServiceView::Awake() {
     if (auto* buy = _purchaser ? _purchaser->gameObject()->GetComponentInChildren<engine::ui::Button>(true) : nullptr)
         buyToken_ = buy->onClick.Add([this] { Buy(); });
-    if (auto* extra = _contextActionButton ? _contextActionButton->gameObject()->GetComponent<engine::ui::Button>()
-                                           : nullptr)
+    if (auto* extra =
+            _contextActionButton ? _contextActionButton->gameObject()->GetComponent<engine::ui::Button>() : nullptr)
         contextToken_ = extra->onClick.Add([this] { HandleContextAction(); });
 }
 
 void StoreServiceView::OnDestroy() {
     if (auto* buy = _purchaser ? _purchaser->gameObject()->GetComponentInChildren<engine::ui::Button>(true) : nullptr)
         buy->onClick.Remove(buyToken_);
-    if (auto* extra = _contextActionButton ? _contextActionButton->gameObject()->GetComponent<engine::ui::Button>()
-                                           : nullptr)
+    if (auto* extra =
+            _contextActionButton ? _contextActionButton->gameObject()->GetComponent<engine::ui::Button>() : nullptr)
         extra->onClick.Remove(contextToken_);
 }
 
@@ -82,14 +81,15 @@ void StoreServiceView::Setup(StoreService* service) {
 void StoreServiceView::ShowIcon() {
     if (!_icon || !_storeService) return;
     const std::string path = "_Sprites/" + _storeService->Icon;
-    const bool found = !_storeService->Icon.empty() &&
-                       (engine::Resources::Locate(path, ".png") || engine::Resources::Locate(path));
+    const bool found =
+        !_storeService->Icon.empty() && (engine::Resources::Locate(path, ".png") || engine::Resources::Locate(path));
     _icon->sprite = found ? path : std::string();
     // Without a picture the icon stays the card's coloured tile with the service's mark.
     if (auto* mark = _icon->gameObject()->GetComponentInChildren<engine::ui::Text>(true)) {
         const std::string& id = _storeService->ServiceID;
-        mark->SetText(found || id.empty() ? std::string()
-                                          : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(id[0])))));
+        mark->SetText(found || id.empty()
+                          ? std::string()
+                          : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(id[0])))));
     }
 }
 
@@ -103,10 +103,8 @@ void StoreServiceView::OnEnable() {
         stoppedToken_ = manager_->ServiceDidStopped.Add([this](StoreService* s) { OnServiceDidStopped(s); });
     }
     if (_storeService && manager_ && manager_->IsServiceActive(_storeService)) {
-        if (_storeService->ServiceType == StoreServiceType::TimeBasedService)
-            StartRemainingTime();
-        else if (_storeService->ServiceType == StoreServiceType::Permanent)
-            ShowOwned(true);
+        if (_storeService->ServiceType == StoreServiceType::TimeBasedService) StartRemainingTime();
+        else if (_storeService->ServiceType == StoreServiceType::Permanent) ShowOwned(true);
     }
     levelToken_ = GameManager::StoreLevelChanged.Add([this] {
         if (_storeService) UpdateTexts();
@@ -193,10 +191,8 @@ engine::Routine StoreServiceView::ScheduledRemainingTime() {
 
 void StoreServiceView::OnServiceDidStarted(StoreService* service) {
     if (!_storeService || service != _storeService) return;
-    if (service->ServiceType == StoreServiceType::Permanent)
-        ShowOwned(true);
-    else if (service->ServiceType == StoreServiceType::TimeBasedService)
-        StartRemainingTime();
+    if (service->ServiceType == StoreServiceType::Permanent) ShowOwned(true);
+    else if (service->ServiceType == StoreServiceType::TimeBasedService) StartRemainingTime();
 }
 
 void StoreServiceView::OnServiceDidStopped(StoreService* service) {
@@ -213,7 +209,8 @@ void StoreServiceView::Buy() {
     StoreService* service = _storeService;
     StoreServicesManager* manager = StoreServicesManager::Instance();
     DataSaver* saver = DataSaver::Instance();
-    if (!manager || !saver || !manager->CanRunService(service) || saver->GetStoreLevel() < service->RequiredStoreLevel) {
+    if (!manager || !saver || !manager->CanRunService(service) ||
+        saver->GetStoreLevel() < service->RequiredStoreLevel) {
         PlayUI(UIClipType::WRONG);
         return;
     }

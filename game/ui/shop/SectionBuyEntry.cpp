@@ -68,7 +68,8 @@ void SectionBuyEntry::UpdateData() {
 }
 
 void SectionBuyEntry::UpdateLevel() {
-    if (currentSection && RequiredLevel) RequiredLevel->color = currentSection->HasEnoughLevel() ? ownedColor : notOwnedColor;
+    if (currentSection && RequiredLevel)
+        RequiredLevel->color = currentSection->HasEnoughLevel() ? ownedColor : notOwnedColor;
 }
 
 void SectionBuyEntry::UpdateSectionReq() {

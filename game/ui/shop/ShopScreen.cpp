@@ -29,17 +29,14 @@ ENGINE_REGISTER_COMPONENT(game::ShopScreen)
 
 void ShopScreen::Configure(engine::Fields& f) {
     BaseUIScreen::Configure(f);
-    f("ProductStoreView", ProductStoreView)("VehiclesStoreView", VehiclesStoreView)("FurnitureStoreView",
-                                                                                    FurnitureStoreView)(
-        "FurnitureStoreViewSort", FurnitureStoreViewSort)("DecorationsStoreView", DecorationsStoreView)(
-        "SuppliesStoreView", SuppliesStoreView)("GasPumpUpgradesStoreView", GasPumpUpgradesStoreView)(
-        "CleaningFluidsOrdersView", CleaningFluidsOrdersView)("LicenseStoreView", LicenseStoreView)(
-        "VehicleLicenseStoreView", VehicleLicenseStoreView)("FuelSuppliesLicenseStoreView",
-                                                            FuelSuppliesLicenseStoreView)("SectionsView", SectionsView)(
-        "StoreServicesView", StoreServicesView)(
-        "MainTabs", MainTabs)("togs", togs)("managementTogs", managementTogs)("ContentToScaleOnIpad",
-                                                                              ContentToScaleOnIpad)("CloseButton",
-                                                                                                    CloseButton);
+    f("ProductStoreView", ProductStoreView)("VehiclesStoreView", VehiclesStoreView)(
+        "FurnitureStoreView", FurnitureStoreView)("FurnitureStoreViewSort", FurnitureStoreViewSort)(
+        "DecorationsStoreView", DecorationsStoreView)("SuppliesStoreView", SuppliesStoreView)(
+        "GasPumpUpgradesStoreView", GasPumpUpgradesStoreView)("CleaningFluidsOrdersView", CleaningFluidsOrdersView)(
+        "LicenseStoreView", LicenseStoreView)("VehicleLicenseStoreView", VehicleLicenseStoreView)(
+        "FuelSuppliesLicenseStoreView", FuelSuppliesLicenseStoreView)("SectionsView", SectionsView)(
+        "StoreServicesView", StoreServicesView)("MainTabs", MainTabs)("togs", togs)("managementTogs", managementTogs)(
+        "ContentToScaleOnIpad", ContentToScaleOnIpad)("CloseButton", CloseButton);
 }
 
 void ShopScreen::Awake() {

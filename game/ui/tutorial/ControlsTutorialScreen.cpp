@@ -31,7 +31,8 @@ void ControlsTutorialScreen::OnDragged(engine::Vec2) {
 void ControlsTutorialScreen::Update() {
     // With two sticks the look is a stick, not the drag area, and raises no drag notice.
     if (state == ControlsTutorialState::NONE)
-        if (PlayerInputSystem* input = PlayerInputSystem::Instance(); input && !input->IsAlternativeRotationControllerEnabled) {
+        if (PlayerInputSystem* input = PlayerInputSystem::Instance();
+            input && !input->IsAlternativeRotationControllerEnabled) {
             const engine::Vec2 look = input->GetPlayerRotationInput();
             if (look.x * look.x + look.y * look.y > 0.f) OnDragged(look);
         }

@@ -76,7 +76,8 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
         gm->ShowTutorial();
         game::TutorialManager* tutorial = game::TutorialManager::Instance();
         game::PlayerObject* player = game::PlayerManager::Instance()->GetPlayerObject();
-        if (!player || tutorial->tutorialArrows.empty() || !tutorial->tutorialArrows.front()->followedTransform) return false;
+        if (!player || tutorial->tutorialArrows.empty() || !tutorial->tutorialArrows.front()->followedTransform)
+            return false;
         const engine::Vec3 at = tutorial->tutorialArrows.front()->followedTransform->transform()->position();
         engine::Vec3 from = player->transform()->position();
         engine::Vec3 flat = at - from;
@@ -150,7 +151,8 @@ int main(int argc, char** argv) {
     engine::sdk::SdkEnvironment::SetDataFolder(folder);
     engine::Log::SetConsole(false);
     Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = true;
-    if (!locale.empty() && !(game::LocalizationService::Initialize() && game::LocalizationService::SetSelectedLocale(locale))) {
+    if (!locale.empty() &&
+        !(game::LocalizationService::Initialize() && game::LocalizationService::SetSelectedLocale(locale))) {
         std::fprintf(stderr, "no language %s in the string table\n", locale.c_str());
         return 2;
     }
