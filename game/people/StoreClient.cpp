@@ -503,6 +503,9 @@ void StoreClient::HoldOut(engine::GameObject* held, bool mobile) {
 }
 
 void StoreClient::StartPayment() {
+    // Several paths reach here for one visit (the last scan, the wait for the player, a
+    // cashier); a second start would hold out a second cash whose tap books the sale again.
+    if (StartedPayment) return;
     StartedPayment = true;
     paymentTaken_ = false;
     currentCheckoutType = GetCheckoutType();

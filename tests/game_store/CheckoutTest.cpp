@@ -299,6 +299,25 @@ TEST_F(CheckoutSale, TheHeldOutCashAnswersOneTapOnly) {
     EXPECT_EQ(first->CashPaymentView->Received->GetText(), received);
 }
 
+TEST_F(CheckoutSale, APaymentStartsOnceHoweverManyPathsAskForIt) {
+    StoreClient* client = Customer(first, {7.30f});
+    SitAt(first);
+    ScanAll(first);
+    PaymentObject* cash = client->paymentObject.get();
+    ASSERT_NE(cash, nullptr);
+    // The wait for the player at the counter, a cashier or a band scan may ask again.
+    client->StartPayment();
+    EXPECT_EQ(client->paymentObject.get(), cash) << "no second cash is held out";
+    Seconds(1.1f);
+    TapPayment(client);
+    Received(first, 10);
+    GiveChange(first, {1, 1, 0.5f, 0.1f, 0.1f});
+    ASSERT_EQ(first->ConfirmChange(), GiveChangeResult::OK);
+    Seconds(1.f);
+    EXPECT_EQ(Saver()->GetCheckouts(), 1) << "one sale booked";
+    EXPECT_FALSE(first->ClientExist(client));
+}
+
 TEST_F(CheckoutSale, ACustomerAtTheSecondCounterPaysAndThePlayerMayLeaveAfterwards) {
     first->SetOccupiedByWorker(true);  // a hired cashier mans the first counter
     StoreClient* client = SaleUpToPayment(second, {2.5f, 2.5f});

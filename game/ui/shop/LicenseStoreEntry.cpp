@@ -103,10 +103,17 @@ void LicenseStoreEntry::AddToCart() {
         PlayShopClip(UIClipType::WRONG);
         return;
     }
+    // Unlock first and charge only for what it kept: a kind whose features stand idle
+    // keeps nothing, and money taken for it would be gone for good.
+    licenseData->Unlock();
+    if (!licenseData->IsUnlocked()) {
+        Log::Warning("license {} could not be unlocked: nothing charged", licenseData->ProductId());
+        PlayShopClip(UIClipType::WRONG);
+        return;
+    }
     Log::Info("Decreasing money for license: {}", licenseData->ProductId());
     gm->DecreaseDollars(price);
-    licenseData->Unlock();
-    UpdateUnlocked(licenseData->IsUnlocked());
+    UpdateUnlocked(true);
 }
 
 void LicenseStoreEntry::UpdateUnlocked(bool unlocked) {
