@@ -351,6 +351,12 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
                 if (checkout) queues += (queues.empty() ? "" : " ") + std::to_string(checkout->GetQueueLength());
             std::printf("customers in the store %ld in queues %s\n", CustomersInTheStore(*clients),
                         queues.empty() ? "-" : queues.c_str());
+            int carried = 0;
+            for (const auto& [product, units] : clients->UnpaidUnits()) carried += units;
+            int stock = 0;
+            if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded())
+                for (const auto& record : saver->GetWarehouseProducts()) stock += record.ProductCount;
+            std::printf("units carried unpaid %d in the warehouse %d\n", carried, stock);
         }
         // A hired cashier books only at a checkout the player is not seated at.
         if (const auto* workers = game::WorkerManager::Instance())
