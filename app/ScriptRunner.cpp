@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -44,6 +45,12 @@ std::string ScriptRunner::Wait::Describe() const {
 }
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::string& file) {
+    // A folder reads as an empty text, which would play as no script at all.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        std::fprintf(stderr, "the script %s is a folder, not a file\n", file.c_str());
+        return std::nullopt;
+    }
     const auto text = engine::ReadFileText(file);
     if (!text) {
         std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
