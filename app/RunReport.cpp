@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Files.h"
 #ifdef STOREGAME_HAS_GAME
 #include "game/consent/GDPRMain.h"
 #include "game/consent/GDPRUI.h"
@@ -383,6 +384,21 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
                     game::DataSaver::Instance()->GetTutorialStep(), steps, tutorial->IsCompleted() ? " complete" : "");
     }
 #endif
+}
+
+void RunReport::PrintDiskWrites() {
+    const engine::DurableWriteCounts disk = engine::DurableWrites();
+    engine::DurableWriteCounts::Written saves;
+#ifdef STOREGAME_HAS_GAME
+    for (const std::string& name : game::DataSaver::saveNames)
+        if (const auto it = disk.byName.find(name); it != disk.byName.end()) {
+            saves.files += it->second.files;
+            saves.fsyncs += it->second.fsyncs;
+        }
+#endif
+    const auto all = disk.Total();
+    std::printf("disk saves %ld fsyncs %ld, all durable files %ld fsyncs %ld\n", saves.files, saves.fsyncs, all.files,
+                all.fsyncs);
 }
 
 }  // namespace storegame

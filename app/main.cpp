@@ -28,6 +28,7 @@
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIDraw.h"
+#include "app/InputStepHook.h"
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
 #include "app/StoreStage.h"
@@ -46,7 +47,7 @@ void Usage() {
         "       storegame --migrate-rtl NAME\n"
         "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME] [--stage NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
-        "                 [--scene NAME] [--script FILE] [--time-multiplier M] [--stage NAME]\n"
+        "                 [--scene NAME] [--script FILE] [--time-multiplier M] [--stage NAME] [--count-writes]\n"
         "       storegame --help\n"
         "  With no options the game opens in a window. W A S D walk; the mouse is a finger: drag on\n"
         "  the right half of the window to look around (on the left half to walk), click to use what\n"
@@ -62,6 +63,8 @@ void Usage() {
         "  --screenshot FILE  renders the frames in the window and writes the last one to FILE (PNG)\n"
         "  --size WxH         the window's size in pixels (1280x720; 720x1280 for portrait)\n"
         "  --consent          take consent as given when it was never answered\n"
+        "  --count-writes     ends the report with what the run wrote to disk: the saves, every\n"
+        "                     durable file and every flush to disk\n"
         "  --seed S           seeds the game's draws (0 to 4294967295): the same seed and script\n"
         "                     play the same day, headless or in a window\n"
         "  --script FILE      plays a script of fingers, keys and interface taps, one JSON object\n"
@@ -155,6 +158,7 @@ struct Options {
     long screenshotEvery = 0;
     std::string screenshotDir;
     std::string migrateRtl;
+    bool countWrites = false;
 };
 
 void ApplyOptions(const Options& o) {
@@ -218,6 +222,11 @@ long RunLength(const Options& o, const std::optional<storegame::ScriptRunner>& s
     return script && script->asksToQuit() ? kQuitScriptFrames : 600;
 }
 
+// The stage acts in each frame's input step, as a player's taps do.
+void StageInFrame(engine::Scene& scene, storegame::StoreStage& stage, const long& frame) {
+    scene.System<storegame::InputStepHook>().action = [&scene, &stage, &frame] { stage.Step(scene, frame); };
+}
+
 // Numbered so a folder listing is the order of the day.
 std::string SeriesName(long frame) {
     char name[32];
@@ -238,8 +247,8 @@ int RunHeadless(const Options& o) {
     storegame::Spending spending;
     const storegame::VehicleSales vehicles;
     std::optional<storegame::StoreStage> stage;
-    if (!o.stage.empty()) stage.emplace(o.stage);
     long f = 0;
+    if (!o.stage.empty()) StageInFrame(scene, stage.emplace(o.stage), f);
     bool failed = false;
     for (; f < frames; ++f) {
         if (script) {
@@ -247,12 +256,12 @@ int RunHeadless(const Options& o) {
             if (status == storegame::ScriptRunner::Status::Failed) failed = true;
             if (status != storegame::ScriptRunner::Status::Going) break;
         }
-        if (stage) stage->Step(scene, f);
         scene.Tick(1.f / 60.f);
         spending.Frame();
     }
     QuitGame();
     storegame::RunReport::Print(scene, f, spending, vehicles);
+    if (o.countWrites) storegame::RunReport::PrintDiskWrites();
     return failed || (script && !script->ReportUnplayed()) ? 1 : 0;
 }
 
@@ -308,7 +317,7 @@ int RunWindow(const Options& o) {
         storegame::Spending spending;
         const storegame::VehicleSales vehicles;
         std::optional<storegame::StoreStage> stage;
-        if (!o.stage.empty()) stage.emplace(o.stage);
+        if (!o.stage.empty()) StageInFrame(scene, stage.emplace(o.stage), f);
         for (; frames < 0 || f < frames; ++f) {
             const auto start = Clock::now();
             if (!window->PollEvents(scene)) break;
@@ -317,7 +326,6 @@ int RunWindow(const Options& o) {
                 if (step == storegame::ScriptRunner::Status::Failed) status = 1;
                 if (step != storegame::ScriptRunner::Status::Going) break;
             }
-            if (stage) stage->Step(scene, f);
             float dt = fixedStep ? 1.f / 60.f : std::chrono::duration<float>(start - last).count();
             last = start;
             dt = std::min(dt, 0.1f);
@@ -363,6 +371,7 @@ int RunWindow(const Options& o) {
         if (shot && status == 0) std::printf("screenshot %s\n", o.screenshot.c_str());
         if (script) {
             storegame::RunReport::Print(scene, f, spending, vehicles);
+            if (o.countWrites) storegame::RunReport::PrintDiskWrites();
             if (!script->ReportUnplayed()) status = 1;
         }
     }
@@ -410,6 +419,7 @@ int main(int argc, char** argv) {
             }
             o.seconds = static_cast<float>(*n);
         } else if (a == "--consent") o.consent = true;
+        else if (a == "--count-writes") o.countWrites = true;
         else if (a == "--script") o.script = next();
         else if (a == "--migrate-rtl") o.migrateRtl = next();
         else if (a == "--screenshot-every") {

@@ -92,9 +92,9 @@ TEST(CommandLine, AScriptThatIsAFolderIsRefused) {
 TEST(CommandLine, TheHelpExplainsEveryOptionAndAStageNotKnownIsAnsweredWithEveryStage) {
     const auto [status, help] = testing_support::RunGame("--help");
     EXPECT_EQ(status, 0);
-    for (const char* option :
-         {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--screenshot", "--screenshot-every",
-          "--size", "--consent", "--seed", "--script", "--time-multiplier", "--stage", "--migrate-rtl", "--help"})
+    for (const char* option : {"--headless", "--frames", "--seconds", "--scene", "--data-dir", "--screenshot",
+                               "--screenshot-every", "--size", "--consent", "--count-writes", "--seed", "--script",
+                               "--time-multiplier", "--stage", "--migrate-rtl", "--help"})
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option << " is not explained";
     EXPECT_NE(help.find("W A S D"), std::string::npos) << "how to play in the window";
     const auto [refused, out] = testing_support::RunGame("--headless --stage nope");
