@@ -11,10 +11,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/InputQueue.h"
-#include "engine/platform/Resources.h"
 #include "engine/core/Screen.h"
+#include "engine/input/InputQueue.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerSystem.h"

@@ -122,7 +122,7 @@ void Usage() {
 
 // An hour of frames: the cap of a script that quits by itself.
 constexpr long kQuitScriptFrames = 216000;
-// The longest run asked for: two days of frames, so every run ends.
+// The longest run asked for: about two days of frames, so every run ends.
 constexpr long long kMaxFrames = 10000000;
 
 // All of the text as a whole number within [lo, hi]; none otherwise.
