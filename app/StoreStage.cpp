@@ -12,6 +12,9 @@
 #include "engine/core/Scene.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/VehicleProductData.h"
+#include "game/expansion/gym/GymMachine.h"
+#include "game/expansion/gym/GymMachineData.h"
+#include "game/people/ClientSpawner.h"
 #include "game/expansion/vehicles/NegotiationsClient.h"
 #include "game/people/ClientManager.h"
 #include "game/store/shelves/Shelf.h"
@@ -41,7 +44,7 @@ namespace storegame {
 
 const std::vector<std::string>& StoreStage::Names() {
     static const std::vector<std::string> names = {
-        "shelves", "cash", "card", "customers", "services", "placing", "placing-blocked", "vehicles", "cooking"};
+        "shelves", "cash", "card", "customers", "services", "placing", "placing-blocked", "vehicles", "cooking", "gym"};
     return names;
 }
 
@@ -73,6 +76,25 @@ void MovePlayer(engine::Scene& scene, const engine::Vec3& at, float yaw) {
     mark->transform()->SetPosition(at);
     mark->transform()->SetEulerAngles({0, yaw, 0});
     if (auto* player = game::PlayerManager::Instance()) player->MovePlayerToFixedPosition(mark->transform(), false);
+}
+
+// Two customers who came to train, sent to the band table: one wants the power rack
+// first, the other the bike. Nothing in the game itself sends anyone to the gym.
+void SendToTheGym() {
+    game::ClientManager* director = game::ClientManager::Instance();
+    game::Environment* env = game::Environment::Instance();
+    if (!director || !director->ClientSpawner || !env || !env->Store) return;
+    std::vector<const game::GymMachineTypeData*> kinds;
+    for (game::GymMachine* machine : env->Store->GetGymMachines())
+        if (const game::GymMachineData* data = machine->GymMachineData()) kinds.push_back(data->GymMachineType());
+    for (int look = 0; look < 2; ++look) {
+        engine::GameObject* go = director->ClientSpawner->SpawnClient(look);
+        auto* client = go ? go->GetComponent<game::StoreClient>() : nullptr;
+        if (!client) continue;
+        director->AddShoppingClient(client);
+        client->SetWantedTrainings(look == 0 ? kinds : std::vector(kinds.rbegin(), kinds.rend()));
+        if (!client->StartMovingToGetGymBand()) std::fprintf(stderr, "stage gym: no way to the band table\n");
+    }
 }
 
 void StockShelves(engine::Scene& scene) {
@@ -294,6 +316,12 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
             gm->mainUIManager->ShowComputerScreen();
             gm->mainUIManager->ShopScreen->ForceTab(kServicesTab);
         }
+        return;
+    }
+    if (name_ == "gym") {
+        if (frame != kSetUp) return;
+        ShowInGame();
+        SendToTheGym();
         return;
     }
     if (name_ == "vehicles") {

@@ -12,6 +12,10 @@
 #include "game/catalogue/ProductProducerData.h"
 #include "game/catalogue/SectionData.h"
 #include "game/catalogue/VehicleProductData.h"
+#include "game/expansion/gym/GymMachineData.h"
+#include "game/expansion/gym/GymMachineLicenseData.h"
+#include "game/expansion/gym/GymMachineTrainingTypeData.h"
+#include "game/expansion/gym/GymMachineTypeData.h"
 
 namespace game {
 namespace {
@@ -131,23 +135,9 @@ void Catalogue::Build(const nlohmann::json& document) {
 
     Link(pendingGoods);
 
-    for (auto& [license, fields] : pendingLicenses) {
-        if (!fields->contains("licensedProducts")) continue;
-        const auto& ids = fields->at("licensedProducts");
-        if (!ids.is_array()) {
-            problems_.push_back(license->AssetName() + ": licensedProducts must be a list of product ids");
-            continue;
-        }
-        for (const auto& id : ids) {
-            const GeneralProduct* product = id.is_number_integer() ? GetGeneralProduct(id.get<int>()) : nullptr;
-            if (!product || dynamic_cast<const LicenseData*>(product)) {
-                problems_.push_back(license->AssetName() + ": licensed product " + id.dump() +
-                                    " is not in the catalogue");
-                continue;
-            }
-            license->licensedProducts.push_back(product);
-        }
-    }
+    for (auto& [license, fields] : pendingLicenses) LinkLicensedProducts(*license, *fields);
+
+    BuildGym(document);
 
     for (const auto& fields : ListOf(document, "Sections", problems_)) {
         auto s = std::make_unique<SectionData>();
@@ -168,6 +158,23 @@ void Catalogue::Build(const nlohmann::json& document) {
     }
 
     for (const auto& p : problems_) engine::Log::Error("catalogue: {}", p);
+}
+
+void Catalogue::LinkLicensedProducts(LicenseData& license, const nlohmann::json& fields) {
+    if (!fields.contains("licensedProducts")) return;
+    const auto& ids = fields.at("licensedProducts");
+    if (!ids.is_array()) {
+        problems_.push_back(license.AssetName() + ": licensedProducts must be a list of product ids");
+        return;
+    }
+    for (const auto& id : ids) {
+        const GeneralProduct* product = id.is_number_integer() ? GetGeneralProduct(id.get<int>()) : nullptr;
+        if (!product || dynamic_cast<const LicenseData*>(product)) {
+            problems_.push_back(license.AssetName() + ": licensed product " + id.dump() + " is not in the catalogue");
+            continue;
+        }
+        license.licensedProducts.push_back(product);
+    }
 }
 
 void Catalogue::Link(const std::vector<std::pair<ProductData*, const nlohmann::json*>>& products) {
@@ -192,6 +199,75 @@ void Catalogue::Link(const std::vector<std::pair<ProductData*, const nlohmann::j
             else product->cookingProduct = cooked;
         }
     }
+}
+
+// ---- the gym --------------------------------------------------------------------------------------
+
+void Catalogue::BuildGym(const nlohmann::json& document) {
+    const auto loadNamed = [&](std::string_view kind, auto& owned, auto& list, auto find) {
+        for (const auto& fields : ListOf(document, kind, problems_)) {
+            auto asset =
+                std::make_unique<typename std::remove_reference_t<decltype(owned)>::value_type::element_type>();
+            asset->Load(fields, problems_);
+            if (asset->AssetName().empty() || find(asset->AssetName())) {
+                problems_.push_back(std::string(kind) + ": missing or repeated name " + fields.dump());
+                continue;
+            }
+            list.push_back(asset.get());
+            owned.push_back(std::move(asset));
+        }
+    };
+    loadNamed("GymTrainingTypes", ownedGymTrainings_, gymTrainings_,
+              [this](std::string_view n) { return GetGymTrainingType(n); });
+    loadNamed("GymMachineTypes", ownedGymTypes_, gymTypes_,
+              [this](std::string_view n) { return GetGymMachineType(n); });
+
+    std::vector<std::pair<GymMachineData*, const nlohmann::json*>> machines;
+    LoadProducts<GymMachineData>(ListOf(document, "GymMachines", problems_), "GymMachines", gymMachines_, &machines);
+    for (const auto& [machine, fields] : machines) {
+        const std::string& name = machine->AssetName();
+        if (const auto it = fields->find("gymMachineType"); it != fields->end() && it->is_string()) {
+            machine->gymMachineType = GetGymMachineType(it->get<std::string>());
+            if (!machine->gymMachineType) problems_.push_back(name + ": unknown gym machine type " + it->dump());
+        } else {
+            problems_.push_back(name + ": no gym machine type");
+        }
+        if (const auto it = fields->find("trainingTypesData"); it != fields->end() && it->is_array()) {
+            for (const auto& training : *it) {
+                const GymMachineTrainingTypeData* t =
+                    training.is_string() ? GetGymTrainingType(training.get<std::string>()) : nullptr;
+                if (t) machine->trainingTypesData.push_back(t);
+                else problems_.push_back(name + ": unknown training type " + training.dump());
+            }
+        }
+        if (machine->trainingTypesData.empty()) problems_.push_back(name + ": offers no training");
+        if (const auto it = fields->find("producerData"); it != fields->end() && it->is_string()) {
+            machine->producerData = GetProductProducer(it->get<std::string>());
+            if (!machine->producerData) problems_.push_back(name + ": unknown producer " + it->dump());
+        }
+    }
+
+    std::vector<std::pair<GymMachineLicenseData*, const nlohmann::json*>> licenses;
+    LoadProducts<GymMachineLicenseData>(ListOf(document, "GymLicenses", problems_), "GymLicenses", gymLicenses_,
+                                        &licenses);
+    for (const auto& [license, fields] : licenses) {
+        LinkLicensedProducts(*license, *fields);
+        for (const GeneralProduct* product : license->LicensedProducts())
+            if (!dynamic_cast<const GymMachineData*>(product))
+                problems_.push_back(license->AssetName() + ": " + product->AssetName() + " is no gym machine");
+    }
+}
+
+const GymMachineData* Catalogue::GetGymMachineData(int productId) const {
+    return dynamic_cast<const GymMachineData*>(GetGeneralProduct(productId));
+}
+
+const GymMachineTypeData* Catalogue::GetGymMachineType(std::string_view assetName) const {
+    return Find(gymTypes_, [&](const GymMachineTypeData& t) { return t.AssetName() == assetName; });
+}
+
+const GymMachineTrainingTypeData* Catalogue::GetGymTrainingType(std::string_view assetName) const {
+    return Find(gymTrainings_, [&](const GymMachineTrainingTypeData& t) { return t.AssetName() == assetName; });
 }
 
 const GeneralProduct* Catalogue::GetGeneralProduct(int productId) const {

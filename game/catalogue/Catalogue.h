@@ -24,12 +24,19 @@ class ProductClassData;
 class ProductProducerData;
 class SectionData;
 class GameDataSO;
+class LicenseData;
+class GymMachineData;
+class GymMachineLicenseData;
+class GymMachineTrainingTypeData;
+class GymMachineTypeData;
 
 class Catalogue {
 public:
     // The content files, in load order; each is a list of assets, GameData one asset.
-    static constexpr const char* kFiles[] = {"ProductClasses", "ProductProducers", "Products", "Vehicles", "Furniture",
-                                             "Decorations",    "Licenses",         "Sections", "GameData"};
+    static constexpr const char* kFiles[] = {"ProductClasses", "ProductProducers", "Products",        "Vehicles",
+                                             "Furniture",      "Decorations",      "Licenses",        "Sections",
+                                             "GameData",       "GymTrainingTypes", "GymMachineTypes", "GymMachines",
+                                             "GymLicenses"};
 
     // The game's catalogue, loaded from the content folder "Catalogue" on first use.
     static const Catalogue& Main();
@@ -55,6 +62,9 @@ public:
     const ProductClassData* GetProductClass(std::string_view assetName) const;
     const ProductProducerData* GetProductProducer(std::string_view assetName) const;
     const GameDataSO* GameData() const { return gameData_.get(); }
+    const GymMachineData* GetGymMachineData(int productId) const;
+    const GymMachineTypeData* GetGymMachineType(std::string_view assetName) const;
+    const GymMachineTrainingTypeData* GetGymTrainingType(std::string_view assetName) const;
 
     // Every asset of a kind in content order. Products holds goods and cooked variants,
     // not vehicles.
@@ -66,6 +76,11 @@ public:
     const std::vector<const SectionData*>& Sections() const { return sections_; }
     const std::vector<const ProductClassData*>& ProductClasses() const { return classes_; }
     const std::vector<const ProductProducerData*>& ProductProducers() const { return producers_; }
+    // The gym's own kinds: no grid lists a gym licence with the goods licences.
+    const std::vector<const GymMachineData*>& GymMachines() const { return gymMachines_; }
+    const std::vector<const GymMachineLicenseData*>& GymLicenses() const { return gymLicenses_; }
+    const std::vector<const GymMachineTypeData*>& GymMachineTypes() const { return gymTypes_; }
+    const std::vector<const GymMachineTrainingTypeData*>& GymTrainingTypes() const { return gymTrainings_; }
 
     // What was wrong with the content (each also logged as an error); empty when sound.
     const std::vector<std::string>& Problems() const { return problems_; }
@@ -83,12 +98,17 @@ private:
     void LoadProducts(const nlohmann::json& list, std::string_view kind, std::vector<const View*>& into,
                       std::vector<std::pair<T*, const nlohmann::json*>>* pending);
     void Link(const std::vector<std::pair<ProductData*, const nlohmann::json*>>& products);
+    // Fills a licence's products from the ids of its content; a licence itself is no product.
+    void LinkLicensedProducts(LicenseData& license, const nlohmann::json& fields);
+    void BuildGym(const nlohmann::json& document);
 
     std::vector<std::unique_ptr<GeneralProduct>> owned_;
     std::vector<std::unique_ptr<ProductClassData>> ownedClasses_;
     std::vector<std::unique_ptr<ProductProducerData>> ownedProducers_;
     std::vector<std::unique_ptr<SectionData>> ownedSections_;
     std::unique_ptr<GameDataSO> gameData_;
+    std::vector<std::unique_ptr<GymMachineTypeData>> ownedGymTypes_;
+    std::vector<std::unique_ptr<GymMachineTrainingTypeData>> ownedGymTrainings_;
 
     std::unordered_map<int, const GeneralProduct*> byId_;
     std::vector<const ProductData*> products_;
@@ -99,6 +119,10 @@ private:
     std::vector<const SectionData*> sections_;
     std::vector<const ProductClassData*> classes_;
     std::vector<const ProductProducerData*> producers_;
+    std::vector<const GymMachineData*> gymMachines_;
+    std::vector<const GymMachineLicenseData*> gymLicenses_;
+    std::vector<const GymMachineTypeData*> gymTypes_;
+    std::vector<const GymMachineTrainingTypeData*> gymTrainings_;
     std::vector<std::string> problems_;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Utils.h"
+#include "game/expansion/gym/GymMachine.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/GrabbedObject.h"
@@ -28,6 +29,7 @@
 #include "game/sound/SoundEngine.h"
 #include "game/text/LocalizationManager.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/MessageScreen.h"
 
 namespace game {
 
@@ -133,7 +135,13 @@ void InteractionSystem::CheckInteractionPossible() {
                 UpdateCurrentShelf(candidate->AsShelf() ? candidate : nullptr);
                 return;
             }
-            ShowInteractionInfo(LocalizationManager::GetLocalizedString(action->actionName), "");
+            std::string extra;
+            if (auto* machine = dynamic_cast<GymMachine*>(candidate)) {
+                extra = LocalizationManager::GetLocalizedString("TAP_TO_CHANGE_PRICE");
+                if (MainUIManager* ui = MainUI(); ui && ui->BottomMessageScreen)
+                    ui->BottomMessageScreen->GymMachine = machine;
+            }
+            ShowInteractionInfo(LocalizationManager::GetLocalizedString(action->actionName), extra);
         } else {
             if (toInteract) toInteract->ShowOutline(false);
             toInteract = nullptr;

@@ -10,7 +10,9 @@
 
 #include "CashierFixture.h"
 #include "engine/core/Log.h"
+#include "game/catalogue/Catalogue.h"
 #include "game/expansion/cars/ClientCar.h"
+#include "game/expansion/gym/GymBandObject.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/save/DataSaver.h"
 #include "support/NoticeRecorder.h"
@@ -236,5 +238,27 @@ TEST_F(Cashier, EverySpawnPointIsUsedOnceAPassInANewOrder) {
         std::set<float> xs;
         for (int i = 0; i < 3; ++i) xs.insert(homes[static_cast<size_t>(pass * 3 + i)].x);
         EXPECT_EQ(xs, (std::set<float>{-4.f, -2.f, 0.f})) << "pass " << pass;
+    }
+}
+
+TEST_F(Cashier, TheBandOfACustomerWhoTrainedIsScannedLikeAUnitAndItsTrainingsBilledOnce) {
+    SpawnCashier();
+    ASSERT_TRUE(UntilManned(Spawner()->SpawnedNPCs().front().get()));
+    Env()->GymBandTemplates = {engine::Prefab("_Prefabs/Gym/GymBand")};
+    const float price = Product(kCereal)->MyStorePrice();
+    const Catalogue& catalogue = Catalogue::Main();
+    for (const int units : {1, 0}) {
+        SCOPED_TRACE(units ? "with a unit" : "with its band alone");
+        StoreClient* c = Customer({-1, 0, 3}, units);
+        c->doneGymMachinesData = {catalogue.GetGymMachineData(800), catalogue.GetGymMachineData(801)};
+        c->hasGymBand = true;
+        c->EquipGymBand();
+        ASSERT_TRUE(c->PaysByGymBand());
+        const Watch w = WatchCounter(1, 30.f);
+        ASSERT_EQ(w.bookings.size(), 1u);
+        EXPECT_NEAR(w.bookedMoney[0], static_cast<float>(units) * price + 5.f, 0.01f) << "the uses of 2 and 3";
+        EXPECT_FALSE(c->gymBandObject) << "scanned";
+        EXPECT_EQ(c->CurrentDestination(), ClientDestionation::Exit);
+        EXPECT_EQ(WatchCounter(1, 3.f).bookings.size(), 0u) << "and booked once";
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/tween/Tweens.h"
+#include "game/expansion/gym/GymMachineData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/InteractionSystem.h"
@@ -176,7 +177,10 @@ void Checkout::OnProductScanned(ShopProduct* unit) {
     toBePaid.emplace_back(unit);
     currentPayment += unit->GetCurrentPrice();
     UpdateToPay(CheckoutType::Cash);
-    if (CheckoutedProducts.empty() && currentClient) {
+    if (CheckoutedProducts.empty() && currentClient && currentClient->PaysByGymBand()) {
+        // The band comes last: its scan adds the trainings and starts the payment.
+        currentClient->StartGymBandScan();
+    } else if (CheckoutedProducts.empty() && currentClient) {
         currentClient->StartPayment();
         UpdateToPay(currentClient->CheckoutType());
         // The player stays seated until the customer has paid.
@@ -187,7 +191,11 @@ void Checkout::OnProductScanned(ShopProduct* unit) {
 }
 
 void Checkout::OnGymBandScanned() {
-    if (currentClient) currentClient->StartPayment();
+    if (!currentClient) return;
+    // On the bill before the payment is held out: a cashier takes the bill at once.
+    for (const GymMachineData* machine : currentClient->UsedGymMachines())
+        if (machine) currentPayment += machine->UsePrice();
+    currentClient->StartPayment();
     UpdateToPay(CheckoutType::Cash);
 }
 

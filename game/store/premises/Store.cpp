@@ -11,7 +11,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/SectionData.h"
+#include "game/expansion/gym/GymBandTable.h"
 #include "game/expansion/gym/GymMachine.h"
+#include "game/expansion/gym/GymMachineData.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSaver.h"
 #include "game/sound/SoundEngine.h"
@@ -253,6 +255,16 @@ std::vector<GymMachine*> Store::GetAvailableGymMachines() const {
     std::vector<GymMachine*> out;
     for (const auto& m : gymMachines)
         if (m && m->IsAvailableForClients()) out.push_back(m.get());
+    return out;
+}
+
+std::vector<const GymMachineTypeData*> Store::GetGymMachinesTypes() const {
+    std::vector<const GymMachineTypeData*> out;
+    for (const auto& m : gymMachines) {
+        const GymMachineData* data = m ? m->GymMachineData() : nullptr;
+        const GymMachineTypeData* type = data ? data->GymMachineType() : nullptr;
+        if (type && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
+    }
     return out;
 }
 

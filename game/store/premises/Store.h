@@ -23,7 +23,9 @@ class Checkout;
 class Cupboard;
 class DecorationFurniture;
 class Furniture;
+class GymBandTable;
 class GymMachine;
+class GymMachineTypeData;
 class OpenShop;
 class ProductData;
 class SectionData;
@@ -55,7 +57,7 @@ public:
     engine::Ref<engine::GameObject> BaseWallPos;
     engine::Ref<engine::GameObject> NextMovePos;
     engine::Ref<game::OpenShop> OpenBadge;
-    engine::Ref<engine::GameObject> GymBandTable;
+    engine::Ref<game::GymBandTable> GymBandTable;
     engine::Ref<engine::GameObject> DoorPoint;
     engine::Event<> OnNewSectionBought;
     bool loaded = false;
@@ -85,6 +87,8 @@ public:
     void RemoveFromCheckout(StoreClient* storeClient);
     std::vector<GymMachine*> GetGymMachines() const;
     std::vector<GymMachine*> GetAvailableGymMachines() const;
+    // The distinct kinds of the machines, in the order they first appear.
+    std::vector<const GymMachineTypeData*> GetGymMachinesTypes() const;
 
 protected:
     void Awake() override;

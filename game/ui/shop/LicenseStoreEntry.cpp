@@ -9,6 +9,8 @@
 #include "game/catalogue/LicenseData.h"
 #include "game/catalogue/ProductData.h"
 #include "game/catalogue/ProductLicenseData.h"
+#include "game/expansion/gym/GymMachineData.h"
+#include "game/expansion/gym/GymMachineLicenseData.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSaver.h"
 #include "game/text/LocalizationManager.h"
@@ -65,13 +67,23 @@ void LicenseStoreEntry::UpdateCurrentProductData() {
 }
 
 void LicenseStoreEntry::UpdateRows() {
-    // Only goods licences list their products; the other kinds come with their features.
-    if (!dynamic_cast<const ProductLicenseData*>(licenseData)) return;
+    // Goods and gym licences list their products; the other kinds come with their features.
+    const bool gym = dynamic_cast<const GymMachineLicenseData*>(licenseData) != nullptr;
+    if (!gym && !dynamic_cast<const ProductLicenseData*>(licenseData)) return;
     const auto& products = licenseData->LicensedProducts();
     for (size_t i = 0; i < products.size(); ++i) {
-        const auto* pd = dynamic_cast<const ProductData*>(products[i]);
-        if (!pd) continue;
-        const std::string product = LocalizationManager::GetLocalizedString(pd->ProductClassName());
+        std::string producer, product;
+        if (gym) {
+            const auto* machine = dynamic_cast<const GymMachineData*>(products[i]);
+            if (!machine) continue;
+            producer = machine->GetProducerName();
+            product = LocalizationManager::GetLocalizedString(machine->GetName());
+        } else {
+            const auto* pd = dynamic_cast<const ProductData*>(products[i]);
+            if (!pd) continue;
+            producer = pd->ProductProducerName();
+            product = LocalizationManager::GetLocalizedString(pd->ProductClassName());
+        }
         if (!rowsCreated) {
             engine::GameObject* go =
                 gameObject()->scene()->Instantiate(RowModel, ProductsParent ? ProductsParent->transform() : nullptr);
@@ -81,10 +93,10 @@ void LicenseStoreEntry::UpdateRows() {
                 if (go) engine::Destroy(go);
                 continue;
             }
-            row->SetProduct(pd->ProductProducerName(), product);
+            row->SetProduct(producer, product);
             productsRows.emplace_back(row);
         } else if (i < productsRows.size() && productsRows[i]) {
-            productsRows[i]->SetProduct(pd->ProductProducerName(), product);
+            productsRows[i]->SetProduct(producer, product);
         }
     }
     rowsCreated = true;

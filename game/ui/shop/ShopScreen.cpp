@@ -151,4 +151,9 @@ void ShopScreen::RefreshDecorationsProducts() {
     if (DecorationsStoreView) DecorationsStoreView->RefreshProductStates();
 }
 
+// Nothing shows gym machines or gym licences: the gym does not open in this game.
+void ShopScreen::RefreshGymMachines(const std::vector<const GymMachineData*>& /*machines*/) {}
+void ShopScreen::InitGymMachineLicences(const std::vector<const GymMachineLicenseData*>& /*licenses*/) {}
+void ShopScreen::InitGymMachineProducts(const std::vector<const GymMachineData*>& /*machines*/) {}
+
 }  // namespace game

@@ -21,6 +21,8 @@ namespace game {
 class BuyableListView;
 class FurnitureData;
 class FurnitureSortEntries;
+class GymMachineData;
+class GymMachineLicenseData;
 class LicenceStoreView;
 class ProductData;
 class ProductLicenseData;
@@ -76,6 +78,10 @@ public:
     void RefreshVehiclesProducts(const std::vector<const ProductData*>& products);
     void RefreshFurnitureProducts();
     void RefreshDecorationsProducts();
+    // The screen has no gym view: these take the gym's lists and build nothing.
+    void RefreshGymMachines(const std::vector<const GymMachineData*>& machines);
+    void InitGymMachineLicences(const std::vector<const GymMachineLicenseData*>& licenses);
+    void InitGymMachineProducts(const std::vector<const GymMachineData*>& machines);
 
     // The screen-shape rule, applied once at start.
     static bool ShouldScaleContent(float widthToHeight) { return widthToHeight < ipadRatio; }
