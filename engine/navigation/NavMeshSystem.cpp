@@ -766,6 +766,7 @@ void NavMeshSystem::OnComponentRemoved(Component* c) {
 
 bool NavMeshSystem::Rebuild() { return impl_->Rebuild(); }
 bool NavMeshSystem::HasNavMesh() const { return impl_->mesh != nullptr; }
+const dtCrowd* NavMeshSystem::crowd() const { return impl_->crowd.get(); }
 
 int NavMeshSystem::PolygonCount() const {
     if (!impl_->mesh) return 0;

@@ -10,6 +10,8 @@
 #include "engine/core/SceneSystem.h"
 #include "engine/navigation/NavMeshTypes.h"
 
+class dtCrowd;
+
 namespace engine {
 
 class NavMeshAgent;
@@ -42,6 +44,9 @@ public:
     // Moves the agents by `deltaTime`; the frame does this on its own.
     void UpdateAgents(float deltaTime);
     void SetDebugDraw(bool on) { debugDraw_ = on; }
+    // The Detour crowd under the agents (none before the first mesh), for tools that
+    // measure the library against this layer.
+    const dtCrowd* crowd() const;
 
     // For the components.
     void Register(NavMeshSurface* s);
