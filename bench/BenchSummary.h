@@ -49,6 +49,16 @@ private:
     std::map<std::string, Figures> runs_;
 };
 
+// Runs the benchmarks the command line asks for into `report`; false on an unknown argument.
+inline bool RunInto(int argc, char** argv, KeepingReporter& report) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    std::printf("\n");
+    return true;
+}
+
 // One closing line: "what: figure (target ≤ limit): met" or "missed".
 inline void Verdict(const char* what, double figure, const char* unit, double limit) {
     std::printf("%-58s %10.3f %-3s (target <= %g): %s\n", what, figure, unit, limit,

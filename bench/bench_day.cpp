@@ -310,13 +310,8 @@ BENCHMARK(BM_FullSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTi
 
 // The runs, then each target's figure beside its baseline.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     bench::KeepingReporter report;
-    benchmark::RunSpecifiedBenchmarks(&report);
-    benchmark::Shutdown();
-
-    std::printf("\n");
+    if (!bench::RunInto(argc, argv, report)) return 1;
     if (const auto* f = report.Find("BM_BusyDayFrame/200/iterations:600"))
         bench::Verdict("logic tick, game scene, 200 customers", 1e3 * f->cpuSeconds, "ms", 1.0);
     double least = 0, most = 0;
