@@ -23,6 +23,7 @@
 #include "engine/navigation/NavMeshSystem.h"
 #include "engine/platform/Resources.h"
 #include "engine/random/Random.h"
+#include "engine/render/ClipAnimator.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
@@ -247,6 +248,7 @@ int RunHeadless(const Options& o) {
     if (!o.script.empty() && !(script = storegame::ScriptRunner::Load(o.script))) return 2;
     engine::Scene scene;
     if (!scene.LoadFromResource(o.sceneName)) return 1;
+    engine::ClipAnimator::PoseOnlyForPictures(scene, true);
     ApplyOptions(o);
     const long frames = RunLength(o, script);
     storegame::Spending spending;
@@ -308,6 +310,7 @@ int RunWindow(const Options& o) {
     {
         engine::Scene scene;
         scene.LoadFromResource(o.sceneName);
+        engine::ClipAnimator::PoseOnlyForPictures(scene, true);
         ApplyOptions(o);
         const long frames =
             shot ? (o.frames < 0 ? 5 : std::max(1L, o.frames)) : (script ? RunLength(o, script) : o.frames);

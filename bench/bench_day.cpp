@@ -24,6 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/random/Random.h"
+#include "engine/render/ClipAnimator.h"
 #include "engine/sdk/SdkEnvironment.h"
 #include "engine/time/Time.h"
 #include "game/consent/GDPRMain.h"
@@ -64,6 +65,8 @@ public:
         Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = true;
         scene_ = std::make_unique<engine::Scene>();
         scene_->LoadFromResource("Scenes/Game");
+        // As the runners play it: poses are sampled for pictures, and none is drawn here.
+        engine::ClipAnimator::PoseOnlyForPictures(*scene_, true);
         stage_ = std::make_unique<storegame::StoreStage>(stage);
         for (long f = 0; f < 30; ++f) Frame();
         if (auto* env = game::Environment::Instance(); env && game::ProductManager::Instance())
