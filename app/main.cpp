@@ -22,8 +22,11 @@
 #include "engine/sdk/SdkEnvironment.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavMeshSystem.h"
 #include "engine/platform/Resources.h"
 #include "engine/random/Random.h"
+#include "engine/render/ClipAnimator.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
@@ -45,6 +48,7 @@ void Usage() {
         "usage: storegame [--scene NAME] [--data-dir DIR] [--seed S] [--script FILE]\n"
         "                 [--screenshot-every N DIR]\n"
         "       storegame --migrate-rtl NAME\n"
+        "       storegame --bake-navmesh [--scene NAME]\n"
         "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME] [--stage NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
         "                 [--scene NAME] [--script FILE] [--time-multiplier M] [--stage NAME] [--count-writes]\n"
@@ -115,6 +119,9 @@ void Usage() {
         "                     \"cooking\" (the cooking machines at work),\n"
         "                     \"gym\" (with --scene Scenes/Gym: two customers sent to train)\n"
         "  --help             prints this (-h too)\n"
+        "  --bake-navmesh     starts a new game of the scene headless and keeps the navigation mesh its\n"
+        "                     start builds in the content folder, where its surface's bakedMesh names it:\n"
+        "                     later starts of the same store take it instead of building it\n"
         "  --migrate-rtl NAME   in the scene or template NAME of the content folder (\"Scenes/Demo\"), every\n"
         "                     object with an RtlTextMigrator gets a right-to-left text in place of its text,\n"
         "                     with the same fields, and loses the migrator; the file is rewritten only when\n"
@@ -160,6 +167,7 @@ struct Options {
     std::string screenshotDir;
     std::string migrateRtl;
     bool countWrites = false;
+    bool bakeNavMesh = false;
 };
 
 void ApplyOptions(const Options& o) {
@@ -215,6 +223,53 @@ int MigrateRtl(const std::string& name) {
 #endif
 }
 
+// A new game in a folder of its own, played until its start has built the navigation mesh,
+// which then goes where the scene's surface looks for it.
+int BakeNavMesh(Options o) {
+#ifdef STOREGAME_HAS_GAME
+    std::string folder = (std::filesystem::temp_directory_path() / "storegame-bake-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        std::fprintf(stderr, "cannot make a folder for the new game\n");
+        return 2;
+    }
+    o.dataDir = folder;
+    int status = 1;
+    if (SetUpDataFolder(o)) {
+        Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = true;
+        engine::Scene scene;
+        if (scene.LoadFromResource(o.sceneName)) {
+            for (int f = 0; f < 600; ++f) {
+                scene.Tick(1.f / 60.f);
+                if (auto* gm = game::GameManager::Instance(); gm && gm->IsInitialized()) break;
+            }
+            auto& nav = scene.System<engine::NavMeshSystem>();
+            const engine::NavMeshSurface* surface = nullptr;
+            for (const auto* s : scene.FindObjectsOfType<engine::NavMeshSurface>())
+                if (!s->bakedMesh.empty()) surface = s;
+            if (!surface) {
+                std::fprintf(stderr, "no navigation surface of %s names a baked mesh\n", o.sceneName.c_str());
+            } else if (!nav.HasNavMesh()) {
+                std::fprintf(stderr, "the start of %s built no navigation mesh\n", o.sceneName.c_str());
+            } else {
+                const auto path = engine::Resources::Root() / surface->bakedMesh;
+                if (nav.WriteBakedMesh(path)) {
+                    std::printf("baked %s (%d polygons, input %016llx)\n", path.string().c_str(), nav.PolygonCount(),
+                                static_cast<unsigned long long>(nav.MeshInputHash()));
+                    status = 0;
+                }
+            }
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    return status;
+#else
+    (void)o;
+    std::fprintf(stderr, "this runner was built without the game: no --bake-navmesh\n");
+    return 2;
+#endif
+}
+
 // A scripted run that ends itself with a quit may run long; without one it runs the
 // mode's default.
 long RunLength(const Options& o, const std::optional<storegame::ScriptRunner>& script) {
@@ -243,6 +298,7 @@ int RunHeadless(const Options& o) {
     if (!o.script.empty() && !(script = storegame::ScriptRunner::Load(o.script))) return 2;
     engine::Scene scene;
     if (!scene.LoadFromResource(o.sceneName)) return 1;
+    engine::ClipAnimator::PoseOnlyForPictures(scene, true);
     ApplyOptions(o);
     const long frames = RunLength(o, script);
     storegame::Spending spending;
@@ -309,6 +365,7 @@ int RunWindow(const Options& o) {
     {
         engine::Scene scene;
         scene.LoadFromResource(o.sceneName);
+        engine::ClipAnimator::PoseOnlyForPictures(scene, true);
         ApplyOptions(o);
         const long frames =
             shot ? (o.frames < 0 ? 5 : std::max(1L, o.frames)) : (script ? RunLength(o, script) : o.frames);
@@ -423,6 +480,7 @@ int main(int argc, char** argv) {
         else if (a == "--count-writes") o.countWrites = true;
         else if (a == "--script") o.script = next();
         else if (a == "--migrate-rtl") o.migrateRtl = next();
+        else if (a == "--bake-navmesh") o.bakeNavMesh = true;
         else if (a == "--screenshot-every") {
             o.screenshotEvery = static_cast<long>(whole(1, kMaxFrames));
             o.screenshotDir = next();
@@ -467,6 +525,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!o.migrateRtl.empty()) return MigrateRtl(o.migrateRtl);
+    if (o.bakeNavMesh) return BakeNavMesh(o);
     if (!SetUpDataFolder(o)) return 2;
     return o.headless ? RunHeadless(o) : RunWindow(o);
 }
