@@ -24,12 +24,23 @@ class ProductClassData;
 class ProductProducerData;
 class SectionData;
 class GameDataSO;
+class FuelType;
+class FuelOrderData;
+class FuelSupplyLicenseData;
+class GasPumpUpgrade;
+class CleaningFluidType;
+class CleaningFluidOrderData;
+class WashingData;
 
 class Catalogue {
 public:
     // The content files, in load order; each is a list of assets, GameData one asset.
     static constexpr const char* kFiles[] = {"ProductClasses", "ProductProducers", "Products", "Vehicles", "Furniture",
                                              "Decorations",    "Licenses",         "Sections", "GameData"};
+    // The fuel station's and the car wash's, loaded after those.
+    static constexpr const char* kSupplyFiles[] = {"Fuels",           "FuelOrders",     "FuelSupplyLicenses",
+                                                   "GasPumpUpgrades", "CleaningFluids", "CleaningFluidOrders",
+                                                   "Washing"};
 
     // The game's catalogue, loaded from the content folder "Catalogue" on first use.
     static const Catalogue& Main();
@@ -66,6 +77,18 @@ public:
     const std::vector<const SectionData*>& Sections() const { return sections_; }
     const std::vector<const ProductClassData*>& ProductClasses() const { return classes_; }
     const std::vector<const ProductProducerData*>& ProductProducers() const { return producers_; }
+    const std::vector<const FuelType*>& FuelTypes() const { return fuels_; }
+    const std::vector<const FuelOrderData*>& FuelOrders() const { return fuelOrders_; }
+    const std::vector<const FuelSupplyLicenseData*>& FuelSupplyLicenses() const { return fuelLicenses_; }
+    const std::vector<const GasPumpUpgrade*>& GasPumpUpgrades() const { return pumpUpgrades_; }
+    const std::vector<const CleaningFluidType*>& CleaningFluidTypes() const { return fluids_; }
+    const std::vector<const CleaningFluidOrderData*>& CleaningFluidOrders() const { return fluidOrders_; }
+    const std::vector<const WashingData*>& Washing() const { return washing_; }
+    // An asset of a kind by product id; nullptr when the id is another kind's or none.
+    template <class T>
+    const T* Get(int productId) const {
+        return dynamic_cast<const T*>(GetGeneralProduct(productId));
+    }
 
     // What was wrong with the content (each also logged as an error); empty when sound.
     const std::vector<std::string>& Problems() const { return problems_; }
@@ -83,6 +106,11 @@ private:
     void LoadProducts(const nlohmann::json& list, std::string_view kind, std::vector<const View*>& into,
                       std::vector<std::pair<T*, const nlohmann::json*>>* pending);
     void Link(const std::vector<std::pair<ProductData*, const nlohmann::json*>>& products);
+    void LoadSupplies(const nlohmann::json& document);
+    template <class T>
+    const T* LinkId(const nlohmann::json& fields, const char* field, const std::string& owner, bool required);
+    template <class T>
+    std::vector<const T*> LinkIds(const nlohmann::json& fields, const char* field, const std::string& owner);
 
     std::vector<std::unique_ptr<GeneralProduct>> owned_;
     std::vector<std::unique_ptr<ProductClassData>> ownedClasses_;
@@ -99,6 +127,13 @@ private:
     std::vector<const SectionData*> sections_;
     std::vector<const ProductClassData*> classes_;
     std::vector<const ProductProducerData*> producers_;
+    std::vector<const FuelType*> fuels_;
+    std::vector<const FuelOrderData*> fuelOrders_;
+    std::vector<const FuelSupplyLicenseData*> fuelLicenses_;
+    std::vector<const GasPumpUpgrade*> pumpUpgrades_;
+    std::vector<const CleaningFluidType*> fluids_;
+    std::vector<const CleaningFluidOrderData*> fluidOrders_;
+    std::vector<const WashingData*> washing_;
     std::vector<std::string> problems_;
 };
 

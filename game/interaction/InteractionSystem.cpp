@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Utils.h"
+#include "game/expansion/fuel/FuelCistern.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/GrabbedObject.h"
@@ -133,7 +134,9 @@ void InteractionSystem::CheckInteractionPossible() {
                 UpdateCurrentShelf(candidate->AsShelf() ? candidate : nullptr);
                 return;
             }
-            ShowInteractionInfo(LocalizationManager::GetLocalizedString(action->actionName), "");
+            if (const auto* cistern = dynamic_cast<const FuelCistern*>(candidate))
+                ShowInteractionInfo(cistern->FocusText(), "");
+            else ShowInteractionInfo(LocalizationManager::GetLocalizedString(action->actionName), "");
         } else {
             if (toInteract) toInteract->ShowOutline(false);
             toInteract = nullptr;

@@ -1,0 +1,40 @@
+#include "game/expansion/carwash/CleaningFluidOrderWidgets.h"
+
+#include "game/expansion/carwash/CleaningFluidOrdersManager.h"
+#include "game/expansion/carwash/CleaningFluidType.h"
+#include "game/expansion/carwash/WashingStationsManager.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(game::CleaningFluidEntry)
+ENGINE_REGISTER_COMPONENT(game::CleaningFluidsOrderStatus)
+ENGINE_REGISTER_COMPONENT(game::CleaningFluidOrderTimeElement)
+
+void CleaningFluidEntry::Start() {
+    WashingStationsManager::CleaningFluidAmountChanged.Add(this, &CleaningFluidEntry::TryRender);
+}
+
+void CleaningFluidEntry::OnDestroy() {
+    WashingStationsManager::CleaningFluidAmountChanged.Remove(this, &CleaningFluidEntry::TryRender);
+}
+
+void CleaningFluidEntry::Initialize(const CleaningFluidType* fluid) {
+    cleaningFluidType = fluid;
+    Render();
+}
+
+void CleaningFluidEntry::TryRender(const CleaningFluidType* fluid) {
+    if (cleaningFluidType && fluid == cleaningFluidType) Render();
+}
+
+void CleaningFluidEntry::Render() {
+    if (!cleaningFluidType) return;
+    Draw(cleaningFluidType->LocalizedName(), cleaningFluidType->GetAmount(), cleaningFluidType->MaxCapacity(),
+         cleaningFluidType->LocalizedUnit());
+}
+
+SupplyOrders* CleaningFluidsOrderStatus::Orders() const { return CleaningFluidOrdersManager::Instance(); }
+
+SupplyOrders* CleaningFluidOrderTimeElement::Orders() const { return CleaningFluidOrdersManager::Instance(); }
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/expansion/carwash/CleaningFluidOrdersManager.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/expansion/carwash/CleaningFluidOrderData.h"
+#include "game/expansion/carwash/WashingStationsManager.h"
+#include "game/expansion/supplies/DeliveryVehicles.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(game::CleaningFluidOrdersManager)
+
+CleaningFluidOrdersManager::CleaningFluidOrdersManager()
+    : cleaningFluidOrdersData(Catalogue::Main().CleaningFluidOrders()) {}
+
+void CleaningFluidOrdersManager::Configure(engine::Fields& f) {
+    if (!f.Has("cleaningFluidOrdersData")) return;
+    std::vector<int> ids;
+    f("cleaningFluidOrdersData", ids);
+    cleaningFluidOrdersData.clear();
+    for (int id : ids) {
+        if (const auto* o = Catalogue::Main().Get<game::CleaningFluidOrderData>(id))
+            cleaningFluidOrdersData.push_back(o);
+        else engine::Log::Error("cleaning-fluid orders: no order {} in the catalogue", id);
+    }
+}
+
+const GeneralProduct* CleaningFluidOrdersManager::Order() const { return CleaningFluidOrderData; }
+
+bool CleaningFluidOrdersManager::DeliveryVehicleUnderWay() const {
+    return DeliveryVehicles::AnyWashingStationFillerIncomingOrTanking();
+}
+
+void CleaningFluidOrdersManager::StartOrder(const game::CleaningFluidOrderData* order) {
+    if (!order) return;
+    CleaningFluidOrderData = order;
+    RemainTime = order->GetRandomDeliveryTime();
+    lastRemainTimeSave = RemainTime;
+    OnOrderStarted.Raise();
+}
+
+void CleaningFluidOrdersManager::EndCurrentOrder() {
+    const WashingStationsManager* bays = WashingStationsManager::Instance();
+    DeliveryVehicles::SendWashingStationFiller(bays ? bays->GetWashingStation() : nullptr, CleaningFluidOrderData);
+    OnOrderEnded.Raise();
+    lastRemainTimeSave = 0;
+    TankerOnRoad = true;
+    RemainTime = 0;
+}
+
+void CleaningFluidOrdersManager::RegisterCompletedDelivery() {
+    CleaningFluidOrderData = nullptr;
+    TankerOnRoad = false;
+    lastRemainTimeSave = RemainTime;
+}
+
+void CleaningFluidOrdersManager::Update() { CountDown(engine::Time::deltaTime(), savePointInterval); }
+
+}  // namespace game
