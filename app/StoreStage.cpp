@@ -1,5 +1,7 @@
 #include "app/StoreStage.h"
 
+#include "app/SupplyStages.h"
+
 #ifdef STOREGAME_HAS_GAME
 #include <cstdio>
 #include <vector>
@@ -39,7 +41,8 @@ namespace storegame {
 
 bool StoreStage::IsKnown(const std::string& name) {
     return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "services" ||
-           name == "placing" || name == "placing-blocked" || name == "vehicles" || name == "cooking";
+           name == "placing" || name == "placing-blocked" || name == "vehicles" || name == "cooking" ||
+           IsSupplyStage(name);
 }
 
 #ifdef STOREGAME_HAS_GAME
@@ -274,6 +277,10 @@ void OpenTheStore() {
 }  // namespace
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
+    if (IsSupplyStage(name_)) {
+        StepSupplyStage(scene, name_, frame, kSetUp);
+        return;
+    }
     game::Checkout* counter = Counter();
     // The open store again, the player at the computer on the services tab and never at a
     // counter: whoever serves the customers is hired there.
