@@ -10,7 +10,12 @@ ENGINE_REGISTER_COMPONENT(game::CleaningFluidEntry)
 ENGINE_REGISTER_COMPONENT(game::CleaningFluidsOrderStatus)
 ENGINE_REGISTER_COMPONENT(game::CleaningFluidOrderTimeElement)
 
-void CleaningFluidEntry::Start() {
+void CleaningFluidEntry::Start() { Listen(); }
+
+// A row on a page never shown has not started: binding it starts its listening too.
+void CleaningFluidEntry::Listen() {
+    if (listening_) return;
+    listening_ = true;
     WashingStationsManager::CleaningFluidAmountChanged.Add(this, &CleaningFluidEntry::TryRender);
 }
 
@@ -19,6 +24,7 @@ void CleaningFluidEntry::OnDestroy() {
 }
 
 void CleaningFluidEntry::Initialize(const CleaningFluidType* fluid) {
+    Listen();
     cleaningFluidType = fluid;
     Render();
 }

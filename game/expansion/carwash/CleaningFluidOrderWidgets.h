@@ -20,6 +20,10 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    void Listen();
+    bool listening_ = false;
 };
 
 class CleaningFluidsOrderStatus : public SupplyOrderStatus {

@@ -44,10 +44,11 @@ void CleaningFluidOrdersManager::StartOrder(const game::CleaningFluidOrderData* 
 void CleaningFluidOrdersManager::EndCurrentOrder() {
     const WashingStationsManager* bays = WashingStationsManager::Instance();
     DeliveryVehicles::SendWashingStationFiller(bays ? bays->GetWashingStation() : nullptr, CleaningFluidOrderData);
-    OnOrderEnded.Raise();
     lastRemainTimeSave = 0;
     TankerOnRoad = true;
     RemainTime = 0;
+    // Announced once the truck is on the road, so the page redraws without its speed-ups.
+    OnOrderEnded.Raise();
 }
 
 void CleaningFluidOrdersManager::RegisterCompletedDelivery() {

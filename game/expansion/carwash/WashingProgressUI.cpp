@@ -24,7 +24,7 @@ void WashingProgressUI::Hide() {
 }
 
 std::string WashingProgressUI::PercentText(float fill) {
-    return std::to_string(static_cast<long long>(std::floor(static_cast<double>(fill) * 100.0))) + "%";
+    return std::to_string(static_cast<long long>(std::floor(fill * 100.f))) + "%";
 }
 
 void WashingProgressUI::Render(float fill) {

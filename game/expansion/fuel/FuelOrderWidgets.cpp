@@ -12,11 +12,19 @@ ENGINE_REGISTER_COMPONENT(game::FuelEntry)
 ENGINE_REGISTER_COMPONENT(game::FuelOrderStatus)
 ENGINE_REGISTER_COMPONENT(game::FuelOrderTimeElement)
 
-void FuelEntry::Awake() { FuelCistern::FillAmountChanged.Add(this, &FuelEntry::TryRender); }
+void FuelEntry::Awake() { Listen(); }
+
+// A row on a page never shown has not woken: binding it starts its listening too.
+void FuelEntry::Listen() {
+    if (listening_) return;
+    listening_ = true;
+    FuelCistern::FillAmountChanged.Add(this, &FuelEntry::TryRender);
+}
 
 void FuelEntry::OnDestroy() { FuelCistern::FillAmountChanged.Remove(this, &FuelEntry::TryRender); }
 
 void FuelEntry::Initialize(const FuelType* fuel) {
+    Listen();
     fuelType = fuel;
     Render();
 }

@@ -23,6 +23,10 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void Listen();
+    bool listening_ = false;
 };
 
 class FuelOrderStatus : public SupplyOrderStatus {

@@ -98,6 +98,8 @@ void SupplyOrderStatus::OnSpeedUpPremiumClick() {
 void SupplyOrderTimeElement::Configure(engine::Fields& f) { f("label", label); }
 
 void SupplyOrderTimeElement::Start() {
+    // Not a blank line until the first poll.
+    Render();
     if (SupplyOrders* orders = Orders()) {
         orders->OnOrderStarted.Add(this, &SupplyOrderTimeElement::Render);
         orders->OnOrderEnded.Add(this, &SupplyOrderTimeElement::Render);
