@@ -133,6 +133,18 @@ TEST_F(FuelStation, TheGameLeavesTheForecourtIdleAndItsContentIsWhole) {
     EXPECT_EQ(petrolLine->fuelNameLabel->GetText(), "Petrol");
     EXPECT_FALSE(FuelOrders().HasActiveOrder());
 
+    // A tap on a cistern opens the computer on the fuel supplies, over the game.
+    Game()->ShowInGame();
+    CisternOf(Petrol()).OnInteractionAction(nullptr);
+    Frames(20);
+    EXPECT_TRUE(Shop().IsVisible());
+    EXPECT_TRUE(Shop().hideOnlyMe);
+    EXPECT_EQ(UI().CurrentScreenName(), "ActionsScreen");
+    EXPECT_TRUE(scene->Find("/UI/Canvas/ShopScreen/Content/Pages/Sections/Supplies")) << "the fuel-supplies page is up";
+    Shop().Close();
+    Frames(20);
+    EXPECT_FALSE(Shop().IsVisible());
+
     // A fuel with no cistern reads as not in use, and says so in the log.
     std::vector<std::string> errors;
     const int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
