@@ -74,7 +74,9 @@ bool BuyCleaningFluidOrderEntry::OnBuyClick() {
             0, {[] { return true; }}, [] {}, [] { return false; });
     return BuySupply(
         order->GetPrice(),
-        {[orders] { return orders->HasActiveOrder() || DeliveryVehicles::AnyWashingStationFillerIncomingOrTanking(); },
+        {[orders] {
+             return orders->HasActiveOrder() || DeliveryVehicles::HasAnyWashingStationFillerIncomingOrTanking();
+         },
          [order] { return TankFull(*order); }},
         [orders, order] { orders->StartOrder(order); },
         [orders, order] { return orders->CleaningFluidOrderData == order && orders->HasActiveOrder(); });

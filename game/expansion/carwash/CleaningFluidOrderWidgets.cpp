@@ -1,5 +1,6 @@
 #include "game/expansion/carwash/CleaningFluidOrderWidgets.h"
 
+#include "game/expansion/carwash/CleaningFluidOrderData.h"
 #include "game/expansion/carwash/CleaningFluidOrdersManager.h"
 #include "game/expansion/carwash/CleaningFluidType.h"
 #include "game/expansion/carwash/WashingStationsManager.h"
@@ -37,6 +38,10 @@ void CleaningFluidEntry::Render() {
     if (!cleaningFluidType) return;
     Draw(cleaningFluidType->LocalizedName(), cleaningFluidType->GetAmount(), cleaningFluidType->MaxCapacity(),
          cleaningFluidType->LocalizedUnit());
+}
+
+const CleaningFluidOrderData* CleaningFluidsOrderStatus::cleaningFluidOrderData() const {
+    return dynamic_cast<const CleaningFluidOrderData*>(orderData);
 }
 
 SupplyOrders* CleaningFluidsOrderStatus::Orders() const { return CleaningFluidOrdersManager::Instance(); }

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class CleaningFluidOrderData;
 class CleaningFluidType;
 
 // Row i shows the car wash's fluid i.
@@ -28,6 +29,10 @@ private:
 
 class CleaningFluidsOrderStatus : public SupplyOrderStatus {
     ENGINE_COMPONENT(CleaningFluidsOrderStatus)
+public:
+    // The order last drawn.
+    const CleaningFluidOrderData* cleaningFluidOrderData() const;
+
 protected:
     SupplyOrders* Orders() const override;
 };

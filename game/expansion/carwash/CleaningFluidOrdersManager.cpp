@@ -6,6 +6,7 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/expansion/carwash/CleaningFluidOrderData.h"
 #include "game/expansion/carwash/WashingStationsManager.h"
+#include "game/expansion/supplies/AssetFields.h"
 #include "game/expansion/supplies/DeliveryVehicles.h"
 
 namespace game {
@@ -16,21 +17,13 @@ CleaningFluidOrdersManager::CleaningFluidOrdersManager()
     : cleaningFluidOrdersData(Catalogue::Main().CleaningFluidOrders()) {}
 
 void CleaningFluidOrdersManager::Configure(engine::Fields& f) {
-    if (!f.Has("cleaningFluidOrdersData")) return;
-    std::vector<int> ids;
-    f("cleaningFluidOrdersData", ids);
-    cleaningFluidOrdersData.clear();
-    for (int id : ids) {
-        if (const auto* o = Catalogue::Main().Get<game::CleaningFluidOrderData>(id))
-            cleaningFluidOrdersData.push_back(o);
-        else engine::Log::Error("cleaning-fluid orders: no order {} in the catalogue", id);
-    }
+    ReadAssetIds(f, "cleaningFluidOrdersData", cleaningFluidOrdersData, "cleaning-fluid orders");
 }
 
 const GeneralProduct* CleaningFluidOrdersManager::Order() const { return CleaningFluidOrderData; }
 
 bool CleaningFluidOrdersManager::DeliveryVehicleUnderWay() const {
-    return DeliveryVehicles::AnyWashingStationFillerIncomingOrTanking();
+    return DeliveryVehicles::HasAnyWashingStationFillerIncomingOrTanking();
 }
 
 void CleaningFluidOrdersManager::StartOrder(const game::CleaningFluidOrderData* order) {
@@ -43,7 +36,8 @@ void CleaningFluidOrdersManager::StartOrder(const game::CleaningFluidOrderData* 
 
 void CleaningFluidOrdersManager::EndCurrentOrder() {
     const WashingStationsManager* bays = WashingStationsManager::Instance();
-    DeliveryVehicles::SendWashingStationFiller(bays ? bays->GetWashingStation() : nullptr, CleaningFluidOrderData);
+    DeliveryVehicles::CreateWashingStationFillerAndStartHisMoveToWashingStation(
+        bays ? bays->GetWashingStation() : nullptr, CleaningFluidOrderData);
     lastRemainTimeSave = 0;
     TankerOnRoad = true;
     RemainTime = 0;

@@ -21,6 +21,9 @@ namespace game {
 class CleaningFluidType;
 class PriceLabel;
 
+// The bay's price tag is the shelves' own price tag; this kind only names its place.
+class WashingStationPriceLabel {};
+
 class WashingStation : public Interactable {
     ENGINE_COMPONENT(WashingStation)
 public:

@@ -8,6 +8,7 @@
 #include "game/expansion/carwash/CleaningFluidType.h"
 #include "game/expansion/carwash/WashingData.h"
 #include "game/expansion/carwash/WashingStation.h"
+#include "game/expansion/supplies/AssetFields.h"
 
 namespace game {
 
@@ -19,21 +20,8 @@ WashingStationsManager::WashingStationsManager()
 
 void WashingStationsManager::Configure(engine::Fields& f) {
     f("washingStationsContainer", washingStationsContainer)("InitOnStart", InitOnStart);
-    if (f.Has("cleaningFluidTypes")) {
-        std::vector<int> ids;
-        f("cleaningFluidTypes", ids);
-        cleaningFluidTypes.clear();
-        for (int id : ids) {
-            if (const auto* fluid = Catalogue::Main().Get<CleaningFluidType>(id)) cleaningFluidTypes.push_back(fluid);
-            else engine::Log::Error("car wash: no cleaning fluid {} in the catalogue", id);
-        }
-    }
-    if (f.Has("WashingData")) {
-        int id = -1;
-        f("WashingData", id);
-        WashingData = Catalogue::Main().Get<game::WashingData>(id);
-        if (!WashingData) engine::Log::Error("car wash: no washing price {} in the catalogue", id);
-    }
+    ReadAssetIds(f, "cleaningFluidTypes", cleaningFluidTypes, "car wash");
+    ReadAssetId(f, "WashingData", WashingData, "car wash");
 }
 
 void WashingStationsManager::AwakeSingleton() {

@@ -85,7 +85,7 @@ bool BuyFuelOrderEntry::OnBuyClick() {
     return BuySupply(
         order->GetPrice(),
         {[orders] { return orders->HasActiveOrder(); },
-         [order] { return DeliveryVehicles::AnyTankerIncomingOrTankingCisternWithFuelType(order->FuelType()); }},
+         [order] { return DeliveryVehicles::HasAnyTankerIncomingOrTankingCisternWithFuelType(order->FuelType()); }},
         [orders, order] { orders->StartFuelOrder(order); },
         [orders, order] { return orders->FuelOrderData == order && orders->HasActiveOrder(); });
 }

@@ -11,6 +11,7 @@
 #include "game/expansion/fuel/FuelOrderData.h"
 #include "game/expansion/fuel/FuelOrdersManager.h"
 #include "game/expansion/fuel/FuelType.h"
+#include "game/expansion/supplies/AssetFields.h"
 #include "game/expansion/supplies/FillBar3D.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/MainUIManager.h"
@@ -22,12 +23,7 @@ ENGINE_REGISTER_COMPONENT(game::FuelCistern)
 
 void FuelCistern::Configure(engine::Fields& f) {
     Interactable::Configure(f);
-    if (f.Has("FuelType")) {
-        int id = -1;
-        f("FuelType", id);
-        FuelType = Catalogue::Main().Get<game::FuelType>(id);
-        if (!FuelType) engine::Log::Error("{}: no fuel {} in the catalogue", gameObject()->name(), id);
-    }
+    ReadAssetId(f, "FuelType", FuelType, gameObject()->name());
     f("InTankerPath", InTankerPath)("OutTankerPath", OutTankerPath)("fillDuration", fillDuration)("capacity", capacity)(
         "fillAmount", fillAmount)("worldCanvas", worldCanvas)("progressor", progressor);
     fillAmount = std::clamp(fillAmount, 0.f, capacity);

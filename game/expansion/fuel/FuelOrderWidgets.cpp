@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/expansion/fuel/CisternsManager.h"
 #include "game/expansion/fuel/FuelCistern.h"
+#include "game/expansion/fuel/FuelOrderData.h"
 #include "game/expansion/fuel/FuelOrdersManager.h"
 #include "game/expansion/fuel/FuelType.h"
 
@@ -44,6 +45,8 @@ void FuelEntry::Render() {
     gameObject()->SetActive(true);
     Draw(fuelType->LocalizedName(), cistern->FillAmount(), cistern->Capacity(), fuelType->LocalizedUnit());
 }
+
+const FuelOrderData* FuelOrderStatus::fuelOrderData() const { return dynamic_cast<const FuelOrderData*>(orderData); }
 
 SupplyOrders* FuelOrderStatus::Orders() const { return FuelOrdersManager::Instance(); }
 

@@ -6,6 +6,7 @@
 namespace game {
 
 class FuelCistern;
+class FuelOrderData;
 class FuelType;
 
 // Row i shows fuel i of the fuel supply; a fuel whose cistern is not in use has no row.
@@ -31,6 +32,10 @@ private:
 
 class FuelOrderStatus : public SupplyOrderStatus {
     ENGINE_COMPONENT(FuelOrderStatus)
+public:
+    // The order last drawn.
+    const FuelOrderData* fuelOrderData() const;
+
 protected:
     SupplyOrders* Orders() const override;
 };

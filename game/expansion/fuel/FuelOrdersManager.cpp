@@ -11,7 +11,7 @@ ENGINE_REGISTER_COMPONENT(game::FuelOrdersManager)
 const GeneralProduct* FuelOrdersManager::Order() const { return FuelOrderData; }
 
 bool FuelOrdersManager::DeliveryVehicleUnderWay() const {
-    return DeliveryVehicles::AnyTankerIncomingOrTankingCistern();
+    return DeliveryVehicles::HasAnyTankerIncomingOrTankingCistern();
 }
 
 void FuelOrdersManager::StartFuelOrder(const game::FuelOrderData*) {}

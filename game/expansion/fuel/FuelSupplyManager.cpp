@@ -11,6 +11,7 @@
 #include "game/expansion/fuel/FuelOrderData.h"
 #include "game/expansion/fuel/FuelSupplyLicenseData.h"
 #include "game/expansion/fuel/GasPumpsManager.h"
+#include "game/expansion/supplies/AssetFields.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/MainUIManager.h"
 #include "game/ui/shop/ShopScreen.h"
@@ -22,14 +23,7 @@ ENGINE_REGISTER_COMPONENT(game::FuelSupplyManager)
 FuelSupplyManager::FuelSupplyManager() : LicensedFuelSupplies(Catalogue::Main().FuelSupplyLicenses()) {}
 
 void FuelSupplyManager::Configure(engine::Fields& f) {
-    if (!f.Has("LicensedFuelSupplies")) return;
-    std::vector<int> ids;
-    f("LicensedFuelSupplies", ids);
-    LicensedFuelSupplies.clear();
-    for (int id : ids) {
-        if (const auto* l = Catalogue::Main().Get<FuelSupplyLicenseData>(id)) LicensedFuelSupplies.push_back(l);
-        else engine::Log::Error("fuel supply: no fuel-supply licence {} in the catalogue", id);
-    }
+    ReadAssetIds(f, "LicensedFuelSupplies", LicensedFuelSupplies, "fuel supply");
 }
 
 void FuelSupplyManager::AwakeSingleton() {

@@ -9,6 +9,7 @@
 #include "game/expansion/fuel/FuelCistern.h"
 #include "game/expansion/fuel/FuelSupplyManager.h"
 #include "game/expansion/fuel/FuelType.h"
+#include "game/expansion/supplies/AssetFields.h"
 #include "game/expansion/supplies/FillBar3D.h"
 #include "game/expansion/supplies/SupplyFormat.h"
 #include "game/flow/GameManager.h"
@@ -20,16 +21,6 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(game::FuelTypeLabel)
 ENGINE_REGISTER_COMPONENT(game::FuelPriceBannerElement)
 ENGINE_REGISTER_COMPONENT(game::FuelTypeText)
-
-namespace {
-void ReadFuel(engine::Fields& f, const engine::Component& owner, const FuelType*& fuel) {
-    if (!f.Has("fuelType")) return;
-    int id = -1;
-    f("fuelType", id);
-    fuel = Catalogue::Main().Get<FuelType>(id);
-    if (!fuel) engine::Log::Error("{}: no fuel {} in the catalogue", owner.gameObject()->name(), id);
-}
-}  // namespace
 
 // ---- a nozzle slot's label --------------------------------------------------------------------------
 
@@ -79,7 +70,7 @@ void FuelTypeLabel::Render() {
 
 void FuelPriceBannerElement::Configure(engine::Fields& f) {
     f("fuelNameLabel", fuelNameLabel)("fuelPriceLabel", fuelPriceLabel);
-    ReadFuel(f, *this, fuelType);
+    ReadAssetId(f, "fuelType", fuelType, gameObject()->name());
 }
 
 void FuelPriceBannerElement::Awake() { GameManager::PostInitialized.Add(this, &FuelPriceBannerElement::Init); }
@@ -130,7 +121,7 @@ void FuelPriceBannerElement::Render() {
 
 void FuelTypeText::Configure(engine::Fields& f) {
     f("label", label);
-    ReadFuel(f, *this, fuelType);
+    ReadAssetId(f, "fuelType", fuelType, gameObject()->name());
 }
 
 void FuelTypeText::OnEnable() {

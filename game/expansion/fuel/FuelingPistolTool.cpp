@@ -8,21 +8,14 @@
 #include "engine/render/LineRenderer.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/expansion/fuel/FuelType.h"
+#include "game/expansion/supplies/AssetFields.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(game::FuelingPistolTool)
 
 void FuelingPistolTool::Configure(engine::Fields& f) {
-    if (f.Has("acceptableFuelTypes")) {
-        std::vector<int> ids;
-        f("acceptableFuelTypes", ids);
-        acceptableFuelTypes.clear();
-        for (int id : ids) {
-            if (const auto* fuel = Catalogue::Main().Get<FuelType>(id)) acceptableFuelTypes.push_back(fuel);
-            else engine::Log::Error("{}: no fuel {} in the catalogue", gameObject()->name(), id);
-        }
-    }
+    ReadAssetIds(f, "acceptableFuelTypes", acceptableFuelTypes, gameObject()->name());
     f("pistolEnd", pistolEnd)("lineRenderer", lineRenderer)("trackedPoint", trackedPoint);
 }
 

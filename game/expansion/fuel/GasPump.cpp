@@ -9,6 +9,7 @@
 #include "game/expansion/fuel/CisternsManager.h"
 #include "game/expansion/fuel/FuelType.h"
 #include "game/expansion/fuel/FuelTypeLabel.h"
+#include "game/expansion/supplies/AssetFields.h"
 
 namespace game {
 
@@ -16,15 +17,7 @@ ENGINE_REGISTER_COMPONENT(game::GasPump)
 
 void GasPump::Configure(engine::Fields& f) {
     Interactable::Configure(f);
-    if (f.Has("FuelTypes")) {
-        std::vector<int> ids;
-        f("FuelTypes", ids);
-        FuelTypes.clear();
-        for (int id : ids) {
-            if (const auto* fuel = Catalogue::Main().Get<FuelType>(id)) FuelTypes.push_back(fuel);
-            else engine::Log::Error("{}: no fuel {} in the catalogue", gameObject()->name(), id);
-        }
-    }
+    ReadAssetIds(f, "FuelTypes", FuelTypes, gameObject()->name());
     f("Level", Level)("InSpline", InSpline)("OutSpline", OutSpline)("NpcUsePosition", NpcUsePosition)(
         "FuelPumpObject", FuelPumpObject)("LinePoint", LinePoint)("fuelTypeLabels", fuelTypeLabels)("arrow", arrow)(
         "lowFuelInfo", lowFuelInfo);

@@ -12,6 +12,7 @@
 #include "game/expansion/fuel/FuelSupplyManager.h"
 #include "game/expansion/fuel/GasPump.h"
 #include "game/expansion/fuel/GasPumpUpgrade.h"
+#include "game/expansion/supplies/AssetFields.h"
 #include "game/flow/GameManager.h"
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/Store.h"
@@ -26,14 +27,7 @@ GasPumpsManager::GasPumpsManager() : gasPumpUpgrades(Catalogue::Main().GasPumpUp
 
 void GasPumpsManager::Configure(engine::Fields& f) {
     f("gasPumpsContainer", gasPumpsContainer);
-    if (!f.Has("gasPumpUpgrades")) return;
-    std::vector<int> ids;
-    f("gasPumpUpgrades", ids);
-    gasPumpUpgrades.clear();
-    for (int id : ids) {
-        if (const auto* u = Catalogue::Main().Get<GasPumpUpgrade>(id)) gasPumpUpgrades.push_back(u);
-        else engine::Log::Error("gas pumps: no pump upgrade {} in the catalogue", id);
-    }
+    ReadAssetIds(f, "gasPumpUpgrades", gasPumpUpgrades, "gas pumps");
 }
 
 void GasPumpsManager::AwakeSingleton() {

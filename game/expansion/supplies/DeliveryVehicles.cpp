@@ -4,13 +4,13 @@
 
 namespace game::DeliveryVehicles {
 
-bool AnyTankerIncomingOrTankingCistern() { return false; }
+bool HasAnyTankerIncomingOrTankingCistern() { return false; }
 
-bool AnyTankerIncomingOrTankingCisternWithFuelType(const FuelType*) { return false; }
+bool HasAnyTankerIncomingOrTankingCisternWithFuelType(const FuelType*) { return false; }
 
-bool AnyWashingStationFillerIncomingOrTanking() { return false; }
+bool HasAnyWashingStationFillerIncomingOrTanking() { return false; }
 
-void SendWashingStationFiller(WashingStation* bay, const CleaningFluidOrderData*) {
+void CreateWashingStationFillerAndStartHisMoveToWashingStation(WashingStation* bay, const CleaningFluidOrderData*) {
     engine::Log::Info("no filler truck drives to {}", bay ? "the washing bay" : "a missing washing bay");
 }
 

@@ -11,13 +11,14 @@ class WashingStation;
 namespace DeliveryVehicles {
 
 // A fuel tanker is on its way to a cistern or unloading there.
-bool AnyTankerIncomingOrTankingCistern();
+bool HasAnyTankerIncomingOrTankingCistern();
 // The same for a cistern of that fuel.
-bool AnyTankerIncomingOrTankingCisternWithFuelType(const FuelType* fuel);
+bool HasAnyTankerIncomingOrTankingCisternWithFuelType(const FuelType* fuel);
 // The car wash's filler truck is on its way to a bay or unloading there.
-bool AnyWashingStationFillerIncomingOrTanking();
+bool HasAnyWashingStationFillerIncomingOrTanking();
 // Sends the filler truck with the order to the bay.
-void SendWashingStationFiller(WashingStation* bay, const CleaningFluidOrderData* order);
+void CreateWashingStationFillerAndStartHisMoveToWashingStation(WashingStation* bay,
+                                                               const CleaningFluidOrderData* order);
 
 }  // namespace DeliveryVehicles
 }  // namespace game
