@@ -35,6 +35,8 @@ void CleaningFluidEntry::TryRender(const CleaningFluidType* fluid) {
 }
 
 void CleaningFluidEntry::Render() {
+    // An unbound row (a page never filled) shows nothing rather than an empty box.
+    gameObject()->SetActive(cleaningFluidType != nullptr);
     if (!cleaningFluidType) return;
     Draw(cleaningFluidType->LocalizedName(), cleaningFluidType->GetAmount(), cleaningFluidType->MaxCapacity(),
          cleaningFluidType->LocalizedUnit());

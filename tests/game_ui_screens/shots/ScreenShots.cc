@@ -10,7 +10,8 @@
 //         tutorial-price (a step over the price editor), controls (the first run's introduction),
 //         fueling (a car being fuelled), washing (a hand wash under way), and the computer's pages of
 //         the fuel station and the car wash as a game that opened them would show them:
-//         fuel-supplies, fuel-licences, pump-upgrades, car-wash
+//         fuel-supplies, fuel-licences, pump-upgrades, car-wash, and sections (the page they share with the
+//         store's sections)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +79,7 @@ bool OpenSupplies(game::MainUIManager& ui, const std::string& screen) {
         ui.WashingProgress->Render(0.42f);
         return true;
     }
-    const std::vector<std::string> pages = {"fuel-supplies", "fuel-licences", "pump-upgrades", "car-wash"};
+    const std::vector<std::string> pages = {"sections", "fuel-supplies", "fuel-licences", "pump-upgrades", "car-wash"};
     const auto page = std::find(pages.begin(), pages.end(), screen);
     if (page == pages.end()) return false;
     auto* supply = game::FuelSupplyManager::Instance();
@@ -97,7 +98,7 @@ bool OpenSupplies(game::MainUIManager& ui, const std::string& screen) {
     fluidOrders->StartOrder(fluidOrders->CleaningFluidOrdersData().front());
     ui.ShowComputerScreen();
     shop.ForceTab(shop.fuelSuppliesTab);
-    shop.ForceManagementTab(1 + static_cast<int>(page - pages.begin()));
+    shop.ForceManagementTab(static_cast<int>(page - pages.begin()));
     return true;
 }
 
