@@ -1,5 +1,7 @@
 #include "app/StoreStage.h"
 
+#include <algorithm>
+
 #include "app/SupplyStages.h"
 
 #ifdef STOREGAME_HAS_GAME
@@ -39,10 +41,15 @@
 
 namespace storegame {
 
+const std::vector<std::string>& StoreStage::Names() {
+    static const std::vector<std::string> names = {
+        "shelves",         "cash",     "card",    "customers", "services", "placing",
+        "placing-blocked", "vehicles", "cooking", "forecourt"};
+    return names;
+}
+
 bool StoreStage::IsKnown(const std::string& name) {
-    return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "services" ||
-           name == "placing" || name == "placing-blocked" || name == "vehicles" || name == "cooking" ||
-           IsSupplyStage(name);
+    return std::find(Names().begin(), Names().end(), name) != Names().end();
 }
 
 #ifdef STOREGAME_HAS_GAME

@@ -26,6 +26,7 @@ class ActionsScreen;
 class BaseUIScreen;
 class BuyWorkerScreen;
 class CartEntry;
+class Checkout;
 class CurrencyCounters;
 class DayEndScreen;
 class DialogScreen;
@@ -105,8 +106,9 @@ public:
 
     // ---- screens on top
     void ShowSettings();
-    void ShowGiveChange();
-    void ShowTerminal();
+    // The payment screens take the checkout whose payment they serve.
+    void ShowGiveChange(Checkout* at = nullptr);
+    void ShowTerminal(Checkout* at = nullptr);
     void ShowWarehouse();
     // The player's controls (the sticks, the drag area and their view), as the player
     // lock wants them; they are drawn only while the in-game display is the current
