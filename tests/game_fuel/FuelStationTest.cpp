@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
@@ -12,7 +15,14 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/render/LineRenderer.h"
 #include "game/expansion/fuel/BuyFuelOrderEntry.h"
+#include "game/expansion/fuel/FuelDeliveryDatabox.h"
+#include "game/expansion/fuel/FuelFiller.h"
+#include "game/expansion/fuel/FuelingPistolTool.h"
+#include "game/flow/PlayerManager.h"
+#include "game/player/PlayerObject.h"
+#include "game/ui/ActionsScreen.h"
 #include "game/expansion/fuel/FuelOrderData.h"
 #include "game/expansion/fuel/FuelOrderWidgets.h"
 #include "game/expansion/fuel/FuelTypeLabel.h"
@@ -377,6 +387,60 @@ TEST_F(FuelStation, StorePurchasesTakeMoneyOnlyWhenTheyTook) {
     license->AddToCart();
     EXPECT_FLOAT_EQ(Saver().GetDollars(), before);
     EXPECT_EQ(Played(), (std::vector<std::string>{"Click", "Wrong"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FuelOrderRecord, AReadKeepsOnlyTimesAndIdsPlayCanMake) {
+    for (const auto& [text, id, remain, onRoad] : std::vector<std::tuple<const char*, int, float, bool>>{
+             {R"({"IncomingDeliveryOrderId": 711, "RemainTime": 42.5, "TankerOnRoad": true})", 711, 42.5f, true},
+             {R"({"IncomingDeliveryOrderId": -7, "RemainTime": -3})", -1, 0, false},
+             {R"({"RemainTime": 1e30, "TankerOnRoad": "yes"})", -1, 86400, false},
+             {R"([1, 2])", -1, 0, false}}) {
+        const FuelDeliveryDatabox r = nlohmann::json::parse(text).get<FuelDeliveryDatabox>();
+        EXPECT_EQ(r.IncomingDeliveryOrderId, id) << text;
+        EXPECT_FLOAT_EQ(r.RemainTime, remain) << text;
+        EXPECT_EQ(r.TankerOnRoad, onRoad) << text;
+    }
+}
+
+TEST_F(FuelStation, TheNozzleTakesItsHoseToThePumpAndTheFlapStartsTheFuelling) {
+    PlayerObject& player = *PlayerManager::Instance()->GetPlayerObject();
+    GasPump& pump = Pump("PumpA");
+    player.ShowFuelPistol(pump.LinePoint.get(), Diesel());
+    auto* pistol = dynamic_cast<FuelingPistolTool*>(player.CurrentTool());
+    ASSERT_TRUE(pistol);
+    EXPECT_TRUE(pistol->Accepts(Diesel()));
+    Frames(2);
+    EXPECT_TRUE(pistol->lineRenderer->visible());
+    EXPECT_NEAR(glm::distance(pistol->lineRenderer->end(), pump.LinePoint->transform()->position()), 0, 1e-4f);
+    player.HideCurrentTool();
+    FuelType stray;
+    player.ShowFuelPistol(pump.LinePoint.get(), &stray);
+    EXPECT_EQ(player.CurrentTool(), nullptr) << "no nozzle fits a fuel the forecourt does not sell";
+
+    // A car's flap: the first tap opens it, the second puts the nozzle in and starts.
+    engine::GameObject* car = scene->CreateGameObject("TestFiller");
+    auto* filler = car->AddComponent<FuelFiller>();
+    filler->Initialize(nullptr, nullptr, pump.LinePoint.get());
+    filler->SetFuelType(Petrol());
+    int putIn = 0;
+    const auto token = filler->OnPistolPutIn.Subscribe([&] { ++putIn; });
+    filler->OnPickupFuelingPistol();
+    EXPECT_TRUE(filler->CanInteract);
+    filler->OnInteractionAction(nullptr);
+    EXPECT_TRUE(filler->IsOpen);
+    EXPECT_FALSE(UI().FuelingScreen->IsVisible());
+    filler->OnInteractionAction(nullptr);
+    EXPECT_EQ(putIn, 1);
+    EXPECT_FALSE(filler->CanInteract);
+    EXPECT_FALSE(player.Camera()->activeSelf());
+    EXPECT_FALSE(UI().ActionsScreen->gameObject()->activeSelf());
+    Frames(15);
+    EXPECT_TRUE(UI().FuelingScreen->IsVisible());
+    EXPECT_EQ(FuelingMinigameManager::Instance()->FuelType(), Petrol());
 }
 
 }  // namespace
