@@ -41,6 +41,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/shop/ShopScreen.h"
 #include "game/ui/tutorial/ControlsTutorialScreen.h"
 #endif
 
@@ -144,8 +145,10 @@ std::string ScreenName() {
     auto* gm = game::GameManager::Instance();
     const game::MainUIManager* ui = gm ? gm->mainUIManager.get() : nullptr;
     if (!ui) return {};
-    // The payment screens open over the in-game screen without taking its place.
-    for (const game::BaseUIScreen* over : {ui->GiveChangeScreen.get(), ui->TerminalScreen.get()})
+    // The payment screens, and the computer a fuel cistern opens, come over the in-game
+    // screen without taking its place.
+    for (const game::BaseUIScreen* over :
+         {ui->GiveChangeScreen.get(), ui->TerminalScreen.get(), static_cast<game::BaseUIScreen*>(ui->ShopScreen.get())})
         if (over && over->IsVisible()) return over->gameObject()->name();
     return ui->CurrentScreenName();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/SupplyStages.h"
+
 #ifdef STOREGAME_HAS_GAME
 #include <cstdio>
 #include <vector>
@@ -44,7 +46,8 @@ namespace storegame {
 
 const std::vector<std::string>& StoreStage::Names() {
     static const std::vector<std::string> names = {
-        "shelves", "cash", "card", "customers", "services", "placing", "placing-blocked", "vehicles", "cooking", "gym"};
+        "shelves",         "cash",     "card",    "customers", "services", "placing",
+        "placing-blocked", "vehicles", "cooking", "gym",       "forecourt"};
     return names;
 }
 
@@ -303,6 +306,10 @@ void OpenTheStore() {
 }  // namespace
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
+    if (IsSupplyStage(name_)) {
+        StepSupplyStage(scene, name_, frame, kSetUp);
+        return;
+    }
     game::Checkout* counter = Counter();
     // The open store again, the player at the computer on the services tab and never at a
     // counter: whoever serves the customers is hired there.

@@ -20,8 +20,9 @@ public:
     // spot in the empty store, the store open, the player facing the place of its buyer and
     // taking the cash the buyer holds out; the tap on the buyer and the answer to the offer
     // are left to a script) or "cooking" (the three cooking machines loaded, two at work and
-    // one done) or "gym" (in the gym scene, two customers sent to fetch their bands and train
-    // on both machines); false for any other.
+    // one done), "gym" (in the gym scene, two customers sent to fetch their bands and train
+    // on both machines) or "forecourt" (the fuel station's pumps on, SupplyStages.h); false
+    // for any other.
     static bool IsKnown(const std::string& name);
     // Every stage's name, in the order the help lists them.
     static const std::vector<std::string>& Names();

@@ -16,6 +16,13 @@
 #include "game/expansion/gym/GymMachineLicenseData.h"
 #include "game/expansion/gym/GymMachineTrainingTypeData.h"
 #include "game/expansion/gym/GymMachineTypeData.h"
+#include "game/expansion/carwash/CleaningFluidOrderData.h"
+#include "game/expansion/carwash/CleaningFluidType.h"
+#include "game/expansion/carwash/WashingData.h"
+#include "game/expansion/fuel/FuelOrderData.h"
+#include "game/expansion/fuel/FuelSupplyLicenseData.h"
+#include "game/expansion/fuel/FuelType.h"
+#include "game/expansion/fuel/GasPumpUpgrade.h"
 
 namespace game {
 namespace {
@@ -54,11 +61,13 @@ const Catalogue& Catalogue::Main() {
 std::unique_ptr<Catalogue> Catalogue::LoadFromResources(std::string_view folder) {
     nlohmann::json document = nlohmann::json::object();
     std::vector<std::string> missing;
-    for (const char* file : kFiles) {
+    const auto load = [&](const char* file) {
         const std::string name = std::string(folder) + "/" + file;
         if (const nlohmann::json* j = engine::Resources::LoadJson(name)) document[file] = *j;
         else missing.push_back(name + ": missing or unreadable");
-    }
+    };
+    for (const char* file : kFiles) load(file);
+    for (const char* file : kSupplyFiles) load(file);
     auto catalogue = FromJson(document);
     for (auto& m : missing) {
         engine::Log::Error("catalogue: {}", m);
@@ -134,6 +143,7 @@ void Catalogue::Build(const nlohmann::json& document) {
     LoadProducts<ProductLicenseData>(ListOf(document, "Licenses", problems_), "Licenses", licenses_, &pendingLicenses);
 
     Link(pendingGoods);
+    LoadSupplies(document);
 
     for (auto& [license, fields] : pendingLicenses) LinkLicensedProducts(*license, *fields);
 
@@ -268,6 +278,75 @@ const GymMachineTypeData* Catalogue::GetGymMachineType(std::string_view assetNam
 
 const GymMachineTrainingTypeData* Catalogue::GetGymTrainingType(std::string_view assetName) const {
     return Find(gymTrainings_, [&](const GymMachineTrainingTypeData& t) { return t.AssetName() == assetName; });
+}
+
+template <class T>
+const T* Catalogue::LinkId(const nlohmann::json& fields, const char* field, const std::string& owner, bool required) {
+    const auto it = fields.find(field);
+    if (it == fields.end() || it->is_null()) {
+        if (required) problems_.push_back(owner + ": no " + field);
+        return nullptr;
+    }
+    const T* asset = it->is_number_integer() ? Get<T>(it->get<int>()) : nullptr;
+    if (!asset) problems_.push_back(owner + ": " + field + " " + it->dump() + " is no such asset in the catalogue");
+    return asset;
+}
+
+template <class T>
+std::vector<const T*> Catalogue::LinkIds(const nlohmann::json& fields, const char* field, const std::string& owner) {
+    std::vector<const T*> out;
+    const auto it = fields.find(field);
+    if (it == fields.end()) return out;
+    if (!it->is_array()) {
+        problems_.push_back(owner + ": " + field + " must be a list of product ids");
+        return out;
+    }
+    for (const auto& id : *it) {
+        const T* asset = id.is_number_integer() ? Get<T>(id.get<int>()) : nullptr;
+        if (asset) out.push_back(asset);
+        else problems_.push_back(owner + ": " + field + " " + id.dump() + " is no such asset in the catalogue");
+    }
+    return out;
+}
+
+// The fuel station's and the car wash's assets: each kind in its own file, every id
+// unique across the whole catalogue, their links by product id (the supplier by name).
+void Catalogue::LoadSupplies(const nlohmann::json& document) {
+    LoadProducts<FuelType, FuelType>(ListOf(document, "Fuels", problems_), "Fuels", fuels_, nullptr);
+    std::vector<std::pair<FuelOrderData*, const nlohmann::json*>> orders;
+    LoadProducts<FuelOrderData>(ListOf(document, "FuelOrders", problems_), "FuelOrders", fuelOrders_, &orders);
+    std::vector<std::pair<FuelSupplyLicenseData*, const nlohmann::json*>> licenses;
+    LoadProducts<FuelSupplyLicenseData>(ListOf(document, "FuelSupplyLicenses", problems_), "FuelSupplyLicenses",
+                                        fuelLicenses_, &licenses);
+    std::vector<std::pair<GasPumpUpgrade*, const nlohmann::json*>> upgrades;
+    LoadProducts<GasPumpUpgrade>(ListOf(document, "GasPumpUpgrades", problems_), "GasPumpUpgrades", pumpUpgrades_,
+                                 &upgrades);
+    LoadProducts<CleaningFluidType, CleaningFluidType>(ListOf(document, "CleaningFluids", problems_), "CleaningFluids",
+                                                       fluids_, nullptr);
+    std::vector<std::pair<CleaningFluidOrderData*, const nlohmann::json*>> fluidOrders;
+    LoadProducts<CleaningFluidOrderData>(ListOf(document, "CleaningFluidOrders", problems_), "CleaningFluidOrders",
+                                         fluidOrders_, &fluidOrders);
+    LoadProducts<WashingData, WashingData>(ListOf(document, "Washing", problems_), "Washing", washing_, nullptr);
+
+    for (auto& [order, fields] : orders) {
+        order->fuelType = LinkId<FuelType>(*fields, "fuelType", order->AssetName(), true);
+        if (const auto it = fields->find("producerData"); it != fields->end() && it->is_string()) {
+            order->producerData = GetProductProducer(it->get<std::string>());
+            if (!order->producerData) problems_.push_back(order->AssetName() + ": unknown producer " + it->dump());
+        }
+    }
+    for (auto& [license, fields] : licenses)
+        for (const FuelOrderData* order : LinkIds<FuelOrderData>(*fields, "licensedProducts", license->AssetName()))
+            license->licensedProducts.push_back(order);
+    for (auto& [upgrade, fields] : upgrades) {
+        upgrade->fuelType = LinkId<FuelType>(*fields, "FuelType", upgrade->AssetName(), true);
+        upgrade->requiredFuelSupplyLicenses =
+            LinkIds<FuelSupplyLicenseData>(*fields, "requiredFuelSupplyLicenses", upgrade->AssetName());
+        upgrade->requiredGasPumpUpgrades =
+            LinkIds<GasPumpUpgrade>(*fields, "requiredGasPumpUpgrades", upgrade->AssetName());
+    }
+    for (auto& [order, fields] : fluidOrders)
+        order->cleaningFluidType = LinkId<CleaningFluidType>(*fields, "cleaningFluidType", order->AssetName(), true);
 }
 
 const GeneralProduct* Catalogue::GetGeneralProduct(int productId) const {

@@ -29,6 +29,13 @@ class GymMachineData;
 class GymMachineLicenseData;
 class GymMachineTrainingTypeData;
 class GymMachineTypeData;
+class FuelType;
+class FuelOrderData;
+class FuelSupplyLicenseData;
+class GasPumpUpgrade;
+class CleaningFluidType;
+class CleaningFluidOrderData;
+class WashingData;
 
 class Catalogue {
 public:
@@ -37,6 +44,10 @@ public:
                                              "Furniture",      "Decorations",      "Licenses",        "Sections",
                                              "GameData",       "GymTrainingTypes", "GymMachineTypes", "GymMachines",
                                              "GymLicenses"};
+    // The fuel station's and the car wash's, loaded after those.
+    static constexpr const char* kSupplyFiles[] = {"Fuels",           "FuelOrders",     "FuelSupplyLicenses",
+                                                   "GasPumpUpgrades", "CleaningFluids", "CleaningFluidOrders",
+                                                   "Washing"};
 
     // The game's catalogue, loaded from the content folder "Catalogue" on first use.
     static const Catalogue& Main();
@@ -81,6 +92,18 @@ public:
     const std::vector<const GymMachineLicenseData*>& GymLicenses() const { return gymLicenses_; }
     const std::vector<const GymMachineTypeData*>& GymMachineTypes() const { return gymTypes_; }
     const std::vector<const GymMachineTrainingTypeData*>& GymTrainingTypes() const { return gymTrainings_; }
+    const std::vector<const FuelType*>& FuelTypes() const { return fuels_; }
+    const std::vector<const FuelOrderData*>& FuelOrders() const { return fuelOrders_; }
+    const std::vector<const FuelSupplyLicenseData*>& FuelSupplyLicenses() const { return fuelLicenses_; }
+    const std::vector<const GasPumpUpgrade*>& GasPumpUpgrades() const { return pumpUpgrades_; }
+    const std::vector<const CleaningFluidType*>& CleaningFluidTypes() const { return fluids_; }
+    const std::vector<const CleaningFluidOrderData*>& CleaningFluidOrders() const { return fluidOrders_; }
+    const std::vector<const WashingData*>& Washing() const { return washing_; }
+    // An asset of a kind by product id; nullptr when the id is another kind's or none.
+    template <class T>
+    const T* Get(int productId) const {
+        return dynamic_cast<const T*>(GetGeneralProduct(productId));
+    }
 
     // What was wrong with the content (each also logged as an error); empty when sound.
     const std::vector<std::string>& Problems() const { return problems_; }
@@ -101,6 +124,11 @@ private:
     // Fills a licence's products from the ids of its content; a licence itself is no product.
     void LinkLicensedProducts(LicenseData& license, const nlohmann::json& fields);
     void BuildGym(const nlohmann::json& document);
+    void LoadSupplies(const nlohmann::json& document);
+    template <class T>
+    const T* LinkId(const nlohmann::json& fields, const char* field, const std::string& owner, bool required);
+    template <class T>
+    std::vector<const T*> LinkIds(const nlohmann::json& fields, const char* field, const std::string& owner);
 
     std::vector<std::unique_ptr<GeneralProduct>> owned_;
     std::vector<std::unique_ptr<ProductClassData>> ownedClasses_;
@@ -123,6 +151,13 @@ private:
     std::vector<const GymMachineLicenseData*> gymLicenses_;
     std::vector<const GymMachineTypeData*> gymTypes_;
     std::vector<const GymMachineTrainingTypeData*> gymTrainings_;
+    std::vector<const FuelType*> fuels_;
+    std::vector<const FuelOrderData*> fuelOrders_;
+    std::vector<const FuelSupplyLicenseData*> fuelLicenses_;
+    std::vector<const GasPumpUpgrade*> pumpUpgrades_;
+    std::vector<const CleaningFluidType*> fluids_;
+    std::vector<const CleaningFluidOrderData*> fluidOrders_;
+    std::vector<const WashingData*> washing_;
     std::vector<std::string> problems_;
 };
 

@@ -16,6 +16,8 @@
 #include "game/ads/RateMyApp.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/consent/GDPRMain.h"
+#include "game/expansion/carwash/CleaningFluidOrdersManager.h"
+#include "game/expansion/fuel/FuelOrdersManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/InteractionSystem.h"
@@ -477,10 +479,15 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
         case RewardedType::SPEED_UP_DEILIVERY:
             if (OrdersManager* orders = OrdersManager::Instance()) orders->SpeedUpCurrentOrder();
             break;
-        // The fuel, cleaning-fluid and job speed-ups are paid by their own managers, which
-        // take part once those features are built.
         case RewardedType::SPEED_UP_FUEL_DELIVERY:
+            if (FuelOrdersManager* fuel = FuelOrdersManager::Instance()) fuel->SpeedupCurrentOrder();
+            break;
         case RewardedType::SPEED_UP_CLEANING_FLUID_DELIVERY:
+            if (CleaningFluidOrdersManager* fluid = CleaningFluidOrdersManager::Instance())
+                fluid->SpeedupCurrentOrder();
+            break;
+        // The job speed-up is paid by its own manager, which takes part once that feature
+        // is built.
         case RewardedType::SPEED_UP_JOB: break;
     }
 }

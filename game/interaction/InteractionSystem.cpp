@@ -18,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Utils.h"
 #include "game/expansion/gym/GymMachine.h"
+#include "game/expansion/fuel/FuelCistern.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/GrabbedObject.h"
@@ -141,7 +142,9 @@ void InteractionSystem::CheckInteractionPossible() {
                 if (MainUIManager* ui = MainUI(); ui && ui->BottomMessageScreen)
                     ui->BottomMessageScreen->GymMachine = machine;
             }
-            ShowInteractionInfo(LocalizationManager::GetLocalizedString(action->actionName), extra);
+            if (const auto* cistern = dynamic_cast<const FuelCistern*>(candidate))
+                ShowInteractionInfo(cistern->FocusText(), extra);
+            else ShowInteractionInfo(LocalizationManager::GetLocalizedString(action->actionName), extra);
         } else {
             if (toInteract) toInteract->ShowOutline(false);
             toInteract = nullptr;

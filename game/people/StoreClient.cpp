@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/catalogue/ProductData.h"
 #include "game/expansion/cars/ClientCar.h"
+#include "game/expansion/carwash/WashingData.h"
 #include "game/expansion/carwash/WashingStationsManager.h"
 #include "game/expansion/gym/GymMachine.h"
 #include "game/expansion/gym/StoreClientGymMachineAccessoryJoint.h"

@@ -26,6 +26,8 @@
 #include "game/ui/TimedMessageScreen.h"
 #include "game/ui/screens/DayEndScreen.h"
 #include "game/ui/negotiations/NegotiationsScreen.h"
+#include "game/expansion/carwash/WashingProgressUI.h"
+#include "game/expansion/fuel/FuelingScreen.h"
 #include "game/ui/screens/DialogScreen.h"
 #include "game/ui/screens/EditPriceScreen.h"
 #include "game/ui/screens/IncomeBonusScreen.h"
@@ -48,6 +50,7 @@ void MainUIManager::Configure(engine::Fields& f) {
         "ControlsView", ControlsView)("IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)(
         "WarehouseScreen", WarehouseScreen)("BuyWorkerScreen", BuyWorkerScreen)("showInGameAtStart", showInGameAtStart)(
         "OnScreenControls", OnScreenControls)("NegotiationsScreen", NegotiationsScreen);
+    f("FuelingScreen", FuelingScreen)("WashingProgress", WashingProgress);
 }
 
 void MainUIManager::Start() {

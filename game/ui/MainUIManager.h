@@ -32,11 +32,13 @@ class DayEndScreen;
 class DialogScreen;
 class EditPriceScreen;
 class FuelType;
+class FuelingScreen;
 class GymMachineData;
 class IncomeBonusScreen;
 class SettingsScreen;
 class WarehouseScreen;
 class WashingData;
+class WashingProgressUI;
 class HoldControl;
 class Interactable;
 class MessageScreen;
@@ -81,6 +83,8 @@ public:
     engine::Ref<game::WarehouseScreen> WarehouseScreen;
     engine::Ref<game::BuyWorkerScreen> BuyWorkerScreen;
     engine::Ref<game::NegotiationsScreen> NegotiationsScreen;
+    engine::Ref<game::FuelingScreen> FuelingScreen;
+    engine::Ref<WashingProgressUI> WashingProgress;
     engine::RoutineHandle delayedHideClientNeedHelpInfoRoutine;
     // A scene without the start-up chain (the test room) opens on the in-game display.
     bool showInGameAtStart = false;

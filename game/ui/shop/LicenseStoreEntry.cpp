@@ -11,6 +11,8 @@
 #include "game/catalogue/ProductLicenseData.h"
 #include "game/expansion/gym/GymMachineData.h"
 #include "game/expansion/gym/GymMachineLicenseData.h"
+#include "game/expansion/fuel/FuelOrderData.h"
+#include "game/expansion/fuel/FuelSupplyLicenseData.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSaver.h"
 #include "game/text/LocalizationManager.h"
@@ -67,22 +69,26 @@ void LicenseStoreEntry::UpdateCurrentProductData() {
 }
 
 void LicenseStoreEntry::UpdateRows() {
-    // Goods and gym licences list their products; the other kinds come with their features.
+    // Goods licences list their products by class, gym licences their machines, fuel-supply
+    // licences their deliveries by name; the other kinds come with their features.
+    const bool goods = dynamic_cast<const ProductLicenseData*>(licenseData) != nullptr;
     const bool gym = dynamic_cast<const GymMachineLicenseData*>(licenseData) != nullptr;
-    if (!gym && !dynamic_cast<const ProductLicenseData*>(licenseData)) return;
+    const bool fuel = dynamic_cast<const FuelSupplyLicenseData*>(licenseData) != nullptr;
+    if (!goods && !gym && !fuel) return;
     const auto& products = licenseData->LicensedProducts();
     for (size_t i = 0; i < products.size(); ++i) {
         std::string producer, product;
-        if (gym) {
-            const auto* machine = dynamic_cast<const GymMachineData*>(products[i]);
-            if (!machine) continue;
-            producer = machine->GetProducerName();
-            product = LocalizationManager::GetLocalizedString(machine->GetName());
-        } else {
-            const auto* pd = dynamic_cast<const ProductData*>(products[i]);
-            if (!pd) continue;
+        if (const auto* pd = goods ? dynamic_cast<const ProductData*>(products[i]) : nullptr) {
             producer = pd->ProductProducerName();
             product = LocalizationManager::GetLocalizedString(pd->ProductClassName());
+        } else if (const auto* machine = gym ? dynamic_cast<const GymMachineData*>(products[i]) : nullptr) {
+            producer = machine->GetProducerName();
+            product = LocalizationManager::GetLocalizedString(machine->GetName());
+        } else if (const auto* order = fuel ? dynamic_cast<const FuelOrderData*>(products[i]) : nullptr) {
+            producer = order->GetProducerName();
+            product = order->GetName();
+        } else {
+            continue;
         }
         if (!rowsCreated) {
             engine::GameObject* go =
@@ -95,6 +101,7 @@ void LicenseStoreEntry::UpdateRows() {
             }
             row->SetProduct(producer, product);
             productsRows.emplace_back(row);
+            if (fuel) Log::Info("licence row {} for the delivery {}", go->name(), products[i]->AssetName());
         } else if (i < productsRows.size() && productsRows[i]) {
             productsRows[i]->SetProduct(producer, product);
         }

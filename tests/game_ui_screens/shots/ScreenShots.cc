@@ -7,11 +7,17 @@
 //         services, hire (the cashier hire for three days),
 //         tutorial (the first step, facing what its arrow points at), quest (one just completed),
 //         tutorial-quest (both panels), tutorial-shop (a step over the computer),
-//         tutorial-price (a step over the price editor), controls (the first run's introduction)
+//         tutorial-price (a step over the price editor), controls (the first run's introduction),
+//         fueling (a car being fuelled), washing (a hand wash under way), and the computer's pages of
+//         the fuel station and the car wash as a game that opened them would show them:
+//         fuel-supplies, fuel-licences, pump-upgrades, car-wash, and sections (the page they share with the
+//         store's sections)
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -24,6 +30,16 @@
 #include "engine/ui/UIDraw.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/consent/GDPRMain.h"
+#include "game/expansion/carwash/CleaningFluidOrdersManager.h"
+#include "game/expansion/carwash/WashingProgressUI.h"
+#include "game/expansion/carwash/WashingStationsManager.h"
+#include "game/expansion/fuel/CisternsManager.h"
+#include "game/expansion/fuel/FuelCistern.h"
+#include "game/expansion/fuel/FuelSupplyManager.h"
+#include "game/expansion/fuel/FuelType.h"
+#include "game/expansion/fuel/FuelingMinigameManager.h"
+#include "game/expansion/fuel/FuelingScreen.h"
+#include "game/expansion/fuel/GasPumpsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/player/PlayerObject.h"
@@ -44,6 +60,47 @@
 #include "game/ui/shop/ShopScreen.h"
 
 namespace {
+
+// The fuel station's and the car wash's screens, filled as a game that opened them would
+// fill them; false for another name.
+bool OpenSupplies(game::MainUIManager& ui, const std::string& screen) {
+    const auto* petrol = game::Catalogue::Main().Get<game::FuelType>(700);
+    auto* cisterns = game::CisternsManager::Instance();
+    if (screen == "fueling") {
+        if (cisterns) cisterns->FindCisternWithFuelType(petrol)->SetFillAmount(420, false);
+        auto* minigame = game::FuelingMinigameManager::Instance();
+        minigame->StartNew(nullptr, petrol, {});
+        minigame->FueledAmount = 12.5f;
+        ui.FuelingScreen->RenderLabels();
+        return true;
+    }
+    if (screen == "washing") {
+        ui.WashingProgress->Show();
+        ui.WashingProgress->Render(0.42f);
+        return true;
+    }
+    const std::vector<std::string> pages = {"sections", "fuel-supplies", "fuel-licences", "pump-upgrades", "car-wash"};
+    const auto page = std::find(pages.begin(), pages.end(), screen);
+    if (page == pages.end()) return false;
+    auto* supply = game::FuelSupplyManager::Instance();
+    auto* wash = game::WashingStationsManager::Instance();
+    auto* fluidOrders = game::CleaningFluidOrdersManager::Instance();
+    if (!supply || !wash || !fluidOrders || !cisterns) return false;
+    cisterns->FindCisternWithFuelType(petrol)->SetFillAmount(320, false);
+    game::ShopScreen& shop = *ui.ShopScreen;
+    shop.InitFuelSupplyLicences(game::Catalogue::Main().FuelSupplyLicenses());
+    shop.InitFuelOrdersProducts(supply->LoadAllOrderProducts());
+    shop.RenderFuelEntries();
+    shop.InitGasPumpsUpgradesProducts(game::GasPumpsManager::Instance()->GasPumpUpgrades());
+    shop.InitCleaningFluidsOrdersProducts(fluidOrders->CleaningFluidOrdersData());
+    shop.RenderCleaningFluidsEntries();
+    wash->IncreaseCleaningFluidAmount(0, 140);
+    fluidOrders->StartOrder(fluidOrders->CleaningFluidOrdersData().front());
+    ui.ShowComputerScreen();
+    shop.ForceTab(shop.fuelSuppliesTab);
+    shop.ForceManagementTab(static_cast<int>(page - pages.begin()));
+    return true;
+}
 
 bool Open(game::MainUIManager& ui, const std::string& screen) {
     game::GameManager* gm = game::GameManager::Instance();
@@ -123,7 +180,7 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
             ui.BuyWorkerScreen->OnPlusClick();
         }
     } else {
-        return false;
+        return OpenSupplies(ui, screen);
     }
     return true;
 }
