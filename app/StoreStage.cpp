@@ -10,6 +10,8 @@
 #include "engine/core/Scene.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/VehicleProductData.h"
+#include "game/expansion/jobs/ActiveJobDatabox.h"
+#include "game/expansion/jobs/JobsManager.h"
 #include "game/expansion/vehicles/NegotiationsClient.h"
 #include "game/people/ClientManager.h"
 #include "game/store/shelves/Shelf.h"
@@ -27,6 +29,8 @@
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/OpenShop.h"
 #include "game/store/premises/Store.h"
+#include "game/store/services/StoreService.h"
+#include "game/store/services/StoreServiceCatalogue.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/ui/MainUIManager.h"
@@ -39,7 +43,8 @@ namespace storegame {
 
 bool StoreStage::IsKnown(const std::string& name) {
     return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "services" ||
-           name == "placing" || name == "placing-blocked" || name == "vehicles" || name == "cooking";
+           name == "placing" || name == "placing-blocked" || name == "vehicles" || name == "cooking" ||
+           name == "workshop";
 }
 
 #ifdef STOREGAME_HAS_GAME
@@ -265,6 +270,19 @@ void TakeVehicleBuyersCash() {
         }
 }
 
+// The workshop opened as its bought service opens it, the jobs switched on, and two jobs
+// on its lifts: one whose part came (its vehicle raised), one still waiting for its part.
+void OpenTheWorkshop() {
+    if (game::StoreService* service = game::StoreServiceCatalogue::Main().Get("Service_Workshop"))
+        service->StartService();
+    game::JobsManager* jobs = game::JobsManager::Instance();
+    if (!jobs) return;
+    jobs->jobsEnabled = true;
+    jobs->Init();
+    if (auto raised = jobs->AddNewJob(21, 28.5f, 0)) raised->IncreaseOwnedProductCount(1);
+    jobs->AddNewJob(11, 12.f, 1);
+}
+
 void OpenTheStore() {
     game::Environment* env = game::Environment::Instance();
     if (!env || !env->Store) return;
@@ -300,6 +318,18 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
         } else if (frame > kSetUp) {
             TakeVehicleBuyersCash();
         }
+        return;
+    }
+    if (name_ == "workshop") {
+        if (frame != kSetUp) return;
+        ShowInGame();
+        OpenTheWorkshop();
+        // On the workshop's forecourt, looking in through its open door: the walk there
+        // would go through the store's wall, so the body is put there first.
+        const engine::Vec3 forecourt{-10.4f, 0.02f, 9.2f};
+        if (auto* manager = game::PlayerManager::Instance(); manager && manager->GetPlayerObject())
+            manager->GetPlayerObject()->transform()->SetPosition(forecourt);
+        MovePlayer(scene, forecourt, 180);
         return;
     }
     if (name_ == "customers") {

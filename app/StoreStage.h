@@ -19,7 +19,8 @@ public:
     // spot in the empty store, the store open, the player facing the place of its buyer and
     // taking the cash the buyer holds out; the tap on the buyer and the answer to the offer
     // are left to a script) or "cooking" (the three cooking machines loaded, two at work and
-    // one done); false for any other.
+    // one done) or "workshop" (the workshop open with its jobs switched on, one vehicle
+    // raised for its repair and one waiting for its part); false for any other.
     static bool IsKnown(const std::string& name);
     explicit StoreStage(std::string name) : name_(std::move(name)) {}
     // Called before every frame; acts at the frames of its steps.

@@ -90,7 +90,8 @@ void Usage() {
         "                     \"vehicles\" (a vehicle on sale in the empty store, the player facing\n"
         "                     its buyer's place: tap the middle of the screen to talk, then press\n"
         "                     /UI/Canvas/NegotiationsScreen/AcceptButton to sell),\n"
-        "                     \"cooking\" (the cooking machines at work)\n"
+        "                     \"cooking\" (the cooking machines at work),\n"
+        "                     \"workshop\" (the open workshop, one vehicle raised for its repair)\n"
         "  --migrate-rtl NAME   in the scene or template NAME of the content folder (\"Scenes/Demo\"), every\n"
         "                     object with an RtlTextMigrator gets a right-to-left text in place of its text,\n"
         "                     with the same fields, and loses the migrator; the file is rewritten only when\n"
@@ -359,7 +360,8 @@ int main(int argc, char** argv) {
             if (!storegame::StoreStage::IsKnown(o.stage)) {
                 std::fprintf(
                     stderr,
-                    "--stage wants shelves, cash, card, customers, services, placing, placing-blocked or vehicles\n");
+                    "--stage wants shelves, cash, card, customers, services, placing, placing-blocked, vehicles, cooking or "
+                    "workshop\n");
                 return 2;
             }
         } else if (a == "--time-multiplier") {

@@ -15,6 +15,7 @@
 #include "game/ads/RateMyApp.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/consent/GDPRMain.h"
+#include "game/expansion/jobs/JobsManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/InteractionSystem.h"
@@ -37,6 +38,7 @@
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/CurrencyCounters.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/jobs/JobDetailsScreen.h"
 #include "game/ui/shop/ShopScreen.h"
 #include "kit/Ads/PivraAdsManager.h"
 
@@ -138,6 +140,7 @@ void GameManager::InitData() {
     if (OrdersManager* orders = OrdersManager::Instance()) orders->InitOrders();
     // A running cashier hire brings its worker here, so the workers come after it.
     if (StoreServicesManager* services = StoreServicesManager::Instance()) services->Init();
+    if (JobsManager* jobs = JobsManager::Instance()) jobs->Init();
     if (WorkerManager* workers = WorkerManager::Instance()) workers->Init();
     if (QuestsManager* quests = QuestsManager::Instance()) quests->Init();
     // The pending orders are in place from here on, so the time away can be applied.
@@ -296,6 +299,7 @@ void GameManager::UpdateTimePassed() {
     if (elapsed < 2.0) return;
     Log::Info("Time lasted in seconds: {}", elapsed);
     if (OrdersManager* orders = OrdersManager::Instance()) orders->UpdateOrders(static_cast<float>(elapsed));
+    if (JobsManager* jobs = JobsManager::Instance()) jobs->UpdateJobs(static_cast<float>(elapsed));
     saver->SaveExitTime();
 }
 
@@ -469,11 +473,14 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
         case RewardedType::SPEED_UP_DEILIVERY:
             if (OrdersManager* orders = OrdersManager::Instance()) orders->SpeedUpCurrentOrder();
             break;
-        // The fuel, cleaning-fluid and job speed-ups are paid by their own managers, which
-        // take part once those features are built.
+        case RewardedType::SPEED_UP_JOB:
+            if (mainUIManager && mainUIManager->JobDetailsScreen)
+                mainUIManager->JobDetailsScreen->OnAdSpeedUpClickComplete();
+            break;
+        // The fuel and cleaning-fluid speed-ups are paid by their own managers, which take
+        // part once those features are built.
         case RewardedType::SPEED_UP_FUEL_DELIVERY:
-        case RewardedType::SPEED_UP_CLEANING_FLUID_DELIVERY:
-        case RewardedType::SPEED_UP_JOB: break;
+        case RewardedType::SPEED_UP_CLEANING_FLUID_DELIVERY: break;
     }
 }
 

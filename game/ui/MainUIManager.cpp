@@ -24,6 +24,9 @@
 #include "game/ui/TimedMessageScreen.h"
 #include "game/ui/screens/DayEndScreen.h"
 #include "game/ui/negotiations/NegotiationsScreen.h"
+#include "game/ui/jobs/ClaimJobScreen.h"
+#include "game/ui/jobs/JobDetailsScreen.h"
+#include "game/ui/jobs/JobNegotiationsScreen.h"
 #include "game/ui/screens/DialogScreen.h"
 #include "game/ui/screens/EditPriceScreen.h"
 #include "game/ui/screens/IncomeBonusScreen.h"
@@ -46,6 +49,8 @@ void MainUIManager::Configure(engine::Fields& f) {
         "ControlsView", ControlsView)("IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)(
         "WarehouseScreen", WarehouseScreen)("BuyWorkerScreen", BuyWorkerScreen)("showInGameAtStart", showInGameAtStart)(
         "OnScreenControls", OnScreenControls)("NegotiationsScreen", NegotiationsScreen);
+    f("JobNegotiationsScreen", JobNegotiationsScreen)("ClaimJobScreen", ClaimJobScreen)("JobDetailsScreen",
+                                                                                        JobDetailsScreen);
 }
 
 void MainUIManager::Start() {
@@ -131,6 +136,13 @@ void MainUIManager::ShowTerminal() {
 
 void MainUIManager::ShowWarehouse() {
     if (WarehouseScreen) WarehouseScreen->Show();
+}
+
+void MainUIManager::ShowJobNegotiations(JobClient* client, std::function<void(JobClient*, float)> onAccept,
+                                        std::function<void(JobClient*)> onReject) {
+    if (!JobNegotiationsScreen) return;
+    JobNegotiationsScreen->Show();
+    JobNegotiationsScreen->SetContext(client, std::move(onAccept), std::move(onReject));
 }
 
 void MainUIManager::ShowControls() {
