@@ -1,6 +1,7 @@
 // The workshop as a player meets it in the game scene: switched off, a bought workshop
 // opens at every launch but no job comes; switched on, a whole job is played by taps and
 // screens, from the offer to the cash.
+#include "engine/time/DateTime.h"
 #include "game/core/MyExtensions.h"
 #include "game/store/checkout/PaymentObject.h"
 #include "game_jobs/WorkshopFixture.h"
@@ -137,4 +138,21 @@ TEST_F(WorkshopGame, SwitchedOnAJobIsPlayedFromTheOfferToTheCash) {
     EXPECT_TRUE(Workshop()->jobVehicles.empty());
     EXPECT_TRUE(Director()->waitingJobClients.empty());
     EXPECT_TRUE(RunUntil([&] { return !alive; }, 30)) << "the client walks out and is gone";
+}
+
+TEST_F(WorkshopGame, ARepairRunsOnWhileTheGameIsAway) {
+    auto now = engine::DateTime::FromParts(2026, 3, 1, 9, 0, 0);
+    engine::Clock::Set([&now] { return now; });
+    Launch(true);
+    OpenWorkshop();
+    const auto job = Jobs()->AddNewJob(kCereal, 10, 0);
+    job->IncreaseOwnedProductCount(1);
+    const float timer = job->Timer;
+    Saver()->SaveExitTime();  // the game went to the background
+    now = now.AddSeconds(100);
+    scene->SendApplicationFocus(true);
+    EXPECT_NEAR(job->Timer, timer - 100, 0.5f);
+    now = now.AddSeconds(3600);
+    scene->SendApplicationFocus(true);
+    EXPECT_EQ(job->Status, JobStatus::Complete) << "done while away";
 }
