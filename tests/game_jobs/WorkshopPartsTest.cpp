@@ -1,6 +1,7 @@
 // Parts for the workshop's jobs: which job a box serves, the mechanic and the parts door
 // taking a box in once and handing back what the job does not take, the mechanic's
 // answers to taps, and the lifts with their vehicles.
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -64,7 +65,17 @@ TEST_F(WorkshopPartsRun, ABoxServesTheFirstJobWaitingForItsPartOneUnitABox) {
     EXPECT_EQ(Jobs()->FindFirstFreeId(), 3);
 }
 
-TEST_F(WorkshopPartsRun, JobsTakeTheLowestFreeNumberAndAFreeLift) {
+TEST_F(WorkshopPartsRun, AJobTakesTheLowestNumberNoHeldJobHas) {
+    EXPECT_EQ(Jobs()->FindFirstFreeId(), 0);
+    for (int id : {0, 1, 3})
+        Jobs()->AddJob(std::make_shared<ActiveJobDatabox>(id, JobDifficulty::Easy, JobStatus::IncompleteProducts,
+                                                          kCereal, 1, 0, 0.f, 10.f, 0, -1, -1, -1));
+    EXPECT_EQ(Jobs()->FindFirstFreeId(), 2);
+    EXPECT_EQ(Jobs()->AddNewJob(kCereal, 10, 0)->Id, 2);
+    EXPECT_EQ(Jobs()->FindFirstFreeId(), 4);
+}
+
+TEST_F(WorkshopPartsRun, JobsTakeAFreeLiftAndGiveItBackWhenPaid) {
     const auto a = Jobs()->AddNewJob(kCereal, 10, 0);
     const auto b = Jobs()->AddNewJob(kCereal, 10, 0);
     const auto c = Jobs()->AddNewJob(kCereal, 10, 0);
@@ -208,4 +219,31 @@ TEST_F(WorkshopPartsRun, ARepairOrACleaningPutsTheirToolInThePlayersHand) {
     EXPECT_GT(wrench->pivot->transform()->localEulerAngles().z, 1.f) << "the wrench swings";
     Player()->StopToolUse();
     EXPECT_EQ(wrench->pivot->transform()->localEulerAngles(), engine::Vec3{0}) << "and rests";
+}
+
+// The scene holds a lift and a waiting point for as many jobs as may come, every waiting
+// point can be walked to from the street, and a box coming back lands clear of the
+// colliders that take boxes in, so it is not taken in again at once.
+TEST_F(WorkshopPartsRun, TheWorkshopHasRoomForEveryJobAndItsReturnPointsAreClear) {
+    const size_t most = static_cast<size_t>(Jobs()->maxJobsCount);
+    EXPECT_GE(Workshop()->jobVehiclePoints.size(), most);
+    ASSERT_GE(Director()->jobClientsWaitingPoints.size(), most);
+    for (const auto& spawn : Director()->ClientSpawner->ClientSpawnPoints)
+        for (const auto& point : Director()->jobClientsWaitingPoints) {
+            engine::NavMeshPath path;
+            engine::NavMesh::CalculatePath(scene.get(), spawn->transform()->position(), point->transform()->position(),
+                                           -1, path);
+            EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << point->name();
+        }
+    const engine::Bounds door = PartsDoor()->trigger->bounds();
+    const engine::Bounds mechanic = Mechanic()->gameObject()->GetComponent<engine::Collider>()->bounds();
+    const float half = 0.35f;  // the largest box's half width
+    for (const engine::GameObject* back :
+         {PartsDoor()->remainPartsCardboxSpawnPoint.get(), Mechanic()->remainPartsCardboxSpawnPoint.get()}) {
+        const engine::Vec3 p = back->transform()->position();
+        for (const engine::Bounds& taker : {door, mechanic}) {
+            const engine::Vec3 d = glm::max(taker.min() - p, p - taker.max());
+            EXPECT_GT(std::max({d.x, d.z}), half) << back->name() << " is clear of what takes boxes in";
+        }
+    }
 }

@@ -3,6 +3,7 @@
 // screens, from the offer to the cash.
 #include "engine/time/DateTime.h"
 #include "game/core/MyExtensions.h"
+#include "engine/ui/Canvas.h"
 #include "game/store/checkout/PaymentObject.h"
 #include "game_jobs/WorkshopFixture.h"
 #include "support/NoticeRecorder.h"
@@ -155,4 +156,41 @@ TEST_F(WorkshopGame, ARepairRunsOnWhileTheGameIsAway) {
     now = now.AddSeconds(3600);
     scene->SendApplicationFocus(true);
     EXPECT_EQ(job->Status, JobStatus::Complete) << "done while away";
+}
+
+TEST_F(WorkshopGame, TheWorkshopIsShutAtFirstAndItsPurchaseShowOpensItsDoor) {
+    Launch(false, true);
+    WorkshopManager* w = Workshop();
+    const auto doorsAt = [w] { return w->movingWorkshopDoors->transform()->localPosition(); };
+    EXPECT_TRUE(w->defaultWall->activeSelf());
+    EXPECT_FALSE(w->wallWithEnabledWorkshop->activeSelf());
+    EXPECT_FALSE(w->mechanic->activeSelf());
+    EXPECT_FALSE(w->workshopBanner->activeSelf());
+    EXPECT_EQ(doorsAt(), w->movingWorkshopDoorsClosePosition);
+    EXPECT_FALSE(w->WorkshopCamera->activeSelf());
+
+    Services()->RunService(Service(), RunServiceContext{});
+    Service()->PlayUnlockSequence();
+    Frames(2);
+    EXPECT_TRUE(w->WorkshopCamera->activeSelf()) << "the show looks at the workshop";
+    EXPECT_FALSE(UI()->MainCanvas->enabled());
+    EXPECT_FALSE(w->IsWorkshopActive()) << "shut for the start of the show";
+    Seconds(0.6f);
+    EXPECT_TRUE(w->IsWorkshopActive());
+    EXPECT_TRUE(w->mechanic->activeSelf());
+    EXPECT_TRUE(w->workshopBanner->activeSelf());
+    EXPECT_FALSE(w->defaultWall->activeSelf());
+    const float x = doorsAt().x;
+    EXPECT_LT(x, w->movingWorkshopDoorsClosePosition.x) << "the door slides";
+    EXPECT_GT(x, w->movingWorkshopDoorsOpenPosition.x);
+    Seconds(1.2f);
+    EXPECT_NEAR(glm::distance(doorsAt(), w->movingWorkshopDoorsOpenPosition), 0.f, 1e-4f);
+    Seconds(2.5f);
+    EXPECT_FALSE(w->WorkshopCamera->activeSelf());
+    EXPECT_TRUE(UI()->MainCanvas->enabled());
+
+    Service()->StopService();
+    EXPECT_FALSE(w->IsWorkshopActive());
+    EXPECT_TRUE(w->defaultWall->activeSelf());
+    EXPECT_EQ(doorsAt(), w->movingWorkshopDoorsClosePosition);
 }
