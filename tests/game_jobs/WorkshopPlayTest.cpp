@@ -40,6 +40,12 @@ TEST_F(WorkshopGame, SwitchedOffABoughtWorkshopOpensAtLaunchButTakesNoPartsAndSe
     TouchTap();
     EXPECT_TRUE(Says(Mechanic()->storeClient.get(), Text("MECHANIC_INFO_1")));
 
+    // The street keeps no box, though the player can aim across it now.
+    Cardbox* dropped = DeliverBox(kCereal, 3);
+    dropped->transform()->SetPosition({-10.f, 0.6f, 8.5f});
+    Seconds(1);
+    EXPECT_LT(dropped->transform()->position().z, 6.f) << "put back into the store";
+
     // A day of the open store brings customers but never a job client.
     Env()->Store->SetOpen(true);
     Seconds(90);
