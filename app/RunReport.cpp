@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Files.h"
 #ifdef STOREGAME_HAS_GAME
 #include "game/consent/GDPRMain.h"
 #include "game/consent/GDPRUI.h"
@@ -351,6 +352,12 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
                 if (checkout) queues += (queues.empty() ? "" : " ") + std::to_string(checkout->GetQueueLength());
             std::printf("customers in the store %ld in queues %s\n", CustomersInTheStore(*clients),
                         queues.empty() ? "-" : queues.c_str());
+            int carried = 0;
+            for (const auto& [product, units] : clients->UnpaidUnits()) carried += units;
+            int stock = 0;
+            if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded())
+                for (const auto& record : saver->GetWarehouseProducts()) stock += record.ProductCount;
+            std::printf("units carried unpaid %d in the warehouse %d\n", carried, stock);
         }
         // A hired cashier books only at a checkout the player is not seated at.
         if (const auto* workers = game::WorkerManager::Instance())
@@ -377,6 +384,21 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
                     game::DataSaver::Instance()->GetTutorialStep(), steps, tutorial->IsCompleted() ? " complete" : "");
     }
 #endif
+}
+
+void RunReport::PrintDiskWrites() {
+    const engine::DurableWriteCounts disk = engine::DurableWrites();
+    engine::DurableWriteCounts::Written saves;
+#ifdef STOREGAME_HAS_GAME
+    for (const std::string& name : game::DataSaver::saveNames)
+        if (const auto it = disk.byName.find(name); it != disk.byName.end()) {
+            saves.files += it->second.files;
+            saves.fsyncs += it->second.fsyncs;
+        }
+#endif
+    const auto all = disk.Total();
+    std::printf("disk saves %ld fsyncs %ld, all durable files %ld fsyncs %ld\n", saves.files, saves.fsyncs, all.files,
+                all.fsyncs);
 }
 
 }  // namespace storegame

@@ -1,5 +1,7 @@
 #include "app/StoreStage.h"
 
+#include <algorithm>
+
 #ifdef STOREGAME_HAS_GAME
 #include <cstdio>
 #include <vector>
@@ -41,10 +43,15 @@
 
 namespace storegame {
 
+const std::vector<std::string>& StoreStage::Names() {
+    static const std::vector<std::string> names = {
+        "shelves",         "cash",     "card",    "customers", "services", "placing",
+        "placing-blocked", "vehicles", "cooking", "workshop"};
+    return names;
+}
+
 bool StoreStage::IsKnown(const std::string& name) {
-    return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "services" ||
-           name == "placing" || name == "placing-blocked" || name == "vehicles" || name == "cooking" ||
-           name == "workshop";
+    return std::find(Names().begin(), Names().end(), name) != Names().end();
 }
 
 #ifdef STOREGAME_HAS_GAME

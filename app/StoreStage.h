@@ -4,6 +4,7 @@
 // the counter while a stand-in customer pays cash or by card, or an open store whose
 // customers the player serves. A developer's tool; play never runs it.
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -22,6 +23,8 @@ public:
     // one done) or "workshop" (the workshop open with its jobs switched on, one vehicle
     // raised for its repair and one waiting for its part); false for any other.
     static bool IsKnown(const std::string& name);
+    // Every stage's name, in the order the help lists them.
+    static const std::vector<std::string>& Names();
     explicit StoreStage(std::string name) : name_(std::move(name)) {}
     // Called before every frame; acts at the frames of its steps.
     void Step(engine::Scene& scene, long frame);

@@ -2,7 +2,10 @@
 // scene; --screenshot renders some frames into a PNG and exits; --headless runs the same
 // frame loop with no window, no sound device and a fixed frame time.
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +28,7 @@
 #include "engine/render/Window.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIDraw.h"
+#include "app/InputStepHook.h"
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
 #include "app/StoreStage.h"
@@ -43,11 +47,27 @@ void Usage() {
         "       storegame --migrate-rtl NAME\n"
         "       storegame --screenshot FILE [--frames N] [--size WxH] [--scene NAME] [--stage NAME]\n"
         "       storegame --headless [--frames N | --seconds S] [--consent] [--data-dir DIR] [--seed S]\n"
-        "                 [--scene NAME] [--script FILE] [--time-multiplier M]\n"
+        "                 [--scene NAME] [--script FILE] [--time-multiplier M] [--stage NAME] [--count-writes]\n"
+        "       storegame --help\n"
+        "  With no options the game opens in a window. W A S D walk; the mouse is a finger: drag on\n"
+        "  the right half of the window to look around (on the left half to walk), click to use what\n"
+        "  the aim points at and to press buttons, hold the click for a long press.\n"
+        "  --headless         runs the game with no window and no sound at a fixed 1/60 s frame, then\n"
+        "                     prints a report of the store (money, day, queues, shelves, screen, ...)\n"
+        "  --frames N         plays N frames (0 to 10000000): 600 headless, 5 for a screenshot, and\n"
+        "                     until the window is closed otherwise\n"
+        "  --seconds S        plays S seconds of frames (0 to 166666), in place of --frames\n"
+        "  --scene NAME       the scene of the content folder to load (Scenes/Game); a scene that is\n"
+        "                     not there ends the run with an error\n"
+        "  --data-dir DIR     keeps saves, preferences and logs in DIR (a folder that can be written)\n"
+        "  --screenshot FILE  renders the frames in the window and writes the last one to FILE (PNG)\n"
+        "  --size WxH         the window's size in pixels (1280x720; 720x1280 for portrait)\n"
         "  --consent          take consent as given when it was never answered\n"
-        "  --seed S           seeds the game's draws: the same seed and script play the same day,\n"
-        "                     headless or in a window\n"
-        "  --script FILE      plays a script of fingers, keys and interface presses, one JSON object\n"
+        "  --count-writes     ends the report with what the run wrote to disk: the saves, every\n"
+        "                     durable file and every flush to disk\n"
+        "  --seed S           seeds the game's draws (0 to 4294967295): the same seed and script\n"
+        "                     play the same day, headless or in a window\n"
+        "  --script FILE      plays a script of fingers, keys and interface taps, one JSON object\n"
         "                     a line with the frame it belongs to, counted from 0:\n"
         "                       {\"frame\": 2, \"event\": \"down\", \"finger\": 0, \"x\": 640, \"y\": 360}\n"
         "                       {\"frame\": 3, \"event\": \"up\", \"finger\": 0, \"x\": 640, \"y\": 360}\n"
@@ -59,10 +79,11 @@ void Usage() {
         "                        \"while\": {\"value\": \"change\", \"atLeast\": 0.1}}\n"
         "                       {\"frame\": 0, \"event\": \"type\", \"value\": \"bill\", \"keys\": \"/UI/Canvas/TerminalScreen/Key\"}\n"
         "                       {\"frame\": 30, \"event\": \"quit\"}\n"
-        "                     Points are pixels from the bottom-left. A press clicks the button or toggle\n"
-        "                     at that object path; from its frame on it waits, frame by frame, until the button is\n"
-        "                     shown and usable, and later presses wait behind it. Each press done is\n"
-        "                     printed; a press never done makes the run fail.\n"
+        "                     Points are pixels from the bottom-left. A press taps the middle of the\n"
+        "                     button or toggle at that object path, as a finger does; from its frame on it\n"
+        "                     waits, frame by frame, until the button is shown, usable and not covered, and\n"
+        "                     later presses wait behind it. Each press done is printed; a press not done\n"
+        "                     \"within\" its frames (36000 unless given) fails the run, naming its path.\n"
         "                     A wait holds the script, behind the presses before it, until the screen is\n"
         "                     shown or a value of the report \"is\" a text or is \"atLeast\"/\"atMost\" a\n"
         "                     number (money, premium, checkouts, level, day, time, state, screen, store,\n"
@@ -81,7 +102,8 @@ void Usage() {
         "                     after its frame; the frames between are played but not drawn\n"
         "                     (a scripted window run steps the headless frame time)\n"
         "  --time-multiplier M  game seconds of the day clock per real second (the scene's own otherwise)\n"
-        "  --stage NAME       sets up a moment to look at: \"shelves\" (stocked cupboards in view),\n"
+        "  --stage NAME       sets up a moment to look at (with --consent on a first run, or the consent\n"
+        "                     screen covers it): \"shelves\" (stocked cupboards in view),\n"
         "                     \"cash\" or \"card\" (seated at the counter while a customer pays),\n"
         "                     \"customers\" (the store open with stocked cupboards, the player serving),\n"
         "                     \"services\" (the same open store, the player at the computer's services tab),\n"
@@ -92,6 +114,7 @@ void Usage() {
         "                     /UI/Canvas/NegotiationsScreen/AcceptButton to sell),\n"
         "                     \"cooking\" (the cooking machines at work),\n"
         "                     \"workshop\" (the open workshop, one vehicle raised for its repair)\n"
+        "  --help             prints this (-h too)\n"
         "  --migrate-rtl NAME   in the scene or template NAME of the content folder (\"Scenes/Demo\"), every\n"
         "                     object with an RtlTextMigrator gets a right-to-left text in place of its text,\n"
         "                     with the same fields, and loses the migrator; the file is rewritten only when\n"
@@ -100,6 +123,26 @@ void Usage() {
 
 // An hour of frames: the cap of a script that quits by itself.
 constexpr long kQuitScriptFrames = 216000;
+// The longest run asked for: about two days of frames, so every run ends.
+constexpr long long kMaxFrames = 10000000;
+
+// All of the text as a whole number within [lo, hi]; none otherwise.
+std::optional<long long> WholeNumber(const std::string& text, long long lo, long long hi) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < lo || value > hi) return std::nullopt;
+    return value;
+}
+
+// All of the text as a finite number within [lo, hi]; none otherwise.
+std::optional<double> Number(const std::string& text, double lo, double hi) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < lo || value > hi) return std::nullopt;
+    return value;
+}
 
 struct Options {
     bool headless = false;
@@ -116,6 +159,7 @@ struct Options {
     long screenshotEvery = 0;
     std::string screenshotDir;
     std::string migrateRtl;
+    bool countWrites = false;
 };
 
 void ApplyOptions(const Options& o) {
@@ -179,6 +223,11 @@ long RunLength(const Options& o, const std::optional<storegame::ScriptRunner>& s
     return script && script->asksToQuit() ? kQuitScriptFrames : 600;
 }
 
+// The stage acts in each frame's input step, as a player's taps do.
+void StageInFrame(engine::Scene& scene, storegame::StoreStage& stage, const long& frame) {
+    scene.System<storegame::InputStepHook>().action = [&scene, &stage, &frame] { stage.Step(scene, frame); };
+}
+
 // Numbered so a folder listing is the order of the day.
 std::string SeriesName(long frame) {
     char name[32];
@@ -199,8 +248,8 @@ int RunHeadless(const Options& o) {
     storegame::Spending spending;
     const storegame::VehicleSales vehicles;
     std::optional<storegame::StoreStage> stage;
-    if (!o.stage.empty()) stage.emplace(o.stage);
     long f = 0;
+    if (!o.stage.empty()) StageInFrame(scene, stage.emplace(o.stage), f);
     bool failed = false;
     for (; f < frames; ++f) {
         if (script) {
@@ -208,12 +257,12 @@ int RunHeadless(const Options& o) {
             if (status == storegame::ScriptRunner::Status::Failed) failed = true;
             if (status != storegame::ScriptRunner::Status::Going) break;
         }
-        if (stage) stage->Step(scene, f);
         scene.Tick(1.f / 60.f);
         spending.Frame();
     }
     QuitGame();
     storegame::RunReport::Print(scene, f, spending, vehicles);
+    if (o.countWrites) storegame::RunReport::PrintDiskWrites();
     return failed || (script && !script->ReportUnplayed()) ? 1 : 0;
 }
 
@@ -242,6 +291,11 @@ int RunWindow(const Options& o) {
     wo.width = o.width;
     wo.height = o.height;
     wo.resizable = !shot && !series;
+    // A scene that is not there would leave an empty window open, or a blank picture.
+    if (!engine::Resources::LoadJson(o.sceneName)) {
+        engine::Log::Error("scene {} not found", o.sceneName);
+        return 1;
+    }
     auto window = engine::Window::Open(wo);
     if (!window) {
         std::fprintf(stderr, "cannot open the window (no display? try --headless, or xvfb-run)\n");
@@ -264,7 +318,7 @@ int RunWindow(const Options& o) {
         storegame::Spending spending;
         const storegame::VehicleSales vehicles;
         std::optional<storegame::StoreStage> stage;
-        if (!o.stage.empty()) stage.emplace(o.stage);
+        if (!o.stage.empty()) StageInFrame(scene, stage.emplace(o.stage), f);
         for (; frames < 0 || f < frames; ++f) {
             const auto start = Clock::now();
             if (!window->PollEvents(scene)) break;
@@ -273,7 +327,6 @@ int RunWindow(const Options& o) {
                 if (step == storegame::ScriptRunner::Status::Failed) status = 1;
                 if (step != storegame::ScriptRunner::Status::Going) break;
             }
-            if (stage) stage->Step(scene, f);
             float dt = fixedStep ? 1.f / 60.f : std::chrono::duration<float>(start - last).count();
             last = start;
             dt = std::min(dt, 0.1f);
@@ -319,6 +372,7 @@ int RunWindow(const Options& o) {
         if (shot && status == 0) std::printf("screenshot %s\n", o.screenshot.c_str());
         if (script) {
             storegame::RunReport::Print(scene, f, spending, vehicles);
+            if (o.countWrites) storegame::RunReport::PrintDiskWrites();
             if (!script->ReportUnplayed()) status = 1;
         }
     }
@@ -338,38 +392,60 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
+        // A number that does not read, or is out of range, is refused rather than taken as 0
+        // or wrapped: a run on a number nobody gave measures nothing.
+        auto whole = [&](long long lo, long long hi) {
+            const std::string v = next();
+            const auto n = WholeNumber(v, lo, hi);
+            if (!n) {
+                std::fprintf(stderr, "%s wants a whole number from %lld to %lld, not \"%s\"\n", a.c_str(), lo, hi,
+                             v.c_str());
+                std::exit(2);
+            }
+            return *n;
+        };
         if (a == "--headless") o.headless = true;
-        else if (a == "--frames") o.frames = std::strtol(next().c_str(), nullptr, 10);
-        else if (a == "--seed") engine::Random::Seed(static_cast<uint32_t>(std::strtoul(next().c_str(), nullptr, 10)));
+        else if (a == "--frames") o.frames = static_cast<long>(whole(0, kMaxFrames));
+        else if (a == "--seed") engine::Random::Seed(static_cast<uint32_t>(whole(0, UINT32_MAX)));
         else if (a == "--data-dir") o.dataDir = next();
         else if (a == "--scene") o.sceneName = next();
         else if (a == "--screenshot") o.screenshot = next();
-        else if (a == "--seconds") o.seconds = std::strtof(next().c_str(), nullptr);
-        else if (a == "--consent") o.consent = true;
+        else if (a == "--seconds") {
+            const std::string v = next();
+            const auto n = Number(v, 0, static_cast<double>(kMaxFrames / 60));
+            if (!n) {
+                std::fprintf(stderr, "--seconds wants a number of seconds from 0 to %lld, not \"%s\"\n",
+                             kMaxFrames / 60, v.c_str());
+                return 2;
+            }
+            o.seconds = static_cast<float>(*n);
+        } else if (a == "--consent") o.consent = true;
+        else if (a == "--count-writes") o.countWrites = true;
         else if (a == "--script") o.script = next();
         else if (a == "--migrate-rtl") o.migrateRtl = next();
         else if (a == "--screenshot-every") {
-            o.screenshotEvery = std::strtol(next().c_str(), nullptr, 10);
+            o.screenshotEvery = static_cast<long>(whole(1, kMaxFrames));
             o.screenshotDir = next();
-            if (o.screenshotEvery <= 0 || o.screenshotDir.empty()) {
+            if (o.screenshotDir.empty()) {
                 std::fprintf(stderr, "--screenshot-every wants a number of frames above 0 and a folder\n");
                 return 2;
             }
         } else if (a == "--stage") {
             o.stage = next();
             if (!storegame::StoreStage::IsKnown(o.stage)) {
-                std::fprintf(
-                    stderr,
-                    "--stage wants shelves, cash, card, customers, services, placing, placing-blocked, vehicles, cooking or "
-                    "workshop\n");
+                std::string names;
+                for (const std::string& n : storegame::StoreStage::Names()) names += (names.empty() ? "" : ", ") + n;
+                std::fprintf(stderr, "--stage wants one of %s, not \"%s\"\n", names.c_str(), o.stage.c_str());
                 return 2;
             }
         } else if (a == "--time-multiplier") {
-            o.timeMultiplier = std::strtof(next().c_str(), nullptr);
-            if (!(o.timeMultiplier > 0)) {
-                std::fprintf(stderr, "--time-multiplier wants a number above 0\n");
+            const std::string v = next();
+            const auto n = Number(v, 0, 1e6);
+            if (!n || *n <= 0) {
+                std::fprintf(stderr, "--time-multiplier wants a number above 0, not \"%s\"\n", v.c_str());
                 return 2;
             }
+            o.timeMultiplier = static_cast<float>(*n);
         } else if (a == "--size") {
             const std::string v = next();
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64 ||

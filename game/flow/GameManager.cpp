@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -285,7 +286,14 @@ void GameManager::SaveOnExit() {
     if (Environment* env = Environment::Instance()) env->SaveData(false);
     // The orders go in last; the exit's window gets no further frame, so the save is now.
     if (OrdersManager* orders = OrdersManager::Instance()) orders->SaveData(false);
+    // Customers are not saved, and the shelves have saved the units they took: the units
+    // they carry unpaid go to the warehouse stock in this save, and back out of the
+    // running game's stock after it, since those customers may still pay.
+    const ClientManager* clients = ClientManager::Instance();
+    const std::map<int, int> carried = clients ? clients->UnpaidUnits() : std::map<int, int>{};
+    for (const auto& [product, units] : carried) saver->AddWarehouseProduct(product, units);
     saver->SaveDataNow();
+    for (const auto& [product, units] : carried) saver->RemoveWarehouseProduct(product, units);
 }
 
 void GameManager::UpdateTimePassed() {

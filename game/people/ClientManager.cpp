@@ -13,6 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/people/ClientSpawner.h"
+#include "game/catalogue/ProductData.h"
 #include "game/people/StoreClient.h"
 #include "game/store/boxes/Vehicle.h"
 #include "game/store/furniture/FurnitureManager.h"
@@ -269,6 +270,16 @@ bool ClientManager::GoToNextShelf(StoreClient* cl) {
     if (!store || !cl) return false;
     return TryFromRandomStart(store->GetFullCupboardParts(),
                               [cl](ShelvesList* part) { return cl->GoToCupboard(part); });
+}
+
+std::map<int, int> ClientManager::UnpaidUnits() const {
+    std::map<int, int> units;
+    for (const auto& client : shoppingClients) {
+        if (!client) continue;
+        for (const ProductData* product : client->ProductsData())
+            if (product) ++units[product->ProductId()];
+    }
+    return units;
 }
 
 bool ClientManager::GoToCheckout(StoreClient* cl) {

@@ -3,6 +3,7 @@
 // of the customers in the store, hands a customer its next shelf part or its checkout and
 // sends customers out. Customers are never saved: after a restart the store starts empty.
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     // A shopper that came in some other way (the tutorial's person, a stand-in).
     void AddShoppingClient(StoreClient* client);
     bool HasShopingClients() const;
+    // What the customers still shopping or queueing carry and have not paid for: units by
+    // product id. The shelves have given those units up; nothing else holds them.
+    std::map<int, int> UnpaidUnits() const;
     bool GoToNextShelf(StoreClient* cl);
     bool GoToCheckout(StoreClient* cl);
     void LeaveShop(StoreClient* cl);

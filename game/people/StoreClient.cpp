@@ -594,6 +594,9 @@ void StoreClient::PayByCard(engine::Transform* card) {
 
 void StoreClient::OnCheckoutOccupyByWorkerChanged(bool value) {
     if (!paymentObject || paymentTaken_) return;
+    // A customer whose sale was booked, or who left the queue, only waits for its cash to
+    // go: taken now, it would open a payment that nothing can end.
+    if (!value && !(checkout && checkout->CheckCanCheckout(this))) return;
     if (value) paymentObject->DisableInteraction();
     else paymentObject->EnableInteraction();
 }

@@ -21,6 +21,8 @@
 #include "game/ui/HoldControl.h"
 #include "game/ui/MessageScreen.h"
 #include "game/ui/StoreLevelView.h"
+#include "game/ui/checkout/GiveChangeScreen.h"
+#include "game/ui/checkout/TerminalScreen.h"
 #include "game/ui/TimedMessageScreen.h"
 #include "game/ui/screens/DayEndScreen.h"
 #include "game/ui/negotiations/NegotiationsScreen.h"
@@ -126,12 +128,14 @@ void MainUIManager::ShowSettings() {
     if (SettingsScreen) SettingsScreen->Show();
 }
 
-void MainUIManager::ShowGiveChange() {
-    if (GiveChangeScreen) GiveChangeScreen->Show();
+void MainUIManager::ShowGiveChange(Checkout* at) {
+    if (auto* screen = dynamic_cast<game::GiveChangeScreen*>(GiveChangeScreen.get())) screen->ShowFor(at);
+    else if (GiveChangeScreen) GiveChangeScreen->Show();
 }
 
-void MainUIManager::ShowTerminal() {
-    if (TerminalScreen) TerminalScreen->Show();
+void MainUIManager::ShowTerminal(Checkout* at) {
+    if (auto* screen = dynamic_cast<game::TerminalScreen*>(TerminalScreen.get())) screen->ShowFor(at);
+    else if (TerminalScreen) TerminalScreen->Show();
 }
 
 void MainUIManager::ShowWarehouse() {

@@ -27,6 +27,7 @@ class ActionsScreen;
 class BaseUIScreen;
 class BuyWorkerScreen;
 class CartEntry;
+class Checkout;
 class CurrencyCounters;
 class DayEndScreen;
 class DialogScreen;
@@ -109,8 +110,9 @@ public:
 
     // ---- screens on top
     void ShowSettings();
-    void ShowGiveChange();
-    void ShowTerminal();
+    // The payment screens take the checkout whose payment they serve.
+    void ShowGiveChange(Checkout* at = nullptr);
+    void ShowTerminal(Checkout* at = nullptr);
     void ShowWarehouse();
     // The offer of a workshop job, answered through the two actions.
     void ShowJobNegotiations(JobClient* client, std::function<void(JobClient*, float)> onAccept,

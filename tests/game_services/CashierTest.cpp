@@ -4,6 +4,7 @@
 // day-end removal, a hire bought at night, and the spawn points' passes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -28,7 +29,7 @@ protected:
     };
     // Frames until `sales` more sales are booked (at most `seconds`), noting every scan
     // and booking.
-    Watch WatchCounter(int sales, float seconds) {
+    Watch WatchCounter(int sales, float seconds, const std::function<void(const Watch&)>& eachFrame = {}) {
         Watch w;
         size_t scanned = till->toBePaid.size();
         int checkouts = Saver()->GetCheckouts();
@@ -44,6 +45,7 @@ protected:
             }
             checkouts = Saver()->GetCheckouts();
             money = Saver()->GetDollars();
+            if (eachFrame) eachFrame(w);
         }
         return w;
     }
@@ -52,7 +54,9 @@ protected:
 
 }  // namespace
 
-TEST_F(Cashier, TheFirstCustomerIsScannedATenthOfASecondApartAndBookedATenthAfterTheLastScanAsAreLaterOnes) {
+// The worker slows to the payment's pace at its first booking and keeps it: every later
+// customer's payment is held out for the whole pause before it books.
+TEST_F(Cashier, TheFirstCustomerIsScannedATenthOfASecondApartAndLaterOnesTwoSecondsApartAndBookedTwoSecondsAfter) {
     Services()->RunService(CashierHire(), RunWorkerServiceContext(1));
     ASSERT_EQ(Spawner()->SpawnedNPCCount(), 1);
     WorkerNPC* worker = Spawner()->SpawnedNPCs().front().get();
@@ -62,20 +66,24 @@ TEST_F(Cashier, TheFirstCustomerIsScannedATenthOfASecondApartAndBookedATenthAfte
 
     const float price = Product(kCereal)->MyStorePrice();
     Customer({-1, 0, 3}, 3);
-    Customer({-2, 0, 3}, 2);
-    const Watch w = WatchCounter(2, 40.f);
+    StoreClient* second = Customer({-2, 0, 3}, 2);
+    bool secondHeldOut = false;  // the second customer's payment, seen before it books
+    const Watch w = WatchCounter(2, 60.f, [&](const Watch& sofar) {
+        if (sofar.bookings.size() == 1 && second->paymentObject) secondHeldOut = true;
+    });
     ASSERT_EQ(w.bookings.size(), 2u);
     ASSERT_EQ(w.scans.size(), 5u);
-    for (int sale = 0; sale < 2; ++sale) {
-        const size_t first = sale == 0 ? 0 : 3, last = sale == 0 ? 2 : 4;
-        for (size_t i = first + 1; i <= last; ++i)
-            EXPECT_NEAR(w.scans[i] - w.scans[i - 1], kTick, 1) << "sale " << sale;
-        EXPECT_NEAR(w.bookings[static_cast<size_t>(sale)] - w.scans[last], kTick, 1) << "sale " << sale;
-    }
+    constexpr int kPay = 120;  // 2 s in frames
+    EXPECT_NEAR(w.scans[1] - w.scans[0], kTick, 1);
+    EXPECT_NEAR(w.scans[2] - w.scans[1], kTick, 1);
+    EXPECT_NEAR(w.bookings[0] - w.scans[2], kTick, 1) << "the countdown running then was the scanning one";
+    EXPECT_NEAR(w.scans[4] - w.scans[3], kPay, 1);
+    EXPECT_NEAR(w.bookings[1] - w.scans[4], kPay, 1);
+    EXPECT_TRUE(secondHeldOut);
     EXPECT_NEAR(w.bookedMoney[0], 3 * price, 0.01f);
     EXPECT_NEAR(w.bookedMoney[1], 2 * price, 0.01f);
     EXPECT_TRUE(till->CheckoutedProducts.empty());
-    EXPECT_FLOAT_EQ(Brain(worker)->ActionTickDelay(), 0.1f) << "back to the scanning pace after a booking";
+    EXPECT_FLOAT_EQ(Brain(worker)->ActionTickDelay(), 2.f) << "never set back to the scanning pace";
 }
 
 TEST_F(Cashier, AOneUnitCustomerIsBookedForTheWholeBillOnceTheUnitIsScanned) {

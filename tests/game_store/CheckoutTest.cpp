@@ -253,6 +253,8 @@ TEST_F(CheckoutSale, TheChangeGivenDecidesWhatTheSaleBooks) {
                       c.result == GiveChangeResult::NOT_ENOUGH ? "Not enough change" : "That is too much change")
                 << c.name;
             EXPECT_TRUE(ChangeScreenOpen()) << c.name;
+            // The next case's customer is the first in the queue.
+            first->RemoveFromQueue(first->CurrentClient());
         }
     }
 }
@@ -355,6 +357,67 @@ TEST_F(CheckoutSale, AHiredCashierTakesTheFullBillAndTheCashWaitsForTheCounterTo
     EXPECT_FALSE(ChangeScreenOpen());
 }
 
+// A cashier booked the sale, or the customer left the queue, and the cashier went before
+// the customer's cash did: that cash is nobody's payment any more.
+TEST_F(CheckoutSale, ACustomerWithNothingLeftToPayIsNotArmedAgainWhenTheCashierGoes) {
+    for (const bool booked : {true, false}) {
+        SCOPED_TRACE(booked ? "booked" : "left the queue");
+        first->SetOccupiedByWorker(true);
+        StoreClient* client = Customer(first, {3, 4});
+        Seconds(0.6f);
+        while (!first->CheckoutedProducts.empty()) first->CheckoutedProducts.back()->TryForceScanProduct();
+        Seconds(1.1f);
+        PaymentObject* cash = client->paymentObject.get();
+        ASSERT_NE(cash, nullptr);
+        const int checkouts = Saver()->GetCheckouts();
+        if (booked) first->AutoProceedWithPayment();
+        else first->RemoveFromQueue(client);
+        first->SetOccupiedByWorker(false);  // the cashier leaves on the next frame
+        EXPECT_FALSE(cash->CanInteract);
+        EXPECT_FALSE(cash->CanInteractWithoutAim());
+        // However the customer's pay reaches the counter, no payment opens for it.
+        client->PayByCash(false);
+        first->StartPayment(CheckoutType::Cash);
+        EXPECT_FALSE(first->IsPaymentOpen());
+        EXPECT_FALSE(ChangeScreenOpen());
+        EXPECT_FALSE(TerminalOpen());
+        EXPECT_EQ(Saver()->GetCheckouts(), checkouts + (booked ? 1 : 0));
+        Seconds(1.f);
+    }
+}
+
+// Seated at one counter while a customer with nothing on the belt pays at the other (the
+// wait for the player at a counter starts it): the screens take the payment where it is.
+TEST_F(CheckoutSale, APaymentIsTakenAtTheCounterThatOpenedItWhereverThePlayerSits) {
+    for (const CheckoutType type : {CheckoutType::Cash, CheckoutType::Card}) {
+        SCOPED_TRACE(type == CheckoutType::Cash ? "cash" : "card");
+        while (Saver()->GetCheckouts() < (type == CheckoutType::Cash ? 0 : 1)) Saver()->IncreaseCheckouts();
+        SitAt(first);
+        StoreClient* client = Customer(second, {});
+        second->currentPayment = 6;
+        client->StartPayment();
+        Seconds(1.1f);
+        TapPayment(client);
+        Seconds(0.6f);
+        const float money = Money();
+        if (type == CheckoutType::Cash) {
+            ASSERT_TRUE(ChangeScreenOpen());
+            Received(second, 6);
+            scene->Find("UI/Canvas/GiveChangeScreen/ConfirmButton")->GetComponent<engine::ui::Button>()->Press();
+        } else {
+            ASSERT_TRUE(TerminalOpen());
+            Type("6");
+            EXPECT_EQ(second->TerminalValue->GetText(), "6");
+            scene->Find("UI/Canvas/TerminalScreen/ConfirmKey")->GetComponent<engine::ui::Button>()->Press();
+        }
+        EXPECT_NEAR(Money(), money + 6, 0.001f);
+        EXPECT_FALSE(second->ClientExist(client));
+        Seconds(0.3f);
+        EXPECT_FALSE(ChangeScreenOpen());
+        EXPECT_FALSE(TerminalOpen());
+    }
+}
+
 TEST_F(CheckoutSale, TheTerminalTakesSevenCharactersAndOnlyAReadableAmount) {
     Saver()->IncreaseCheckouts();
     SaleUpToPayment(first, {12.34f});
@@ -400,6 +463,8 @@ TEST_F(CheckoutSale, ACardAmountIsTakenWithinATenthOfACent) {
         const auto value = TerminalScreen::ParseAmount(c.typed);
         ASSERT_TRUE(value);
         EXPECT_EQ(first->TryPayWithCard(*value), c.taken) << c.typed;
+        EXPECT_EQ(first->IsPaymentOpen(), !c.taken) << c.typed;
+        if (!c.taken) first->RemoveFromQueue(first->CurrentClient());  // the next one pays afresh
     }
     for (const char* typed : {"5", "1.", ".5"}) EXPECT_TRUE(TerminalScreen::ParseAmount(typed)) << typed;
 }

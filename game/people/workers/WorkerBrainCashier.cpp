@@ -36,7 +36,6 @@ WorkerBrainCashier::WorkerBrainCashier(WorkerNPC* npc, float actionTickDelay, fl
                                        WorkerService* service)
     : _npc(npc),
       _actionTickDelay(actionTickDelay),
-      _baseActionTickDelay(actionTickDelay),
       _collectPaymentActionDelay(collectPaymentActionDelay),
       workerService(service) {}
 
@@ -165,8 +164,9 @@ void WorkerBrainCashier::ActionTick() {
                 _checkout->AutoProceedWithPayment();
                 if (WorkerManager* workers = WorkerManager::Instance()) workers->OnWorkerBookedSale();
             }
+            // The pace stays the payment's: from the first booking on, every tick of this
+            // worker comes that far apart, so each held-out payment is seen before it books.
             _state = State::WaitingForClient;
-            _actionTickDelay = _baseActionTickDelay;
             return;
         }
     }

@@ -263,6 +263,13 @@ float Checkout::GetCashRecieved(float bill) {
 }
 
 void Checkout::StartPayment(CheckoutType type) {
+    // Only the customer at the counter pays: one booked or gone from the queue has nothing
+    // left to pay, and its screen would never close.
+    if (!currentClient || !CheckCanCheckout(currentClient.get())) {
+        engine::Log::Warning("checkout {}: no customer first in the queue to pay; no payment opens",
+                             gameObject()->name());
+        return;
+    }
     paymentOpen = type;
     MainUIManager* ui = MainUI();
     if (!_isOccupiedByWorker && ui) ui->ShowAvailableActions(nullptr);
@@ -270,7 +277,7 @@ void Checkout::StartPayment(CheckoutType type) {
     ShowFuelingWashingLabels(false);
     if (type == CheckoutType::Card) {
         SetActive(CardPaymentView, true);
-        if (ui) ui->ShowTerminal();
+        if (ui) ui->ShowTerminal(this);
         ShowHint(InitialIteractionHint::EnterPayment, true);
         PlayerSound(PlayerEffect::TERMINAL_START);
         return;
@@ -280,7 +287,7 @@ void Checkout::StartPayment(CheckoutType type) {
     const float received = GetCashRecieved(currentPayment);
     requiredChange = received - currentPayment;
     if (CashPaymentView) CashPaymentView->SetReceivedAndChange(received, requiredChange);
-    if (ui) ui->ShowGiveChange();
+    if (ui) ui->ShowGiveChange(this);
     ShowHint(InitialIteractionHint::GiveTheChange, true);
     PlayerSound(PlayerEffect::CASHIER_DRAWER);
 }

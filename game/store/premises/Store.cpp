@@ -224,9 +224,15 @@ std::vector<const ProductData*> Store::GetAvailableProducts() const {
 }
 
 Checkout* Store::GetBestCheckout(const engine::Vec3&) const {
+    // While a hired cashier serves, a counter nobody serves would keep its queue for ever:
+    // customers then join only the served ones (the cashier's, and the player's seat).
+    const bool anyManned =
+        std::any_of(checkouts.begin(), checkouts.end(), [](const auto& c) { return c && c->IsOccupiedByWorker(); });
     Checkout* best = nullptr;
-    for (const auto& checkout : checkouts)
-        if (checkout && (!best || checkout->GetQueueLength() < best->GetQueueLength())) best = checkout.get();
+    for (const auto& checkout : checkouts) {
+        if (!checkout || (anyManned && !checkout->IsOccupiedByWorker() && !checkout->PlayerInCheckout())) continue;
+        if (!best || checkout->GetQueueLength() < best->GetQueueLength()) best = checkout.get();
+    }
     if (!best || best->HasMaxQueue()) return nullptr;
     return best;
 }

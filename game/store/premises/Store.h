@@ -79,7 +79,8 @@ public:
     std::vector<ShelvesList*> GetCupboardWithVehicle() const;
     std::vector<const ProductData*> GetAvailableProducts() const;
     const std::vector<engine::Ref<Checkout>>& GetCheckouts() const { return checkouts; }
-    // The shortest queue, the first on a tie; none when that queue is full.
+    // The shortest queue, the first on a tie; none when that queue is full. While a hired
+    // cashier mans a counter, only manned counters and the player's seat count.
     Checkout* GetBestCheckout(const engine::Vec3& position) const;
     void RemoveFromCheckout(StoreClient* storeClient);
     std::vector<GymMachine*> GetGymMachines() const;
