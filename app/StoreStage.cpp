@@ -17,6 +17,8 @@
 #include "game/expansion/gym/GymMachine.h"
 #include "game/expansion/gym/GymMachineData.h"
 #include "game/people/ClientSpawner.h"
+#include "game/expansion/jobs/ActiveJobDatabox.h"
+#include "game/expansion/jobs/JobsManager.h"
 #include "game/expansion/vehicles/NegotiationsClient.h"
 #include "game/people/ClientManager.h"
 #include "game/store/shelves/Shelf.h"
@@ -34,6 +36,8 @@
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/OpenShop.h"
 #include "game/store/premises/Store.h"
+#include "game/store/services/StoreService.h"
+#include "game/store/services/StoreServiceCatalogue.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/ui/MainUIManager.h"
@@ -46,8 +50,8 @@ namespace storegame {
 
 const std::vector<std::string>& StoreStage::Names() {
     static const std::vector<std::string> names = {
-        "shelves",         "cash",     "card",    "customers", "services", "placing",
-        "placing-blocked", "vehicles", "cooking", "gym",       "forecourt"};
+        "shelves",         "cash",     "card",    "customers", "services",  "placing",
+        "placing-blocked", "vehicles", "cooking", "gym",       "forecourt", "workshop"};
     return names;
 }
 
@@ -297,6 +301,19 @@ void TakeVehicleBuyersCash() {
         }
 }
 
+// The workshop opened as its bought service opens it, the jobs switched on, and two jobs
+// on its lifts: one whose part came (its vehicle raised), one still waiting for its part.
+void OpenTheWorkshop() {
+    if (game::StoreService* service = game::StoreServiceCatalogue::Main().Get("Service_Workshop"))
+        service->StartService();
+    game::JobsManager* jobs = game::JobsManager::Instance();
+    if (!jobs) return;
+    jobs->jobsEnabled = true;
+    jobs->Init();
+    if (auto raised = jobs->AddNewJob(21, 28.5f, 0)) raised->IncreaseOwnedProductCount(1);
+    jobs->AddNewJob(11, 12.f, 1);
+}
+
 void OpenTheStore() {
     game::Environment* env = game::Environment::Instance();
     if (!env || !env->Store) return;
@@ -342,6 +359,18 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
         } else if (frame > kSetUp) {
             TakeVehicleBuyersCash();
         }
+        return;
+    }
+    if (name_ == "workshop") {
+        if (frame != kSetUp) return;
+        ShowInGame();
+        OpenTheWorkshop();
+        // On the workshop's forecourt, looking in through its open door: the walk there
+        // would go through the store's wall, so the body is put there first.
+        const engine::Vec3 forecourt{-10.4f, 0.02f, 9.2f};
+        if (auto* manager = game::PlayerManager::Instance(); manager && manager->GetPlayerObject())
+            manager->GetPlayerObject()->transform()->SetPosition(forecourt);
+        MovePlayer(scene, forecourt, 180);
         return;
     }
     if (name_ == "customers") {

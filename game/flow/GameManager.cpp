@@ -18,6 +18,7 @@
 #include "game/consent/GDPRMain.h"
 #include "game/expansion/carwash/CleaningFluidOrdersManager.h"
 #include "game/expansion/fuel/FuelOrdersManager.h"
+#include "game/expansion/jobs/JobsManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/InteractionSystem.h"
@@ -40,6 +41,7 @@
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/CurrencyCounters.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/jobs/JobDetailsScreen.h"
 #include "game/ui/shop/ShopScreen.h"
 #include "kit/Ads/PivraAdsManager.h"
 
@@ -141,6 +143,7 @@ void GameManager::InitData() {
     if (OrdersManager* orders = OrdersManager::Instance()) orders->InitOrders();
     // A running cashier hire brings its worker here, so the workers come after it.
     if (StoreServicesManager* services = StoreServicesManager::Instance()) services->Init();
+    if (JobsManager* jobs = JobsManager::Instance()) jobs->Init();
     if (WorkerManager* workers = WorkerManager::Instance()) workers->Init();
     if (QuestsManager* quests = QuestsManager::Instance()) quests->Init();
     // The pending orders are in place from here on, so the time away can be applied.
@@ -306,6 +309,7 @@ void GameManager::UpdateTimePassed() {
     if (elapsed < 2.0) return;
     Log::Info("Time lasted in seconds: {}", elapsed);
     if (OrdersManager* orders = OrdersManager::Instance()) orders->UpdateOrders(static_cast<float>(elapsed));
+    if (JobsManager* jobs = JobsManager::Instance()) jobs->UpdateJobs(static_cast<float>(elapsed));
     saver->SaveExitTime();
 }
 
@@ -486,9 +490,10 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
             if (CleaningFluidOrdersManager* fluid = CleaningFluidOrdersManager::Instance())
                 fluid->SpeedupCurrentOrder();
             break;
-        // The job speed-up is paid by its own manager, which takes part once that feature
-        // is built.
-        case RewardedType::SPEED_UP_JOB: break;
+        case RewardedType::SPEED_UP_JOB:
+            if (mainUIManager && mainUIManager->JobDetailsScreen)
+                mainUIManager->JobDetailsScreen->OnAdSpeedUpClickComplete();
+            break;
     }
 }
 

@@ -19,6 +19,8 @@
 #include "game/core/Utils.h"
 #include "game/expansion/gym/GymMachine.h"
 #include "game/expansion/fuel/FuelCistern.h"
+#include "game/expansion/jobs/SprayTool.h"
+#include "game/expansion/jobs/WrenchTool.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/GrabbedObject.h"
@@ -350,9 +352,14 @@ void InteractionSystem::AddGrabbedObjectChangedLayer(engine::GameObject* object)
 engine::Vec3 InteractionSystem::GetThrowDirection() const { return RayDirection() + engine::math::Up; }
 
 void InteractionSystem::UpdateToolActive() {
-    // The spray and the wrench belong to features this game does not carry, so the
-    // player's tool is only put away.
-    if (PlayerObject* player = Player()) player->HideCurrentTool();
+    PlayerObject* player = Player();
+    if (!player) return;
+    player->HideCurrentTool();
+    Interactable* focus = toInteract.get();
+    const ActionData* action = focus ? focus->GetDefaultAction(this) : nullptr;
+    if (!action) return;
+    if (action->GetActionType() == ActionType::CLEAN) player->ShowTool<SprayTool>();
+    else if (action->GetActionType() == ActionType::REPAIR) player->ShowTool<WrenchTool>();
 }
 
 void InteractionSystem::ShowInteractionInfo(const std::string& info, const std::string& extraInfo) {

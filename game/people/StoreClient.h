@@ -7,6 +7,7 @@
 // from the checkout. The expansion's drivers and job clients wear the same body.
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,7 @@ public:
     // The card once it lies on the checkout's terminal.
     engine::Ref<engine::GameObject> cardObj;
     // The job a job client traces; none otherwise.
-    game::ActiveJobDatabox* ActiveJobDatabox = nullptr;
+    std::shared_ptr<game::ActiveJobDatabox> ActiveJobDatabox;
     engine::Ref<game::PaymentObject> paymentObject;
     // Set when the payment is held out at the checkout; never cleared.
     bool StartedPayment = false;

@@ -28,6 +28,9 @@
 #include "game/ui/negotiations/NegotiationsScreen.h"
 #include "game/expansion/carwash/WashingProgressUI.h"
 #include "game/expansion/fuel/FuelingScreen.h"
+#include "game/ui/jobs/ClaimJobScreen.h"
+#include "game/ui/jobs/JobDetailsScreen.h"
+#include "game/ui/jobs/JobNegotiationsScreen.h"
 #include "game/ui/screens/DialogScreen.h"
 #include "game/ui/screens/EditPriceScreen.h"
 #include "game/ui/screens/IncomeBonusScreen.h"
@@ -51,6 +54,8 @@ void MainUIManager::Configure(engine::Fields& f) {
         "WarehouseScreen", WarehouseScreen)("BuyWorkerScreen", BuyWorkerScreen)("showInGameAtStart", showInGameAtStart)(
         "OnScreenControls", OnScreenControls)("NegotiationsScreen", NegotiationsScreen);
     f("FuelingScreen", FuelingScreen)("WashingProgress", WashingProgress);
+    f("JobNegotiationsScreen", JobNegotiationsScreen)("ClaimJobScreen", ClaimJobScreen)("JobDetailsScreen",
+                                                                                        JobDetailsScreen);
 }
 
 void MainUIManager::Start() {
@@ -138,6 +143,13 @@ void MainUIManager::ShowTerminal(Checkout* at) {
 
 void MainUIManager::ShowWarehouse() {
     if (WarehouseScreen) WarehouseScreen->Show();
+}
+
+void MainUIManager::ShowJobNegotiations(JobClient* client, std::function<void(JobClient*, float)> onAccept,
+                                        std::function<void(JobClient*)> onReject) {
+    if (!JobNegotiationsScreen) return;
+    JobNegotiationsScreen->Show();
+    JobNegotiationsScreen->SetContext(client, std::move(onAccept), std::move(onReject));
 }
 
 void MainUIManager::ShowControls() {

@@ -11,7 +11,9 @@
 //         fueling (a car being fuelled), washing (a hand wash under way), and the computer's pages of
 //         the fuel station and the car wash as a game that opened them would show them:
 //         fuel-supplies, fuel-licences, pump-upgrades, car-wash, and sections (the page they share with the
-//         store's sections)
+//         store's sections),
+//         job-offer, job-details, job-repair, job-claim (a workshop job's screens over its
+//         client: the offer, the part missing, the last minutes of the repair, the claim)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,15 @@
 #include "engine/sdk/SdkEnvironment.h"
 #include "engine/ui/UIDraw.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/catalogue/ProductData.h"
+#include "game/expansion/jobs/ActiveJobDatabox.h"
+#include "game/expansion/jobs/JobClient.h"
+#include "game/expansion/jobs/JobsManager.h"
+#include "game/people/ClientManager.h"
+#include "game/people/ClientSpawner.h"
+#include "game/store/premises/Environment.h"
+#include "game/store/services/StoreService.h"
+#include "game/store/services/StoreServiceCatalogue.h"
 #include "game/consent/GDPRMain.h"
 #include "game/expansion/carwash/CleaningFluidOrdersManager.h"
 #include "game/expansion/carwash/WashingProgressUI.h"
@@ -102,6 +113,59 @@ bool OpenSupplies(game::MainUIManager& ui, const std::string& screen) {
     return true;
 }
 
+// The workshop open with its jobs switched on, and a job client of the look of the first
+// customer at the first waiting point, the player before it; its screen opens as a tap
+// opens it: the offer of coffee, its details while the part is missing or under repair,
+// or its claim.
+bool OpenJobScreen(const std::string& screen) {
+    auto* jobs = game::JobsManager::Instance();
+    auto* director = game::ClientManager::Instance();
+    game::StoreService* workshop = game::StoreServiceCatalogue::Main().Get("Service_Workshop");
+    if (!jobs || !director || !director->ClientSpawner || director->jobClientsWaitingPoints.empty() || !workshop)
+        return false;
+    workshop->StartService();
+    director->IsJobClientsSpawningEnabled = false;  // no one else comes into the picture
+    jobs->jobsEnabled = true;
+    jobs->Init();
+    engine::GameObject* go = director->ClientSpawner->SpawnClient(0);
+    auto* client = go ? go->GetComponent<game::JobClient>() : nullptr;
+    if (!client) return false;
+    const engine::Transform* point = director->jobClientsWaitingPoints.front()->transform();
+    go->transform()->SetPositionAndRotation(point->position(), point->rotation());
+    client->Init(0);
+    client->SetWantedProductId(21);
+    client->WaitingPoint = director->jobClientsWaitingPoints.front();
+    director->jobOfferingClients.emplace_back(client);
+    if (game::PlayerObject* player = game::PlayerManager::Instance()->GetPlayerObject()) {
+        player->transform()->SetPosition(point->position() + point->forward() * 1.6f + engine::Vec3{0, 0.02f, 0});
+        player->transform()->SetForward(-point->forward());
+    }
+    if (screen == "job-offer") {
+        client->StartJobNegotiationsDialog();
+        return true;
+    }
+    jobs->OnAcceptedJob(client, 20.f);
+    game::ActiveJobDatabox* job = client->GetJobData();
+    if (!job) return false;
+    if (screen == "job-details") {
+        game::Catalogue::Main().GetProductData(21)->SetMyStorePrice(8.49f);
+        game::DataSaver::Instance()->AddWarehouseProduct(21, 3);
+        client->StartJobDetailsDialog();
+        return true;
+    }
+    job->IncreaseOwnedProductCount(1);
+    if (screen == "job-repair") {
+        // In the last three minutes, where the video speed-up is offered too.
+        job->Timer = 150.f;
+        client->StartJobDetailsDialog();
+        return true;
+    }
+    if (screen != "job-claim") return false;
+    jobs->SpeedUpActiveJob(job);
+    client->StartCompletedJobClaimDialog();
+    return true;
+}
+
 bool Open(game::MainUIManager& ui, const std::string& screen) {
     game::GameManager* gm = game::GameManager::Instance();
     game::DataSaver* saver = game::DataSaver::Instance();
@@ -169,6 +233,8 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
         record->QuestProgress = 12;
         game::QuestsManager::Instance()->Init();
         gm->ShowTutorial();
+    } else if (screen.rfind("job-", 0) == 0) {
+        return OpenJobScreen(screen);
     } else if (screen == "services" || screen == "hire") {
         ui.ShowComputerScreen();
         ui.ShopScreen->ForceTab(5);
