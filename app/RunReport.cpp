@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Scene.h"
-#ifdef STOREGAME_HAS_GAME
 #include "game/consent/GDPRMain.h"
 #include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
@@ -41,29 +40,20 @@
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
 #include "game/ui/tutorial/ControlsTutorialScreen.h"
-#endif
 
 namespace storegame {
 
 void Spending::Frame() {
-#ifdef STOREGAME_HAS_GAME
     auto* saver = game::DataSaver::Instance();
     if (!saver || !saver->IsDataLoaded()) return;
     const float now = saver->GetDollars();
     if (last >= 0 && now < last) spent += last - now;
     last = now;
-#endif
 }
 
-#ifdef STOREGAME_HAS_GAME
 VehicleSales::VehicleSales() : token_(game::GameManager::OnSellVehicle.Add([this] { ++sold; })) {}
 VehicleSales::~VehicleSales() { game::GameManager::OnSellVehicle.Remove(token_); }
-#else
-VehicleSales::VehicleSales() = default;
-VehicleSales::~VehicleSales() = default;
-#endif
 
-#ifdef STOREGAME_HAS_GAME
 namespace {
 
 int UnitsOnShelves() {
@@ -236,7 +226,6 @@ std::string PlayerPlace() {
 }
 
 }  // namespace
-#endif
 
 bool RunReport::Knows(std::string_view name) {
     static constexpr std::string_view names[] = {
@@ -248,7 +237,6 @@ bool RunReport::Knows(std::string_view name) {
 
 std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::string_view name,
                                             const Spending& spending) {
-#ifdef STOREGAME_HAS_GAME
     if (name == "actions") return ActionsShown(scene);
     if (name == "counter") return CounterState();
     // Customers queued at the player's counter, the one at it included.
@@ -318,18 +306,11 @@ std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::str
             case game::ControlsTutorialState::DONE: return std::string("walked");
         }
     }
-#else
-    (void)scene;
-    (void)name;
-    (void)spending;
-#endif
     return std::nullopt;
 }
 
-void RunReport::Print(const engine::Scene& scene, long frames, const Spending& spending,
-                      [[maybe_unused]] const VehicleSales& vehicles) {
+void RunReport::Print(const engine::Scene& scene, long frames, const Spending& spending, const VehicleSales& vehicles) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
-#ifdef STOREGAME_HAS_GAME
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
         std::printf("money %.2f premium %d checkouts %d level %d day %d\n", saver->GetDollars(), saver->GetPremium(),
                     saver->GetCheckouts(), saver->GetStoreLevel() + 1, saver->GetDayNumber());
@@ -376,7 +357,6 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
         std::printf("tutorial step %s saved %d of %d%s\n", active < 0 ? "none" : std::to_string(active).c_str(),
                     game::DataSaver::Instance()->GetTutorialStep(), steps, tutorial->IsCompleted() ? " complete" : "");
     }
-#endif
 }
 
 }  // namespace storegame

@@ -14,9 +14,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#ifdef STOREGAME_HAS_GAME
 #include "game/flow/GameTimeManager.h"
-#endif
 
 namespace storegame {
 
@@ -27,10 +25,8 @@ namespace {
 constexpr long kDefaultWithin = 36000;
 
 void PrintDay() {
-#ifdef STOREGAME_HAS_GAME
     if (auto* clock = game::GameTimeManager::Instance())
         std::printf(" day %u state %s", clock->CurrentDayNumber(), game::ToString(clock->CurrentDayState()));
-#endif
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "app/StoreStage.h"
 
-#ifdef STOREGAME_HAS_GAME
 #include <cstdio>
 #include <vector>
 
@@ -33,7 +32,6 @@
 #include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
 #include "game/ui/shop/ShopScreen.h"
-#endif
 
 namespace storegame {
 
@@ -42,7 +40,6 @@ bool StoreStage::IsKnown(const std::string& name) {
            name == "placing" || name == "placing-blocked" || name == "vehicles" || name == "cooking";
 }
 
-#ifdef STOREGAME_HAS_GAME
 namespace {
 // The frames the steps run at: the game has started by the first.
 constexpr long kSetUp = 5, kScan = 45, kPay = 115, kChange = 150;
@@ -370,8 +367,5 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
                                    c == '.' ? 0 : c - '0');
     }
 }
-#else
-void StoreStage::Step(engine::Scene&, long) {}
-#endif
 
 }  // namespace storegame

@@ -28,12 +28,10 @@
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
 #include "app/StoreStage.h"
-#ifdef STOREGAME_HAS_GAME
 #include "game/devtools/RtlTextMigrator.h"
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
-#endif
 
 namespace {
 void Usage() {
@@ -118,12 +116,8 @@ struct Options {
 };
 
 void ApplyOptions(const Options& o) {
-#ifdef STOREGAME_HAS_GAME
     if (o.timeMultiplier > 0)
         if (auto* clock = game::GameTimeManager::Instance()) clock->_timeMultiplier = o.timeMultiplier;
-#else
-    (void)o;
-#endif
 }
 
 // Saves, preferences, outside-service logs and the engine log all go to the data folder.
@@ -145,14 +139,11 @@ bool SetUpDataFolder(const Options& o) {
 
 // The game is closing: the exit save goes to disk now, as no further frame comes.
 void QuitGame() {
-#ifdef STOREGAME_HAS_GAME
     if (auto* gm = game::GameManager::Instance()) gm->OnApplicationQuit();
-#endif
 }
 
 // The developers' migration of texts to right-to-left texts, on a content file.
 int MigrateRtl(const std::string& name) {
-#ifdef STOREGAME_HAS_GAME
     using Tarvo::Utilities::RtlTextMigrator;
     RtlTextMigrator::Outcome outcome;
     std::string error;
@@ -164,10 +155,6 @@ int MigrateRtl(const std::string& name) {
     for (const auto& path : outcome.skipped) std::printf("left alone %s: it has no text\n", path.c_str());
     if (!outcome.changed()) std::printf("%s: nothing to migrate\n", name.c_str());
     return 0;
-#else
-    std::fprintf(stderr, "this runner was built without the game: no --migrate-rtl %s\n", name.c_str());
-    return 2;
-#endif
 }
 
 // A scripted run that ends itself with a quit may run long; without one it runs the
@@ -186,9 +173,7 @@ std::string SeriesName(long frame) {
 }
 
 int RunHeadless(const Options& o) {
-#ifdef STOREGAME_HAS_GAME
     Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
-#endif
     std::optional<storegame::ScriptRunner> script;
     if (!o.script.empty() && !(script = storegame::ScriptRunner::Load(o.script))) return 2;
     engine::Scene scene;
@@ -218,9 +203,7 @@ int RunHeadless(const Options& o) {
 
 int RunWindow(const Options& o) {
     using Clock = std::chrono::steady_clock;
-#ifdef STOREGAME_HAS_GAME
     Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
-#endif
     std::optional<storegame::ScriptRunner> script;
     if (!o.script.empty() && !(script = storegame::ScriptRunner::Load(o.script))) return 2;
     const bool shot = !o.screenshot.empty();
