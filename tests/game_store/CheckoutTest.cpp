@@ -27,22 +27,18 @@
 #include "game/ui/checkout/ChangeLabels.h"
 #include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
+#include "support/GameManagers.h"
 
 using namespace game;
 
 namespace {
 
-class CheckoutSale : public StoreFixture {
+class CheckoutSale : public StoreScene {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
+        StoreScene::SetUp();
         Build([](nlohmann::json& j) {
-            for (const char* o :
-                 {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
-                  R"({"name": "Clients", "components": [{"type": "ClientManager"}]})",
-                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
-                j["objects"].push_back(nlohmann::json::parse(o));
+            testing_support::AddGameManagers(j, {"GameManager", "TutorialManager", "ClientManager"});
         });
         Env()->CashTemplate = engine::Prefab("_Prefabs/Money/Cash");
         Env()->CardTemplates = {engine::Prefab("_Prefabs/Money/Card_Blue")};
