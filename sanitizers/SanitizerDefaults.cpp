@@ -10,4 +10,9 @@ const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error
 
 const char* __lsan_default_options() { return "suppressions=" STOREGAME_LSAN_SUPPRESSIONS; }
 
+// Libraries stay loaded for the life of a sanitized program. The leak check runs at exit,
+// after the window has unloaded the GL driver it opened; what the driver kept would be
+// reported against no library at all, where a suppression cannot name it.
+int dlclose(void*) { return 0; }
+
 }  // extern "C"

@@ -297,6 +297,7 @@ TEST_F(CheckoutSale, TheHeldOutCashAnswersOneTapOnly) {
 
 TEST_F(CheckoutSale, APaymentStartsOnceHoweverManyPathsAskForIt) {
     StoreClient* client = Customer(first, {7.30f});
+    const engine::Ref<StoreClient> visitor(client);  // gone once it has paid and left
     SitAt(first);
     ScanAll(first);
     PaymentObject* cash = client->paymentObject.get();
@@ -311,7 +312,7 @@ TEST_F(CheckoutSale, APaymentStartsOnceHoweverManyPathsAskForIt) {
     ASSERT_EQ(first->ConfirmChange(), GiveChangeResult::OK);
     Seconds(1.f);
     EXPECT_EQ(Saver()->GetCheckouts(), 1) << "one sale booked";
-    EXPECT_FALSE(first->ClientExist(client));
+    EXPECT_FALSE(visitor && first->ClientExist(visitor.get()));
 }
 
 TEST_F(CheckoutSale, ACustomerAtTheSecondCounterPaysAndThePlayerMayLeaveAfterwards) {
