@@ -20,9 +20,7 @@
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#ifdef STOREGAME_HAS_GAME
 #include "game/flow/GameTimeManager.h"
-#endif
 
 namespace storegame {
 
@@ -39,10 +37,8 @@ constexpr int kTapFinger = 10;
 constexpr long kClickWait = 30;
 
 void PrintDay() {
-#ifdef STOREGAME_HAS_GAME
     if (auto* clock = game::GameTimeManager::Instance())
         std::printf(" day %u state %s", clock->CurrentDayNumber(), game::ToString(clock->CurrentDayState()));
-#endif
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "app/SupplyStages.h"
 
-#ifdef STOREGAME_HAS_GAME
 #include <cstdio>
 #include <vector>
 
@@ -44,7 +43,6 @@
 #include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
 #include "game/ui/shop/ShopScreen.h"
-#endif
 
 namespace storegame {
 
@@ -59,7 +57,6 @@ bool StoreStage::IsKnown(const std::string& name) {
     return std::find(Names().begin(), Names().end(), name) != Names().end();
 }
 
-#ifdef STOREGAME_HAS_GAME
 namespace {
 // The frames the steps run at: the game has started by the first.
 constexpr long kSetUp = 5, kScan = 45, kPay = 115, kChange = 150;
@@ -441,8 +438,5 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
                                    c == '.' ? 0 : c - '0');
     }
 }
-#else
-void StoreStage::Step(engine::Scene&, long) {}
-#endif
 
 }  // namespace storegame

@@ -1,6 +1,5 @@
 #include "app/SupplyStages.h"
 
-#ifdef STOREGAME_HAS_GAME
 #include <memory>
 #include <vector>
 
@@ -15,13 +14,11 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/ui/MainUIManager.h"
-#endif
 
 namespace storegame {
 
 bool IsSupplyStage(const std::string& name) { return name == "forecourt"; }
 
-#ifdef STOREGAME_HAS_GAME
 namespace {
 // An upgrade the stage owns: the game's upgrade of the same fuel and level, unlocked.
 class OwnedUpgrade : public game::GasPumpUpgrade {
@@ -65,8 +62,5 @@ void StepSupplyStage(engine::Scene& scene, const std::string&, long frame, long 
     mark->transform()->SetEulerAngles({0, 12, 0});
     if (auto* player = game::PlayerManager::Instance()) player->MovePlayerToFixedPosition(mark->transform(), false);
 }
-#else
-void StepSupplyStage(engine::Scene&, const std::string&, long, long) {}
-#endif
 
 }  // namespace storegame

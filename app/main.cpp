@@ -35,12 +35,10 @@
 #include "app/RunReport.h"
 #include "app/ScriptRunner.h"
 #include "app/StoreStage.h"
-#ifdef STOREGAME_HAS_GAME
 #include "game/devtools/RtlTextMigrator.h"
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
-#endif
 
 namespace {
 void Usage() {
@@ -173,12 +171,8 @@ struct Options {
 };
 
 void ApplyOptions(const Options& o) {
-#ifdef STOREGAME_HAS_GAME
     if (o.timeMultiplier > 0)
         if (auto* clock = game::GameTimeManager::Instance()) clock->_timeMultiplier = o.timeMultiplier;
-#else
-    (void)o;
-#endif
 }
 
 // Saves, preferences, outside-service logs and the engine log all go to the data folder.
@@ -200,14 +194,11 @@ bool SetUpDataFolder(const Options& o) {
 
 // The game is closing: the exit save goes to disk now, as no further frame comes.
 void QuitGame() {
-#ifdef STOREGAME_HAS_GAME
     if (auto* gm = game::GameManager::Instance()) gm->OnApplicationQuit();
-#endif
 }
 
 // The developers' migration of texts to right-to-left texts, on a content file.
 int MigrateRtl(const std::string& name) {
-#ifdef STOREGAME_HAS_GAME
     using Tarvo::Utilities::RtlTextMigrator;
     RtlTextMigrator::Outcome outcome;
     std::string error;
@@ -219,16 +210,11 @@ int MigrateRtl(const std::string& name) {
     for (const auto& path : outcome.skipped) std::printf("left alone %s: it has no text\n", path.c_str());
     if (!outcome.changed()) std::printf("%s: nothing to migrate\n", name.c_str());
     return 0;
-#else
-    std::fprintf(stderr, "this runner was built without the game: no --migrate-rtl %s\n", name.c_str());
-    return 2;
-#endif
 }
 
 // A new game in a folder of its own, played until its start has built the navigation mesh,
 // which then goes where the scene's surface looks for it.
 int BakeNavMesh(Options o) {
-#ifdef STOREGAME_HAS_GAME
     std::string folder = (std::filesystem::temp_directory_path() / "storegame-bake-XXXXXX").string();
     if (!::mkdtemp(folder.data())) {
         std::fprintf(stderr, "cannot make a folder for the new game\n");
@@ -265,11 +251,6 @@ int BakeNavMesh(Options o) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
     return status;
-#else
-    (void)o;
-    std::fprintf(stderr, "this runner was built without the game: no --bake-navmesh\n");
-    return 2;
-#endif
 }
 
 // A scripted run that ends itself with a quit may run long; without one it runs the
@@ -293,9 +274,7 @@ std::string SeriesName(long frame) {
 }
 
 int RunHeadless(const Options& o) {
-#ifdef STOREGAME_HAS_GAME
     Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
-#endif
     std::optional<storegame::ScriptRunner> script;
     if (!o.script.empty() && !(script = storegame::ScriptRunner::Load(o.script))) return 2;
     engine::Scene scene;
@@ -326,9 +305,7 @@ int RunHeadless(const Options& o) {
 
 int RunWindow(const Options& o) {
     using Clock = std::chrono::steady_clock;
-#ifdef STOREGAME_HAS_GAME
     Corvane::GDPR::GDPRMain::AssumeConsentWhenUnanswered = o.consent;
-#endif
     std::optional<storegame::ScriptRunner> script;
     if (!o.script.empty() && !(script = storegame::ScriptRunner::Load(o.script))) return 2;
     const bool shot = !o.screenshot.empty();

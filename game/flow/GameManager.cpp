@@ -340,7 +340,7 @@ engine::Routine GameManager::ScheduledFrameAction(int frames, std::function<void
 void GameManager::IncreaseDollars(float val, bool showDollarsChange, float extraMultiplier) {
     Log::Info("IncreaseDollars: {}", val);
     if (extraMultiplier != 0.f) val *= std::clamp(1.f + extraMultiplier, 1.f, std::numeric_limits<float>::max());
-    if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseDollars(val);
+    if (DataSaver* saver = DataSaver::Require()) saver->IncreaseDollars(val);
     UpdateDollars();
     if (showDollarsChange && mainUIManager && mainUIManager->CurrencyCounters)
         mainUIManager->CurrencyCounters->ShowDollarsChange(val);
@@ -348,18 +348,18 @@ void GameManager::IncreaseDollars(float val, bool showDollarsChange, float extra
 }
 
 void GameManager::DecreaseDollars(float val) {
-    if (DataSaver* saver = DataSaver::Instance()) saver->DecreaseDollars(val);
+    if (DataSaver* saver = DataSaver::Require()) saver->DecreaseDollars(val);
     UpdateDollars();
     if (mainUIManager && mainUIManager->CurrencyCounters) mainUIManager->CurrencyCounters->ShowDollarsChange(-val);
 }
 
 void GameManager::IncreasePremium(int num) {
-    if (DataSaver* saver = DataSaver::Instance()) saver->IncreasePremium(num);
+    if (DataSaver* saver = DataSaver::Require()) saver->IncreasePremium(num);
     UpdatePremium();
 }
 
 void GameManager::DecreasePremium(int num) {
-    if (DataSaver* saver = DataSaver::Instance()) saver->DecreasePremium(num);
+    if (DataSaver* saver = DataSaver::Require()) saver->DecreasePremium(num);
     UpdatePremium();
 }
 
@@ -394,7 +394,7 @@ void GameManager::BookIncome(float rawIncome, float income, int productsCount,
     IncreaseDollars(income, true, player ? player->GetIncomeBonusMultiplier() : 0.f);
     OnMoneyEarn.Raise(rawIncome);
     if (sale && productsCount > 0) OnProductsSell.Raise(productsCount);
-    if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseCheckouts();
+    if (DataSaver* saver = DataSaver::Require()) saver->IncreaseCheckouts();
     if (sale && !at)
         if (const Environment* env = Environment::Instance(); env && env->Store && !env->Store->checkouts.empty())
             at = env->Store->checkouts.front().get();

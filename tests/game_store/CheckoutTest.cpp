@@ -27,22 +27,18 @@
 #include "game/ui/checkout/ChangeLabels.h"
 #include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
+#include "support/GameManagers.h"
 
 using namespace game;
 
 namespace {
 
-class CheckoutSale : public StoreFixture {
+class CheckoutSale : public StoreScene {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
+        StoreScene::SetUp();
         Build([](nlohmann::json& j) {
-            for (const char* o :
-                 {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
-                  R"({"name": "Clients", "components": [{"type": "ClientManager"}]})",
-                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
-                j["objects"].push_back(nlohmann::json::parse(o));
+            testing_support::AddGameManagers(j, {"GameManager", "TutorialManager", "ClientManager"});
         });
         Env()->CashTemplate = engine::Prefab("_Prefabs/Money/Cash");
         Env()->CardTemplates = {engine::Prefab("_Prefabs/Money/Card_Blue")};
@@ -303,6 +299,7 @@ TEST_F(CheckoutSale, TheHeldOutCashAnswersOneTapOnly) {
 
 TEST_F(CheckoutSale, APaymentStartsOnceHoweverManyPathsAskForIt) {
     StoreClient* client = Customer(first, {7.30f});
+    const engine::Ref<StoreClient> visitor(client);  // gone once it has paid and left
     SitAt(first);
     ScanAll(first);
     PaymentObject* cash = client->paymentObject.get();
@@ -317,7 +314,7 @@ TEST_F(CheckoutSale, APaymentStartsOnceHoweverManyPathsAskForIt) {
     ASSERT_EQ(first->ConfirmChange(), GiveChangeResult::OK);
     Seconds(1.f);
     EXPECT_EQ(Saver()->GetCheckouts(), 1) << "one sale booked";
-    EXPECT_FALSE(first->ClientExist(client));
+    EXPECT_FALSE(visitor && first->ClientExist(visitor.get()));
 }
 
 TEST_F(CheckoutSale, ACustomerAtTheSecondCounterPaysAndThePlayerMayLeaveAfterwards) {

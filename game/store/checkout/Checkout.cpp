@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -104,6 +105,8 @@ engine::GameObject* Checkout::GetNextQueuePosition() const {
 
 void Checkout::AddToQueue(StoreClient* client) {
     PruneQueue();
+    // A customer holds one slot: a second would be served and paid for twice.
+    ENGINE_ASSERT(!ClientExist(client));
     if (client) clientsQueue.emplace_back(client);
 }
 
