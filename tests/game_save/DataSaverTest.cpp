@@ -316,17 +316,41 @@ TEST_F(DataSaverTest, AFramesSaveIsWrittenOffTheFrameAndNothingOfItIsLost) {
     EXPECT_EQ(best, 4) << "the last frame's save reached the disk";
 }
 
-TEST_F(DataSaverTest, MissingValueIsAddedAndMissingEntryFailsTheFile) {
-    WriteText(folder.path() / "save",
-              R"({"tables": {"PlayerData": {"Player": {"Dollars": {"float": 7.5}, "Checkouts": {"int": 2},)"
-              R"( "StoreLevel": {"int": 1}, "DayNumber": {"int": 3}}}}})");
-    WriteText(folder.path() / "save_1", R"({"tables": {"PlayerData": {"Other": {"Dollars": {"float": 1}}}}})");
-    engine::Preferences::Instance().SetInt(DataSaver::LastSaveIndexKey, 1);
+// A copy that lacks one of the five values every save holds (or holds it as another kind)
+// is passed over for the copy before it, which still has the player's money; a value
+// outside those five that a copy lacks is added with its default, as for a save written
+// before the value existed.
+TEST_F(DataSaverTest, ACopyWithoutARequiredValueGivesWayToThePreviousOne) {
+    const auto t0 = engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0);
+    for (const char* missing : {"Dollars", "Premium", "Checkouts", "StoreLevel", "DayNumber", "Player"}) {
+        SCOPED_TRACE(missing);
+        TempFolder f;
+        engine::Platform::SetDataFolder(f.path());
+        WriteSave(f.path(), "save", 7.5f, t0, 1);
+        // The newer copy, damaged.
+        engine::SaveDocument newer;
+        newer.SetFolder(f.path());
+        newer.SetFileName("save_1");
+        const std::string entry = std::string(missing) == "Player" ? "Other" : "Player";
+        for (const auto& [name, value] :
+             {std::pair{"Premium", 1}, {"Checkouts", 0}, {"StoreLevel", 0}, {"DayNumber", 1}})
+            if (std::string(missing) != name) newer.Add("PlayerData", entry, name, value);
+        if (std::string(missing) != "Dollars") newer.Add("PlayerData", entry, "Dollars", 99.f);
+        newer.Add("PlayerData", entry, "SAVE_INFO", game::SaveInfoDatabox(t0.AddSeconds(60), "", 2));
+        ASSERT_TRUE(newer.SaveFile());
+        engine::Preferences::Instance().SetInt(DataSaver::LastSaveIndexKey, 1);
+        engine::Scene s;
+        auto* saver = s.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+        saver->LoadData(false);
+        EXPECT_FLOAT_EQ(saver->GetDollars(), 7.5f);
+        EXPECT_EQ(saver->Files().loadTryIndex, 0);
+    }
+    // Values outside the five are added when first read.
+    WriteSave(folder.path(), "save", 3.f);
     auto* saver = MakeSaver();
     saver->LoadData(false);
-    EXPECT_FLOAT_EQ(saver->GetDollars(), 7.5f);
-    EXPECT_EQ(saver->GetPremium(), 0);
-    EXPECT_TRUE(saver->data.HasValue("PlayerData", "Player", "Premium"));
+    EXPECT_EQ(saver->GetTutorialStep(), 0);
+    EXPECT_TRUE(saver->data.HasValue("PlayerData", "Player", "TutorialStep"));
 }
 
 TEST_F(DataSaverTest, CloudCopyWinsUnlessLocalIsStrictlyNewerAndMustBeValid) {

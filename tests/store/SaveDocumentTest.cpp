@@ -49,32 +49,38 @@ constexpr const char* E = "Player";
 
 }  // namespace
 
-TEST(SaveDocument, GetAddsTheDefaultOnlyWhenTableAndEntryExist) {
+TEST(SaveDocument, ReadingNeverAddsAndGetOrAddAddsTheDefaultOnlyWhenTableAndEntryExist) {
     SaveDocument doc;
-    EXPECT_EQ(doc.Get<int>(T, E, "Premium"), nullptr);
+    EXPECT_EQ(doc.GetOrAdd<int>(T, E, "Premium"), nullptr);
     EXPECT_FALSE(doc.HasTable(T)) << "a read never creates a table";
     doc.AddTable(T);
-    EXPECT_EQ(doc.Get<int>(T, E, "Premium"), nullptr);
+    EXPECT_EQ(doc.GetOrAdd<int>(T, E, "Premium"), nullptr);
     EXPECT_FALSE(doc.HasEntry(T, E)) << "nor an entry";
 
     ASSERT_TRUE(doc.Add(T, E, "Dollars", 12.5f));
+    // A plain read of a missing name gives nothing and leaves the entry as it was.
+    EXPECT_EQ(doc.Get<int>(T, E, "Premium"), nullptr);
+    EXPECT_EQ(doc.Get<SettingsBox>(T, E, "Settings"), nullptr);
+    EXPECT_EQ(doc.Values(T, E), std::vector<std::string>{"Dollars"});
+
     // Every kind's default, added under the name.
-    ASSERT_NE(doc.Get<int>(T, E, "Premium"), nullptr);
-    EXPECT_EQ(*doc.Get<int>(T, E, "Premium"), 0);
-    EXPECT_EQ(*doc.Get<float>(T, E, "DayTime"), 0.f);
-    EXPECT_EQ(*doc.Get<bool>(T, E, "ShopOpened"), false);
-    EXPECT_EQ(*doc.Get<std::string>(T, E, "LastCloseTime"), "");
-    EXPECT_TRUE(doc.Get<SaveIntList>(T, E, "Licenses")->empty());
-    EXPECT_TRUE(doc.Get<SaveTextMap>(T, E, "ProductPrices")->empty());
-    EXPECT_EQ(doc.Get<SettingsBox>(T, E, "Settings")->RotationSensitivity, 1.f);
+    ASSERT_NE(doc.GetOrAdd<int>(T, E, "Premium"), nullptr);
+    EXPECT_EQ(*doc.GetOrAdd<int>(T, E, "Premium"), 0);
+    EXPECT_EQ(*doc.GetOrAdd<float>(T, E, "DayTime"), 0.f);
+    EXPECT_EQ(*doc.GetOrAdd<bool>(T, E, "ShopOpened"), false);
+    EXPECT_EQ(*doc.GetOrAdd<std::string>(T, E, "LastCloseTime"), "");
+    EXPECT_TRUE(doc.GetOrAdd<SaveIntList>(T, E, "Licenses")->empty());
+    EXPECT_TRUE(doc.GetOrAdd<SaveTextMap>(T, E, "ProductPrices")->empty());
+    EXPECT_EQ(doc.GetOrAdd<SettingsBox>(T, E, "Settings")->RotationSensitivity, 1.f);
     for (const char* name :
          {"Premium", "DayTime", "ShopOpened", "LastCloseTime", "Licenses", "ProductPrices", "Settings"})
         EXPECT_TRUE(doc.HasValue(T, E, name)) << name;
+    EXPECT_EQ(*doc.Get<int>(T, E, "Premium"), 0);
 
     // A name of another kind gives nothing, and stays as it was.
-    EXPECT_EQ(doc.Get<int>(T, E, "Dollars"), nullptr);
+    EXPECT_EQ(doc.GetOrAdd<int>(T, E, "Dollars"), nullptr);
     EXPECT_EQ(doc.Get<QuestBox>(T, E, "Settings"), nullptr);
-    EXPECT_EQ(doc.Get<SettingsBox>(T, E, "Dollars"), nullptr);
+    EXPECT_EQ(doc.GetOrAdd<SettingsBox>(T, E, "Dollars"), nullptr);
     EXPECT_EQ(*doc.Get<float>(T, E, "Dollars"), 12.5f);
 }
 
@@ -205,8 +211,8 @@ TEST(SaveDocument, ChangesThroughAGotPointerAreInTheDocument) {
     SaveDocument doc;
     doc.AddTable(T);
     doc.Add(T, E, "Dollars", 0.f);
-    doc.Get<SaveIntList>(T, E, "Licenses")->push_back(8);
-    doc.Get<SettingsBox>(T, E, "Settings")->MusicOff = true;
+    doc.GetOrAdd<SaveIntList>(T, E, "Licenses")->push_back(8);
+    doc.GetOrAdd<SettingsBox>(T, E, "Settings")->MusicOff = true;
     SaveDocument copy;
     ASSERT_TRUE(copy.FromJson(doc.ToJson()));
     EXPECT_EQ(*copy.Get<SaveIntList>(T, E, "Licenses"), SaveIntList{8});
