@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/MainThread.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -314,6 +316,36 @@ TEST_F(DataSaverTest, AFramesSaveIsWrittenOffTheFrameAndNothingOfItIsLost) {
     int best = -1;
     for (const auto& name : DataSaver::saveNames) best = std::max(best, Checkouts(name));
     EXPECT_EQ(best, 4) << "the last frame's save reached the disk";
+}
+
+// A frame's save pays for one durable write, its own file: the index of the copy written
+// last moves in memory, and reaches the preferences file at pause (and at the exit save),
+// never on the frame. The load does not need it: it believes the copies' counters.
+TEST_F(DataSaverTest, TheRotationsIndexReachesThePreferencesFileAtPauseNotWithEverySave) {
+    auto IndexOnDisk = [this]() -> int {
+        std::ifstream in(folder.path() / engine::Preferences::FileName);
+        const auto j = nlohmann::json::parse(in, nullptr, false);
+        if (j.is_discarded() || !j.contains("values") || !j["values"].contains(DataSaver::LastSaveIndexKey)) return -1;
+        return j["values"][DataSaver::LastSaveIndexKey].value("int", -1);
+    };
+    auto* saver = MakeSaver();
+    saver->LoadData(false);
+    const int loaded = engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey);
+    const int before = IndexOnDisk();
+    for (int sale = 1; sale <= 2; ++sale) {
+        scene->CreateGameObject("Seller" + std::to_string(sale))->AddComponent<Seller>()->saver = saver;
+        scene->Tick(1.f / 60);
+        saver->WaitForSaveWriter();
+        engine::MainThread::Drain();
+    }
+    EXPECT_EQ(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey), (loaded + 2) % 4);
+    EXPECT_EQ(IndexOnDisk(), before) << "no frame wrote the preferences";
+    engine::Platform::SendApplicationFocus(false);
+    EXPECT_EQ(IndexOnDisk(), (loaded + 2) % 4);
+    engine::Platform::SendApplicationFocus(true);
+    // The exit save writes it with its own file.
+    saver->IncreaseCheckouts();
+    EXPECT_EQ(IndexOnDisk(), (loaded + 3) % 4);
 }
 
 // A copy that lacks one of the five values every save holds (or holds it as another kind)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -172,6 +173,38 @@ TEST(SaveDocument, EveryKindSurvivesATextRoundTripAndKeepsItsKind) {
     ASSERT_NE(copy.Get<SettingsBox>(T, E, "Settings"), nullptr);
     EXPECT_TRUE(copy.Get<SettingsBox>(T, E, "Settings")->MusicOff);
     EXPECT_EQ(copy.Get<QuestBox>(T, E, "QUESTS")->RotationSensitivity, 3.f);
+}
+
+// The copy a save writer turns into text on its own thread: the same text as the document
+// had when it was taken, whatever the game changes in the document meanwhile, records read
+// from text and records built in the game alike.
+TEST(SaveDocument, ASnapshotIsItsOwnDocumentAndMakesItsTextOnAnotherThread) {
+    SaveDocument doc;
+    ASSERT_TRUE(doc.FromJson(
+        R"({"tables": {"PlayerData": {"Player": {"Dollars": {"float": 12.5},)"
+        R"( "Settings": {"record": "SettingsDatabox", "data": {"MusicOff": true, "RotationSensitivity": 2}}}}}})"));
+    doc.Add(T, E, "Quest", QuestBox{false, 0.5f});
+    doc.Add(T, E, "Licenses", SaveIntList{1, 4});
+    doc.Add(T, E, "Broken", std::numeric_limits<float>::infinity());
+    SettingsBox* settings = doc.Get<SettingsBox>(T, E, "Settings");
+    ASSERT_NE(settings, nullptr);
+    const std::string before = doc.ToJson();
+
+    SaveDocument snapshot = doc.Snapshot();
+    std::string made;
+    std::thread writer([&] { made = snapshot.ToJson(); });
+    // The game goes on changing its document while the copy becomes text.
+    for (int i = 0; i < 1000; ++i) {
+        settings->RotationSensitivity = static_cast<float>(i);
+        *doc.Get<float>(T, E, "Dollars") = static_cast<float>(i);
+        doc.Get<QuestBox>(T, E, "Quest")->MusicOff = i % 2 == 0;
+        doc.Add(T, "Other", "n" + std::to_string(i), i);
+    }
+    writer.join();
+    EXPECT_EQ(made, before);
+    EXPECT_EQ(*snapshot.Get<float>(T, E, "Dollars"), 12.5f);
+    EXPECT_EQ(*snapshot.Get<float>(T, E, "Broken"), 0.f) << "a float that is no number is copied as 0";
+    EXPECT_FALSE(snapshot.HasEntry(T, "Other"));
 }
 
 TEST(SaveDocument, FloatsThatAreNoNumberOrOutOfRangeAreNeitherWrittenNorRead) {
