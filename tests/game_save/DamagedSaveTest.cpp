@@ -155,7 +155,7 @@ protected:
                                                     std::make_shared<game::CartEntry>(catalogue.GetProductData(6), 1)});
         saver.AddWarehouseProduct(20, 30);
         saver.AddWarehouseProduct(21, 7);
-        saver.SetProductPrice(8, 2.5f);
+        saver.SetProductPrice(8, 1.4f);
         for (int i = 0; i < 30; ++i) scene->Tick(kDt);
     }
 
@@ -279,6 +279,7 @@ const Case kCases[] = {
     {"the count of running services at the largest int",
      [](json& d) {
          Value(d, "StoreServices", "StoreServices", "ActiveStoreServicesNumber") = {{"int", kIntMax}};
+         d["tables"]["StoreServices"]["ActiveStoreServicesList"] = json::object();
      }},
     {"the count of shelves at the largest int",
      [](json& d) {
