@@ -21,6 +21,7 @@
 #include "game/consent/GDPRMain.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSaver.h"
+#include "game/save/WarehouseProductDatabox.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
@@ -155,5 +156,37 @@ static void BM_SaveOnTheFrame(benchmark::State& state) {
                                 1024.0;
 }
 BENCHMARK(BM_SaveOnTheFrame)->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A box taken into a warehouse that holds a record for each of many products, and a box
+// taken out again: each looks up one record, whatever the size of the list.
+static void BM_WarehouseBox(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    engine::Time::Reset();
+    engine::Platform::Reset();
+    const auto folder = Folder() / "warehouse";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::Platform::SetDataFolder(folder);
+    engine::Preferences::Instance().DeleteAll();
+    engine::SaveDocument doc;
+    doc.SetFolder(folder);
+    doc.SetFileName("save");
+    for (const char* name : {"Premium", "Checkouts", "StoreLevel", "DayNumber"})
+        doc.Add("PlayerData", "Player", name, 0);
+    doc.Add("PlayerData", "Player", "Dollars", 10.f);
+    const int records = static_cast<int>(state.range(0));
+    for (int id = 0; id < records; ++id)
+        doc.Add("Warehouse", "WarehouseProducts", "Product_" + std::to_string(id),
+                game::WarehouseProductDatabox(id, 12));
+    doc.SaveFile();
+    engine::Scene scene;
+    auto* saver = scene.CreateGameObject("DataSaver")->AddComponent<game::DataSaver>();
+    saver->LoadData(false);
+    for (auto _ : state) {
+        saver->AddWarehouseProduct(records / 2, 16);
+        saver->RemoveWarehouseProduct(records / 2, 16);
+    }
+}
+BENCHMARK(BM_WarehouseBox)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
