@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Scene.h"
-#ifdef STOREGAME_HAS_GAME
+#include "engine/platform/Files.h"
 #include "game/consent/GDPRMain.h"
 #include "game/consent/GDPRUI.h"
 #include "game/flow/GameManager.h"
@@ -40,30 +40,22 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/shop/ShopScreen.h"
 #include "game/ui/tutorial/ControlsTutorialScreen.h"
-#endif
 
 namespace storegame {
 
 void Spending::Frame() {
-#ifdef STOREGAME_HAS_GAME
     auto* saver = game::DataSaver::Instance();
     if (!saver || !saver->IsDataLoaded()) return;
     const float now = saver->GetDollars();
     if (last >= 0 && now < last) spent += last - now;
     last = now;
-#endif
 }
 
-#ifdef STOREGAME_HAS_GAME
 VehicleSales::VehicleSales() : token_(game::GameManager::OnSellVehicle.Add([this] { ++sold; })) {}
 VehicleSales::~VehicleSales() { game::GameManager::OnSellVehicle.Remove(token_); }
-#else
-VehicleSales::VehicleSales() = default;
-VehicleSales::~VehicleSales() = default;
-#endif
 
-#ifdef STOREGAME_HAS_GAME
 namespace {
 
 int UnitsOnShelves() {
@@ -143,8 +135,10 @@ std::string ScreenName() {
     auto* gm = game::GameManager::Instance();
     const game::MainUIManager* ui = gm ? gm->mainUIManager.get() : nullptr;
     if (!ui) return {};
-    // The payment screens open over the in-game screen without taking its place.
-    for (const game::BaseUIScreen* over : {ui->GiveChangeScreen.get(), ui->TerminalScreen.get()})
+    // The payment screens, and the computer a fuel cistern opens, come over the in-game
+    // screen without taking its place.
+    for (const game::BaseUIScreen* over :
+         {ui->GiveChangeScreen.get(), ui->TerminalScreen.get(), static_cast<game::BaseUIScreen*>(ui->ShopScreen.get())})
         if (over && over->IsVisible()) return over->gameObject()->name();
     return ui->CurrentScreenName();
 }
@@ -236,7 +230,6 @@ std::string PlayerPlace() {
 }
 
 }  // namespace
-#endif
 
 bool RunReport::Knows(std::string_view name) {
     static constexpr std::string_view names[] = {
@@ -248,7 +241,6 @@ bool RunReport::Knows(std::string_view name) {
 
 std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::string_view name,
                                             const Spending& spending) {
-#ifdef STOREGAME_HAS_GAME
     if (name == "actions") return ActionsShown(scene);
     if (name == "counter") return CounterState();
     // Customers queued at the player's counter, the one at it included.
@@ -318,18 +310,11 @@ std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::str
             case game::ControlsTutorialState::DONE: return std::string("walked");
         }
     }
-#else
-    (void)scene;
-    (void)name;
-    (void)spending;
-#endif
     return std::nullopt;
 }
 
-void RunReport::Print(const engine::Scene& scene, long frames, const Spending& spending,
-                      [[maybe_unused]] const VehicleSales& vehicles) {
+void RunReport::Print(const engine::Scene& scene, long frames, const Spending& spending, const VehicleSales& vehicles) {
     std::printf("frames %ld objects %zu\n", frames, scene.ObjectCount());
-#ifdef STOREGAME_HAS_GAME
     if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded()) {
         std::printf("money %.2f premium %d checkouts %d level %d day %d\n", saver->GetDollars(), saver->GetPremium(),
                     saver->GetCheckouts(), saver->GetStoreLevel() + 1, saver->GetDayNumber());
@@ -351,6 +336,12 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
                 if (checkout) queues += (queues.empty() ? "" : " ") + std::to_string(checkout->GetQueueLength());
             std::printf("customers in the store %ld in queues %s\n", CustomersInTheStore(*clients),
                         queues.empty() ? "-" : queues.c_str());
+            int carried = 0;
+            for (const auto& [product, units] : clients->UnpaidUnits()) carried += units;
+            int stock = 0;
+            if (auto* saver = game::DataSaver::Instance(); saver && saver->IsDataLoaded())
+                for (const auto& record : saver->GetWarehouseProducts()) stock += record.ProductCount;
+            std::printf("units carried unpaid %d in the warehouse %d\n", carried, stock);
         }
         // A hired cashier books only at a checkout the player is not seated at.
         if (const auto* workers = game::WorkerManager::Instance())
@@ -376,7 +367,19 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
         std::printf("tutorial step %s saved %d of %d%s\n", active < 0 ? "none" : std::to_string(active).c_str(),
                     game::DataSaver::Instance()->GetTutorialStep(), steps, tutorial->IsCompleted() ? " complete" : "");
     }
-#endif
+}
+
+void RunReport::PrintDiskWrites() {
+    const engine::DurableWriteCounts disk = engine::DurableWrites();
+    engine::DurableWriteCounts::Written saves;
+    for (const std::string& name : game::DataSaver::saveNames)
+        if (const auto it = disk.byName.find(name); it != disk.byName.end()) {
+            saves.files += it->second.files;
+            saves.fsyncs += it->second.fsyncs;
+        }
+    const auto all = disk.Total();
+    std::printf("disk saves %ld fsyncs %ld, all durable files %ld fsyncs %ld\n", saves.files, saves.fsyncs, all.files,
+                all.fsyncs);
 }
 
 }  // namespace storegame

@@ -41,6 +41,10 @@ public:
     // Whether Value() answers to the name.
     static bool Knows(std::string_view name);
     static void Print(const engine::Scene& scene, long frames, const Spending& spending, const VehicleSales& vehicles);
+    // What the run put on disk: the save files written, every durable file (saves,
+    // preferences, the cloud copy) and every flush to disk. The preferences' share follows
+    // the writer thread's timing, so it is printed only when asked for.
+    static void PrintDiskWrites();
 };
 
 }  // namespace storegame

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -10,13 +11,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputQueue.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#ifdef STOREGAME_HAS_GAME
 #include "game/flow/GameTimeManager.h"
-#endif
 
 namespace storegame {
 
@@ -25,12 +29,16 @@ namespace {
 // Ten minutes of frames: long enough for a whole day at a quick clock, short enough that
 // a road that broke ends the run instead of hanging the tests.
 constexpr long kDefaultWithin = 36000;
+// The first finger a press taps with: touches count from 1, and a script's own fingers are
+// the first few.
+constexpr int kTapFinger = 10;
+// Frames a button may take from the finger's lift to its click (a screen's button clicks at
+// the end of a tenth of a second of animation); one that has not clicked by then took no tap.
+constexpr long kClickWait = 30;
 
 void PrintDay() {
-#ifdef STOREGAME_HAS_GAME
     if (auto* clock = game::GameTimeManager::Instance())
         std::printf(" day %u state %s", clock->CurrentDayNumber(), game::ToString(clock->CurrentDayState()));
-#endif
 }
 
 }  // namespace
@@ -44,6 +52,12 @@ std::string ScriptRunner::Wait::Describe() const {
 }
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::string& file) {
+    // A folder reads as an empty text, which would play as no script at all.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        std::fprintf(stderr, "the script %s is a folder, not a file\n", file.c_str());
+        return std::nullopt;
+    }
     const auto text = engine::ReadFileText(file);
     if (!text) {
         std::fprintf(stderr, "cannot read the script %s\n", file.c_str());
@@ -88,6 +102,12 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text) {
         if (frame == j.end() || !frame->is_number_integer() || frame->get<long>() < 0)
             return bad("a press, wait or quit needs a frame >= 0");
         step.frame = frame->get<long>();
+        if (event == "press" || event == "type") {
+            const auto within = j.find("within");
+            if (within != j.end() && (!within->is_number_integer() || within->get<long>() <= 0))
+                return bad("a press's \"within\" is a number of frames above 0");
+            step.within = within == j.end() ? kDefaultWithin : within->get<long>();
+        }
         if (event == "press") {
             step.path = j.value("path", std::string());
             if (step.path.empty() || step.path.front() != '/') return bad("a press needs a path from the root");
@@ -185,7 +205,8 @@ std::optional<ScriptRunner::Wait> ScriptRunner::ReadCondition(const nlohmann::js
         error = "a wait needs \"is\", \"atLeast\" or \"atMost\"";
         return std::nullopt;
     }
-    w.within = j.value("within", kDefaultWithin);
+    const auto within = j.find("within");
+    w.within = within == j.end() ? kDefaultWithin : within->is_number_integer() ? within->get<long>() : 0;
     w.goOn = j.value("orGoOn", false);
     if (w.within <= 0) {
         error = "a wait's \"within\" is a number of frames above 0";
@@ -194,15 +215,99 @@ std::optional<ScriptRunner::Wait> ScriptRunner::ReadCondition(const nlohmann::js
     return w;
 }
 
-bool ScriptRunner::Press(engine::Scene& scene, const std::string& path, long frame) {
+std::optional<engine::Vec2> ScriptRunner::TapPoint(engine::Scene& scene, const std::string& path) {
     engine::GameObject* go = scene.Find(path);
+    if (!go || !go->activeInHierarchy()) return std::nullopt;
     // Buttons, and toggles such as the shop's tabs.
-    auto* button = go ? go->GetComponent<engine::ui::Button>() : nullptr;
-    auto* toggle = go && !button ? go->GetComponent<engine::ui::Toggle>() : nullptr;
-    if (!(button ? button->Press() : toggle && toggle->Press())) return false;
-    std::printf("pressed %s at frame %ld", path.c_str(), frame);
-    PrintDay();
-    std::printf("\n");
+    const engine::ui::Selectable* selectable = go->GetComponent<engine::ui::Button>();
+    if (!selectable) selectable = go->GetComponent<engine::ui::Toggle>();
+    const auto* rect = go->GetComponent<engine::ui::RectTransform>();
+    if (!selectable || !selectable->IsInteractable() || !rect) return std::nullopt;
+    const engine::ui::Rect area = rect->GetScreenRect();
+    const engine::ui::Rect screen{engine::Vec2{0}, engine::Screen::size()};
+    const auto& pointer = scene.System<engine::ui::PointerSystem>();
+    // The middle first; a button half under a list's edge is tapped on the part in view.
+    for (const engine::Vec2 f : {engine::Vec2{0.5f, 0.5f}, engine::Vec2{0.5f, 0.25f}, engine::Vec2{0.5f, 0.75f},
+                                 engine::Vec2{0.25f, 0.5f}, engine::Vec2{0.75f, 0.5f}}) {
+        const engine::Vec2 p = area.min + area.size() * f;
+        if (!screen.Contains(p)) continue;
+        const auto hits = pointer.RaycastAll(p);
+        if (!hits.empty() &&
+            engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(hits.front().gameObject) == go)
+            return p;
+    }
+    return std::nullopt;
+}
+
+ScriptRunner::TapState ScriptRunner::Tap(engine::Scene& scene, const std::string& path, long frame) {
+    using Phase = TapFinger::Phase;
+    // Printed with the frame the finger went down, once the button has taken the tap.
+    auto done = [&] {
+        tap_.phase = Phase::Idle;
+        tap_.watch = {};
+        std::printf("pressed %s at frame %ld", path.c_str(), tap_.downAt);
+        PrintDay();
+        std::printf("\n");
+        return TapState::Done;
+    };
+    // A tap belongs to one press: another press starts its own.
+    if (tap_.phase != Phase::Idle && tap_.path != path) {
+        if (tap_.phase == Phase::Down) engine::input::InputQueue::FingerUp(tap_.finger, tap_.at);
+        tap_.phase = Phase::Idle;
+        tap_.watch = {};
+    }
+    switch (tap_.phase) {
+        case Phase::Idle: {
+            const auto at = TapPoint(scene, path);
+            if (!at) return TapState::NotReady;
+            // A finger of its own, so a finger the script holds down (a walk, a look) goes on.
+            const auto* input = scene.FindSystem<engine::input::InputSystem>();
+            int finger = kTapFinger;
+            while (input && input->FindFinger(finger)) ++finger;
+            tap_.phase = Phase::Down;
+            tap_.path = path;
+            tap_.downAt = frame;
+            tap_.finger = finger;
+            tap_.at = *at;
+            engine::input::InputQueue::FingerDown(finger, *at);
+            return TapState::Going;
+        }
+        case Phase::Down: {
+            // The finger lifts where it went down; it clicks only what is still under it.
+            engine::GameObject* go = scene.Find(path);
+            const auto hits = scene.System<engine::ui::PointerSystem>().RaycastAll(tap_.at);
+            const bool still = TapPoint(scene, path) && !hits.empty() &&
+                               engine::ui::ExecuteEvents::GetEventHandler<engine::ui::IPointerClickHandler>(
+                                   hits.front().gameObject) == go;
+            engine::input::InputQueue::FingerUp(tap_.finger, tap_.at);
+            tap_.phase = Phase::Idle;
+            if (!still) return TapState::NotReady;
+            auto* button = go->GetComponent<engine::ui::Button>();
+            // A toggle flips as the finger lifts, in this frame.
+            if (!button) return done();
+            tap_.clicked = std::make_shared<bool>(false);
+            tap_.watch = button->onClick.Subscribe([clicked = tap_.clicked] { *clicked = true; });
+            tap_.phase = Phase::Released;
+            tap_.releasedAt = frame;
+            return TapState::Going;
+        }
+        case Phase::Released:
+            if (*tap_.clicked) return done();
+            if (frame - tap_.releasedAt <= kClickWait) return TapState::Going;
+            tap_.phase = Phase::Idle;
+            tap_.watch = {};
+            return TapState::NotReady;
+    }
+    return TapState::NotReady;
+}
+
+bool ScriptRunner::PressTimedOut(const Step& step, long frame) {
+    if (waitingSince_ < 0) waitingSince_ = frame;
+    if (frame - waitingSince_ < step.within) return false;
+    failure_ = fmt::format("not pressed {} (line {}): not shown, usable and uncovered within {} frames from frame {}",
+                           step.kind == Step::Kind::Type ? step.path + "..." : step.path, step.line, step.within,
+                           waitingSince_);
+    std::printf("%s\n", failure_.c_str());
     return true;
 }
 
@@ -241,8 +346,10 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame,
         const Step& step = parts_[part_].steps[step_];
         const long due = base_ + step.frame;
         if (frame < due) break;
+        // A press under way (its finger down, or its click awaited) is not left out.
         if ((step.kind == Step::Kind::Press || step.kind == Step::Kind::Type) && step.when &&
-            !parts_[part_].steps[step_].reading && !Met(scene, *step.when, spending)) {
+            !parts_[part_].steps[step_].reading && tap_.phase == TapFinger::Phase::Idle &&
+            !Met(scene, *step.when, spending)) {
             ++step_;
             continue;
         }
@@ -264,15 +371,17 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame,
         }
         if (step.kind == Step::Kind::Press) {
             // A repeated press is done once its condition no longer holds.
-            if (step.repeat && !Met(scene, step.wait, spending)) {
+            if (step.repeat && tap_.phase == TapFinger::Phase::Idle && !Met(scene, step.wait, spending)) {
                 ++step_;
                 continue;
             }
-            if (!Press(scene, step.path, frame)) break;
-            // One press a frame: the game answers it before the condition is read again.
-            if (step.repeat) break;
-            ++step_;
-            continue;
+            const TapState tapped = Tap(scene, step.path, frame);
+            if (tapped == TapState::NotReady && PressTimedOut(step, frame)) return Status::Failed;
+            if (tapped != TapState::Done) break;
+            waitingSince_ = -1;
+            // The game answers the tap in this frame; what comes next is read after it.
+            if (!step.repeat) ++step_;
+            break;
         }
         if (step.kind == Step::Kind::Type) {
             Step& typing = parts_[part_].steps[step_];
@@ -289,7 +398,10 @@ ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Scene& scene, long frame,
             }
             const char c = typing.typing.front();
             const std::string key = typing.path + (c == '.' ? std::string("Dot") : std::string(1, c));
-            if (!Press(scene, key, frame)) break;
+            const TapState tapped = Tap(scene, key, frame);
+            if (tapped == TapState::NotReady && PressTimedOut(typing, frame)) return Status::Failed;
+            if (tapped != TapState::Done) break;
+            waitingSince_ = -1;
             typing.typing.erase(typing.typing.begin());
             break;
         }

@@ -1,8 +1,10 @@
 #pragma once
 // Plays a run script: one JSON object a line. Fingers and keys go to the input queue at
-// their frames; a press clicks the interface button at an object path once it is shown and
-// usable; a wait holds the script until the game shows something (a screen, a report
-// value); a quit ends the run. A press with a "while" presses again, a frame at a time, as
+// their frames; a press taps the interface button at an object path with a finger of its
+// own (down in one frame, up in the next, as a quick tap is), once the button is shown,
+// usable and the topmost thing under the tap, so it goes through the frame's input step as
+// a player's tap does; a press not done within its frames fails the run. A wait holds the
+// script until the game shows something (a screen, a report value); a quit ends the run. A press with a "while" presses again, a frame at a time, as
 // long as its condition holds (none at all when it does not hold); a type reads a report
 // value (the bill) when it comes due and presses the key buttons of its characters
 // ("KEYS" + digit, "KEYS" + "Dot" for the point). A press, type or wait with a "when" is
@@ -17,12 +19,15 @@
 // while a press of their part waits. A wait that is met drops the fingers and keys of its
 // part not yet played, so a part can hold a key or sweep a finger until something shows.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Math.h"
+#include "engine/events/Event.h"
 #include "engine/input/InputScript.h"
 #include "app/RunReport.h"
 
@@ -66,7 +71,19 @@ private:
         size_t jump = 0;           // a loop's part after its end; an end's loop part
         std::string typing;        // what a type still has to press, read when it came due
         bool reading = false;
+        long within = 0;  // a press or type: frames it may wait for its button
     };
+    // A press's finger from its down to the button's click.
+    struct TapFinger {
+        enum class Phase { Idle, Down, Released } phase = Phase::Idle;
+        std::string path;
+        int finger = 0;
+        engine::Vec2 at{0};
+        long downAt = 0, releasedAt = 0;
+        std::shared_ptr<bool> clicked;
+        engine::Subscription watch;  // the button's click
+    };
+    enum class TapState { NotReady, Going, Done };
     struct Part {
         engine::input::InputScript input;  // its fingers and keys
         std::vector<Step> steps;           // in file order
@@ -78,7 +95,16 @@ private:
 
     void StartPart(size_t index, long frame);
     bool Met(const engine::Scene& scene, const Wait& wait, const Spending& spending) const;
-    static bool Press(engine::Scene& scene, const std::string& path, long frame);
+    // One frame of a tap on the button at `path`: the finger goes down once the button can
+    // be tapped and up the frame after; the press is done (and printed) once the button has
+    // clicked, which a screen's button does at the end of its release animation. A button
+    // still busy with a click before ignores the tap, which is then tried again.
+    TapState Tap(engine::Scene& scene, const std::string& path, long frame);
+    // Where a finger would tap the button at `path`: a point of it where it is the topmost
+    // thing that takes clicks; none while it is hidden, not usable or covered.
+    static std::optional<engine::Vec2> TapPoint(engine::Scene& scene, const std::string& path);
+    // A press still not done once its frames are up fails the run.
+    bool PressTimedOut(const Step& step, long frame);
     static std::optional<Wait> ReadCondition(const nlohmann::json& j, std::string& error);
 
     std::vector<Part> parts_;
@@ -86,6 +112,7 @@ private:
     size_t part_ = 0, step_ = 0;
     long base_ = 0;  // the run frame the current part started on
     long waitingSince_ = -1;
+    TapFinger tap_;
     bool started_ = false, quits_ = false;
     std::string failure_;
 };

@@ -1,6 +1,9 @@
 #include "app/StoreStage.h"
 
-#ifdef STOREGAME_HAS_GAME
+#include <algorithm>
+
+#include "app/SupplyStages.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -10,6 +13,11 @@
 #include "engine/core/Scene.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/VehicleProductData.h"
+#include "game/expansion/gym/GymMachine.h"
+#include "game/expansion/gym/GymMachineData.h"
+#include "game/people/ClientSpawner.h"
+#include "game/expansion/jobs/ActiveJobDatabox.h"
+#include "game/expansion/jobs/JobsManager.h"
 #include "game/expansion/vehicles/NegotiationsClient.h"
 #include "game/people/ClientManager.h"
 #include "game/store/shelves/Shelf.h"
@@ -27,22 +35,28 @@
 #include "game/store/premises/Environment.h"
 #include "game/store/premises/OpenShop.h"
 #include "game/store/premises/Store.h"
+#include "game/store/services/StoreService.h"
+#include "game/store/services/StoreServiceCatalogue.h"
 #include "game/store/shelves/Cupboard.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game/ui/MainUIManager.h"
 #include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
 #include "game/ui/shop/ShopScreen.h"
-#endif
 
 namespace storegame {
 
-bool StoreStage::IsKnown(const std::string& name) {
-    return name == "shelves" || name == "cash" || name == "card" || name == "customers" || name == "services" ||
-           name == "placing" || name == "placing-blocked" || name == "vehicles" || name == "cooking";
+const std::vector<std::string>& StoreStage::Names() {
+    static const std::vector<std::string> names = {
+        "shelves",         "cash",     "card",    "customers", "services",  "placing",
+        "placing-blocked", "vehicles", "cooking", "gym",       "forecourt", "workshop"};
+    return names;
 }
 
-#ifdef STOREGAME_HAS_GAME
+bool StoreStage::IsKnown(const std::string& name) {
+    return std::find(Names().begin(), Names().end(), name) != Names().end();
+}
+
 namespace {
 // The frames the steps run at: the game has started by the first.
 constexpr long kSetUp = 5, kScan = 45, kPay = 115, kChange = 150;
@@ -66,6 +80,25 @@ void MovePlayer(engine::Scene& scene, const engine::Vec3& at, float yaw) {
     mark->transform()->SetPosition(at);
     mark->transform()->SetEulerAngles({0, yaw, 0});
     if (auto* player = game::PlayerManager::Instance()) player->MovePlayerToFixedPosition(mark->transform(), false);
+}
+
+// Two customers who came to train, sent to the band table: one wants the power rack
+// first, the other the bike. Nothing in the game itself sends anyone to the gym.
+void SendToTheGym() {
+    game::ClientManager* director = game::ClientManager::Instance();
+    game::Environment* env = game::Environment::Instance();
+    if (!director || !director->ClientSpawner || !env || !env->Store) return;
+    std::vector<const game::GymMachineTypeData*> kinds;
+    for (game::GymMachine* machine : env->Store->GetGymMachines())
+        if (const game::GymMachineData* data = machine->GymMachineData()) kinds.push_back(data->GymMachineType());
+    for (int look = 0; look < 2; ++look) {
+        engine::GameObject* go = director->ClientSpawner->SpawnClient(look);
+        auto* client = go ? go->GetComponent<game::StoreClient>() : nullptr;
+        if (!client) continue;
+        director->AddShoppingClient(client);
+        client->SetWantedTrainings(look == 0 ? kinds : std::vector(kinds.rbegin(), kinds.rend()));
+        if (!client->StartMovingToGetGymBand()) std::fprintf(stderr, "stage gym: no way to the band table\n");
+    }
 }
 
 void StockShelves(engine::Scene& scene) {
@@ -265,6 +298,19 @@ void TakeVehicleBuyersCash() {
         }
 }
 
+// The workshop opened as its bought service opens it, the jobs switched on, and two jobs
+// on its lifts: one whose part came (its vehicle raised), one still waiting for its part.
+void OpenTheWorkshop() {
+    if (game::StoreService* service = game::StoreServiceCatalogue::Main().Get("Service_Workshop"))
+        service->StartService();
+    game::JobsManager* jobs = game::JobsManager::Instance();
+    if (!jobs) return;
+    jobs->jobsEnabled = true;
+    jobs->Init();
+    if (auto raised = jobs->AddNewJob(21, 28.5f, 0)) raised->IncreaseOwnedProductCount(1);
+    jobs->AddNewJob(11, 12.f, 1);
+}
+
 void OpenTheStore() {
     game::Environment* env = game::Environment::Instance();
     if (!env || !env->Store) return;
@@ -274,6 +320,10 @@ void OpenTheStore() {
 }  // namespace
 
 void StoreStage::Step(engine::Scene& scene, long frame) {
+    if (IsSupplyStage(name_)) {
+        StepSupplyStage(scene, name_, frame, kSetUp);
+        return;
+    }
     game::Checkout* counter = Counter();
     // The open store again, the player at the computer on the services tab and never at a
     // counter: whoever serves the customers is hired there.
@@ -289,6 +339,12 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
         }
         return;
     }
+    if (name_ == "gym") {
+        if (frame != kSetUp) return;
+        ShowInGame();
+        SendToTheGym();
+        return;
+    }
     if (name_ == "vehicles") {
         if (frame == kSetUp) {
             ShowInGame();
@@ -300,6 +356,18 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
         } else if (frame > kSetUp) {
             TakeVehicleBuyersCash();
         }
+        return;
+    }
+    if (name_ == "workshop") {
+        if (frame != kSetUp) return;
+        ShowInGame();
+        OpenTheWorkshop();
+        // On the workshop's forecourt, looking in through its open door: the walk there
+        // would go through the store's wall, so the body is put there first.
+        const engine::Vec3 forecourt{-10.4f, 0.02f, 9.2f};
+        if (auto* manager = game::PlayerManager::Instance(); manager && manager->GetPlayerObject())
+            manager->GetPlayerObject()->transform()->SetPosition(forecourt);
+        MovePlayer(scene, forecourt, 180);
         return;
     }
     if (name_ == "customers") {
@@ -370,8 +438,5 @@ void StoreStage::Step(engine::Scene& scene, long frame) {
                                    c == '.' ? 0 : c - '0');
     }
 }
-#else
-void StoreStage::Step(engine::Scene&, long) {}
-#endif
 
 }  // namespace storegame

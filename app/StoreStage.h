@@ -4,6 +4,7 @@
 // the counter while a stand-in customer pays cash or by card, or an open store whose
 // customers the player serves. A developer's tool; play never runs it.
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -19,8 +20,13 @@ public:
     // spot in the empty store, the store open, the player facing the place of its buyer and
     // taking the cash the buyer holds out; the tap on the buyer and the answer to the offer
     // are left to a script) or "cooking" (the three cooking machines loaded, two at work and
-    // one done); false for any other.
+    // one done), "gym" (in the gym scene, two customers sent to fetch their bands and train
+    // on both machines), "forecourt" (the fuel station's pumps on, SupplyStages.h) or
+    // "workshop" (the workshop open with its jobs switched on, one vehicle raised for its
+    // repair and one waiting for its part); false for any other.
     static bool IsKnown(const std::string& name);
+    // Every stage's name, in the order the help lists them.
+    static const std::vector<std::string>& Names();
     explicit StoreStage(std::string name) : name_(std::move(name)) {}
     // Called before every frame; acts at the frames of its steps.
     void Step(engine::Scene& scene, long frame);

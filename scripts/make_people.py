@@ -6,7 +6,8 @@ Each look is an object template under content/_Prefabs/People/ (or the folder gi
 and job parts every customer carries, and a model of a body, head, arms and legs in the
 look's skin, shirt and trouser colours, some with a hat or a backpack. The model's clips
 are keyed transforms of its parts, in the order the game plays them by index: walk,
-idle, take product, give money, run, push-ups. The speech bubble template is written
+idle, take product, give money, run, push-ups, lift, pedal (the last three the gym's
+trainings). The hand and the head are joints a gym machine's part can be put on. The speech bubble template is written
 beside them. The output is the same on every run.
 
     python3 scripts/make_people.py            # rewrites content/_Prefabs/People/
@@ -77,6 +78,11 @@ def head(skin, hair, extra):
     return part("Head", [0, 1.6, 0], children)
 
 
+def joint(joint_id):
+    """A point a gym machine's part (a bar, a towel) is put on while its customer trains."""
+    return {"type": "StoreClientGymMachineAccessoryJoint", "Id": joint_id}
+
+
 def keys(path, frames):
     return {"path": path, "keys": frames}
 
@@ -128,7 +134,18 @@ def clips():
         keys("ArmL", [swing(0, -80), swing(0.7, -55), swing(1.4, -80)]),
         keys("ArmR", [swing(0, -80), swing(0.7, -55), swing(1.4, -80)]),
     ]}
-    return [walk, idle, take, give, run, pushups]
+    lift = {"name": "Lift", "kind": "Keys", "length": 1.6, "loop": True, "tracks": [
+        keys("ArmL", [swing(0, -100), swing(0.8, -170), swing(1.6, -100)]),
+        keys("ArmR", [swing(0, -100), swing(0.8, -170), swing(1.6, -100)]),
+        keys("Head", [swing(0, 0), swing(0.8, -8), swing(1.6, 0)]),
+    ]}
+    pedal = {"name": "Pedal", "kind": "Keys", "length": 0.8, "loop": True, "tracks": [
+        keys("LegL", [swing(0, -75), swing(0.4, -35), swing(0.8, -75)]),
+        keys("LegR", [swing(0, -35), swing(0.4, -75), swing(0.8, -35)]),
+        keys("ArmL", [swing(0, -60), swing(0.8, -60)]),
+        keys("ArmR", [swing(0, -60), swing(0.8, -60)]),
+    ]}
+    return [walk, idle, take, give, run, pushups, lift, pedal]
 
 
 def look(name, skin, shirt, trousers, shoes, hair, extra):
@@ -142,8 +159,10 @@ def look(name, skin, shirt, trousers, shoes, hair, extra):
         part("Goods", [0, -0.08, 0]),
     ])
     arm_r = limb("ArmR", [0.27, 1.42, 0], 0.58, 0.11, shirt, skin)
+    hand = part("Hand", [0, -0.62, 0.08])
+    hand["components"] = [joint("HandR")]
     arm_r["children"] += [
-        part("Hand", [0, -0.62, 0.08]),
+        hand,
         part("Money", [0, -0.6, 0.12], rotation=[-70, 0, 0]),
         bag,
     ]
@@ -158,6 +177,7 @@ def look(name, skin, shirt, trousers, shoes, hair, extra):
         arm_r,
         head(skin, hair, extra),
     ])
+    model["children"][-1]["components"] = [joint("Head")]
     model["components"] = [
         {"type": "ClipAnimator", "defaultClip": "Idle", "clips": clips()},
         {"type": "ClientModel", "head": "Model/Head", "ShoppingBag": "Model/ArmR/ShoppingBag"},
@@ -170,7 +190,8 @@ def look(name, skin, shirt, trousers, shoes, hair, extra):
             {"type": "WalkingClient", "agentSpeed": 1.4},
             {"type": "StoreClient", "BoughtProductParent": "Model/ArmR/ShoppingBag/Goods",
              "HandProductPos": "Model/ArmR/Hand", "MoneyPos": "Model/ArmR/Money", "InfoPos": "InfoPos",
-             "GymBandPos": "Model/ArmL/Wrist", "Pivot": "Model"},
+             "GymBandPos": "Model/ArmL/Wrist", "Pivot": "Model",
+             "GymMachineAccessoryJoints": ["Model/ArmR/Hand", "Model/Head"]},
             {"type": "NegotiationsClient"},
             {"type": "JobClient"},
         ],

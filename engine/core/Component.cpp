@@ -9,6 +9,7 @@ Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) owner_->transform()->TreeChanged();
     if (Scene* s = scene()) s->OnEnabledChanged(this);
 }
 

@@ -2,12 +2,16 @@
 // The configurable fields of a component, as the scene or template content sets them.
 // A component reads them all in its Configure:
 //   void Configure(engine::Fields& f) override { f("speed", speed)("target", target); }
-// A missing field keeps the member's default. References to other objects ("Ref<T>")
+// A missing field keeps the member's default; a key that no Configure asks for (by reading
+// it or asking Has) is reported by the loader, so a misspelt key does not go unseen.
+// References to other objects ("Ref<T>")
 // are written as a path ("Panel/Button" from the root of the template the field is written
 // in, "/Root/Child" from the scene's roots; in a scene's own text both start at the roots)
 // or {"object": path, "component": "TypeName"} and are resolved once the whole tree
 // exists, before any Awake.
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +29,7 @@ namespace engine {
 class Component;
 class GameObject;
 class Scene;
+struct ObjectOrigin;
 
 // Resolves the references of one instantiated tree.
 class FieldContext {
@@ -35,6 +40,12 @@ public:
     // Where relative paths of the text being built start; none: at the scene's roots.
     GameObject* Root() const { return root_; }
     void SetRoot(GameObject* root) { root_ = root; }
+    // The content file (resource name) the tree is built from; empty for a tree made in code.
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    // Where the object being built was written, for reports (see SceneLoader.cpp).
+    const ObjectOrigin* Origin() const { return origin_; }
+    void SetOrigin(const ObjectOrigin* origin) { origin_ = origin; }
     void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
     void ResolveAll();
 
@@ -46,6 +57,8 @@ private:
     Scene* scene_;
     GameObject* root_;
     bool sceneLevel_;
+    std::string text_;
+    const ObjectOrigin* origin_ = nullptr;
     std::vector<std::function<void()>> deferred_;
 };
 
@@ -88,12 +101,33 @@ public:
     Fields& operator()(std::string_view name, T& value) {
         auto it = values_.find(std::string(name));
         if (it == values_.end()) return *this;
+        read_.push_back(&it.key());
         Read(name, *it, value);
         return *this;
     }
 
-    bool Has(std::string_view name) const { return values_.contains(std::string(name)); }
+    // Whether the content sets the field; asking counts as reading it (a component that
+    // reads a field through Raw() asks Has first).
+    bool Has(std::string_view name) const {
+        auto it = values_.find(std::string(name));
+        if (it == values_.end()) return false;
+        read_.push_back(&it.key());
+        return true;
+    }
     const nlohmann::json& Raw() const { return values_; }
+
+    // The keys of the content that nothing has asked for, but for those named in `loaderKeys`.
+    std::vector<std::string> UnreadKeys(std::initializer_list<std::string_view> loaderKeys = {}) const {
+        std::vector<std::string> out;
+        if (!values_.is_object()) return out;
+        for (auto it = values_.begin(); it != values_.end(); ++it) {
+            const std::string& key = it.key();
+            if (std::find(read_.begin(), read_.end(), &key) != read_.end()) continue;
+            if (std::find(loaderKeys.begin(), loaderKeys.end(), key) != loaderKeys.end()) continue;
+            out.push_back(key);
+        }
+        return out;
+    }
 
 private:
     template <class T>
@@ -105,6 +139,8 @@ private:
     FieldContext* ctx_;
     std::string owner_;
     FieldRoots roots_;
+    // The keys asked for, as the addresses of the content's own key strings.
+    mutable std::vector<const std::string*> read_;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    transform_.TreeChanged();
     if (scene_) scene_->OnActiveChanged(this, was);
 }
 
@@ -42,6 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    transform_.TreeChanged();
     if (scene_) scene_->OnComponentAttached(raw);
 }
 

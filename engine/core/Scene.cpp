@@ -371,6 +371,7 @@ void Scene::RemoveComponentNow(Component* c) {
     components_.Erase(c->CreationOrder());
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), c), startQueue_.end());
     buildPending_.erase(std::remove(buildPending_.begin(), buildPending_.end(), c), buildPending_.end());
+    c->gameObject()->transform()->TreeChanged();
     auto& owned = c->gameObject()->components_;
     auto it = std::find_if(owned.begin(), owned.end(), [c](const auto& p) { return p.get() == c; });
     if (it != owned.end()) {
@@ -423,6 +424,7 @@ void Scene::RemoveObjectNow(GameObject* go) {
     }
     // Unlink from the hierarchy without moving anything; then free, children first.
     if (Transform* p = go->transform()->parent()) {
+        p->TreeChanged();
         auto& siblings = p->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform()), siblings.end());
         go->transform()->parent_ = nullptr;

@@ -41,8 +41,9 @@ public:
                             Transform* parent = nullptr);
     // Builds an object tree from its JSON description (see SceneLoader.cpp for the form).
     GameObject* InstantiateJson(const nlohmann::json& object, Transform* parent = nullptr);
-    // Replaces every object not marked to survive by the objects of a scene description.
-    void Load(const nlohmann::json& scene);
+    // Replaces every object not marked to survive by the objects of a scene description;
+    // `text` names the content file it came from, for reports.
+    void Load(const nlohmann::json& scene, std::string_view text = {});
     bool LoadFromResource(std::string_view name);
 
     void Destroy(GameObject* object, float delaySeconds = 0.f);

@@ -15,10 +15,16 @@
 // template), in a scene at the scene's roots. So what a template says about its own
 // objects holds in every copy, and what the scene or an enclosing template adds to a
 // copy speaks in its own terms.
+// A key that nothing reads (a misspelt field, a field of another component) is reported
+// once, with the content file that wrote it, the object and the component.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <mutex>
+#include <set>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -83,6 +89,35 @@ struct Origin {
     std::vector<Component> components;
 };
 
+std::string TypeOf(const nlohmann::json& c) {
+    const auto it = c.is_object() ? c.find("type") : c.end();
+    return it != c.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Where each component a placing text lists goes in the copy of its template: merged into
+// the first template component of its type not taken yet, or added after all of them.
+std::vector<size_t> MergeSlots(const nlohmann::json& templateComponents, const nlohmann::json& placed) {
+    std::vector<size_t> slots;
+    const size_t count = templateComponents.is_array() ? templateComponents.size() : 0;
+    std::vector<bool> used(count, false);
+    size_t next = count;
+    for (const auto& oc : placed) {
+        size_t slot = next;
+        if (oc.is_object()) {
+            const auto type = TypeOf(oc);
+            for (size_t i = 0; i < count; ++i) {
+                if (used[i] || !templateComponents[i].is_object() || TypeOf(templateComponents[i]) != type) continue;
+                used[i] = true;
+                slot = i;
+                break;
+            }
+        }
+        if (slot == next) ++next;
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
 nlohmann::json Expand(const nlohmann::json& j, int depth, Origin* origin = nullptr) {
     if (!j.is_object() || !j.contains("template")) return j;
     std::string name;
@@ -118,32 +153,19 @@ nlohmann::json Expand(const nlohmann::json& j, int depth, Origin* origin = nullp
     if (j.contains("components") && j["components"].is_array()) {
         auto& comps = out["components"];
         if (!comps.is_array()) comps = nlohmann::json::array();
-        std::vector<bool> used(comps.size(), false);
-        const auto typeOf = [](const nlohmann::json& c) {
-            const auto it = c.is_object() ? c.find("type") : c.end();
-            return it != c.end() && it->is_string() ? it->get<std::string>() : std::string();
-        };
-        for (const auto& oc : j["components"]) {
-            if (!oc.is_object()) {
-                comps.push_back(oc);  // reported when built
+        const auto& placed = j["components"];
+        const std::vector<size_t> slots = MergeSlots(comps, placed);
+        for (size_t n = 0; n < placed.size(); ++n) {
+            const auto& oc = placed[n];
+            const size_t i = slots[n];
+            if (i >= comps.size()) {
+                comps.push_back(oc);  // one that is not an object is reported when built
                 if (origin) origin->components.push_back({});
                 continue;
             }
-            const auto type = typeOf(oc);
-            bool merged = false;
-            for (size_t i = 0; i < used.size(); ++i) {
-                if (used[i] || !comps[i].is_object() || typeOf(comps[i]) != type) continue;
-                for (auto& [k, v] : oc.items()) {
-                    comps[i][k] = v;
-                    if (origin && i < origin->components.size()) origin->components[i].outerKeys.push_back(k);
-                }
-                used[i] = true;
-                merged = true;
-                break;
-            }
-            if (!merged) {
-                comps.push_back(oc);
-                if (origin) origin->components.push_back({});
+            for (auto& [k, v] : oc.items()) {
+                comps[i][k] = v;
+                if (origin && i < origin->components.size()) origin->components[i].outerKeys.push_back(k);
             }
         }
     }
@@ -168,7 +190,90 @@ int ReadLayer(const nlohmann::json& v, std::string_view object) {
                Layers::Count - 1, Shown(v));
     return 0;
 }
+
+// ---- which text wrote a key ----------------------------------------------------------------
+// Asked only for a key that nothing read, so it may expand templates again.
+
+// The keys of an object that the loader reads itself.
+constexpr std::string_view kObjectKeys[] = {"name",   "tag",        "layer",    "position",   "rotation", "scale",
+                                            "active", "persistent", "template", "components", "children"};
+
+// The template an object copies, when it names one that exists.
+const nlohmann::json* TemplateOf(const nlohmann::json& j, std::string& name, int depth) {
+    const auto it = j.is_object() ? j.find("template") : j.end();
+    if (it == j.end() || !it->is_string() || depth >= kMaxTemplateDepth) return nullptr;
+    name = it->get<std::string>();
+    const nlohmann::json* base = Resources::LoadJson(name);
+    return base && base->is_object() ? base : nullptr;
+}
+
+size_t ListSize(const nlohmann::json& j, const char* key) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_array() ? it->size() : 0;
+}
+
+// The text that wrote child `index` of the copy of `j`, where `j` was written in `text`.
+std::string ChildText(const nlohmann::json& j, const std::string& text, size_t index, int depth) {
+    std::string name;
+    const nlohmann::json* base = TemplateOf(j, name, depth);
+    if (!base) return text;
+    if (index < ListSize(Expand(*base, depth + 1), "children")) return ChildText(*base, name, index, depth + 1);
+    return text;
+}
+
+// The text that wrote `key` of component `index` of the copy of `j`.
+std::string ComponentKeyText(const nlohmann::json& j, const std::string& text, size_t index, const std::string& key,
+                             int depth) {
+    std::string name;
+    const nlohmann::json* base = TemplateOf(j, name, depth);
+    if (!base) return text;
+    const nlohmann::json expanded = Expand(*base, depth + 1);
+    const auto comps = expanded.find("components");
+    const nlohmann::json none = nlohmann::json::array();
+    const nlohmann::json& templateComponents = comps != expanded.end() && comps->is_array() ? *comps : none;
+    const auto placed = j.find("components");
+    if (placed != j.end() && placed->is_array()) {
+        const std::vector<size_t> slots = MergeSlots(templateComponents, *placed);
+        for (size_t n = 0; n < slots.size(); ++n)
+            if (slots[n] == index && ((*placed)[n].is_object() && (*placed)[n].contains(key))) return text;
+    }
+    if (index < templateComponents.size()) return ComponentKeyText(*base, name, index, key, depth + 1);
+    return text;
+}
+
+// The text that wrote an object's own `key`.
+std::string ObjectKeyText(const nlohmann::json& j, const std::string& text, const std::string& key, int depth) {
+    if (j.contains(key)) return text;
+    std::string name;
+    const nlohmann::json* base = TemplateOf(j, name, depth);
+    return base ? ObjectKeyText(*base, name, key, depth + 1) : text;
+}
+
+// Each report once a run: a template copied a hundred times says it once.
+void WarnOnce(std::string message) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> said;
+    {
+        const std::lock_guard lock(mutex);
+        if (!said.insert(message).second) return;
+    }
+    Log::Warning(message);
+}
+
+std::string FileName(const std::string& text) { return text.empty() ? "(made in code)" : text + ".json"; }
 }  // namespace
+
+// Where the object being built was written: by the text of the whole build (a scene, a
+// template copied from code) or as child `index` of the object `parent` was built from.
+struct ObjectOrigin {
+    const nlohmann::json* raw = nullptr;  // as written, before its template is applied
+    const ObjectOrigin* parent = nullptr;
+    size_t index = 0;
+
+    std::string Text(const std::string& buildText) const {
+        return parent ? ChildText(*parent->raw, parent->Text(buildText), index, 0) : buildText;
+    }
+};
 
 GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, FieldContext& ctx, int depth) {
     if (!raw.is_object()) {
@@ -179,6 +284,9 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
     Origin origin;
     const nlohmann::json j = Expand(raw, 0, &origin);
     const std::string name = NameOf(j);
+    const ObjectOrigin* const given = ctx.Origin();
+    const ObjectOrigin top{&raw, nullptr, 0};
+    const ObjectOrigin& self = given ? *given : top;
     if (j.contains("name") && !j["name"].is_string())
         Log::Error("object {}: field name must be a text, not {}", name, Shown(j["name"]));
     GameObject* go = CreateGameObject(name, parent);
@@ -196,6 +304,10 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
     } catch (const std::exception& e) { Log::Error("object {}: bad transform: {}", go->name(), e.what()); }
     if (bool active = true; ReadField(j, "active", active, name)) go->activeSelf_ = active;
     if (bool persistent = false; ReadField(j, "persistent", persistent, name) && persistent) go->DontDestroyOnLoad();
+    for (const auto& [key, value] : j.items())
+        if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
+            WarnOnce(fmt::format("content {}: object {}: nothing reads the key \"{}\"",
+                                 FileName(ObjectKeyText(*self.raw, self.Text(ctx.Text()), key, 0)), name, key));
 
     if (auto it = j.find("components"); it != j.end()) {
         if (!it->is_array()) Log::Error("object {}: field components must be a list, not {}", name, Shown(*it));
@@ -234,6 +346,19 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
             } catch (const std::exception& e) {
                 // A component's own reading of its fields: what it set before the error stays.
                 Log::Error("object {}: component {} cannot read its fields: {}", name, type, e.what());
+                continue;
+            }
+            const auto unread = [&](const std::string& key, const std::string& writtenAs) {
+                WarnOnce(fmt::format("content {}: object {}, component {}: nothing reads the key \"{}\"",
+                                     FileName(ComponentKeyText(*self.raw, self.Text(ctx.Text()), index, writtenAs, 0)),
+                                     name, type, key));
+            };
+            if (nested) {
+                for (const std::string& key : f.UnreadKeys()) unread(key, "fields");
+                for (const auto& [key, value] : cj.items())
+                    if (key != "type" && key != "enabled" && key != "fields") unread(key, key);
+            } else {
+                for (const std::string& key : f.UnreadKeys({"type", "enabled"})) unread(key, key);
             }
         }
     }
@@ -243,9 +368,12 @@ GameObject* Scene::BuildObject(const nlohmann::json& raw, Transform* parent, Fie
         } else {
             for (size_t index = 0; index < it->size(); ++index) {
                 ctx.SetRoot(index < origin.templateChildren ? own : outer);
+                const ObjectOrigin child{&(*it)[index], &self, index};
+                ctx.SetOrigin(&child);
                 BuildObject((*it)[index], t, ctx, depth + 1);
             }
             ctx.SetRoot(outer);
+            ctx.SetOrigin(given);
         }
     }
     return go;
@@ -266,7 +394,13 @@ GameObject* Scene::Instantiate(const Prefab& prefab, Transform* parent) {
         Log::Error("object template {} not found", prefab.name());
         return nullptr;
     }
-    return InstantiateJson(*data, parent);
+    FieldContext ctx(this, nullptr);
+    ctx.SetText(prefab.name());
+    BeginBuild();
+    GameObject* go = BuildObject(*data, parent, ctx, 0);
+    ctx.ResolveAll();
+    EndBuild();
+    return go;
 }
 
 GameObject* Scene::Instantiate(const Prefab& prefab, const Vec3& position, const Quat& rotation, Transform* parent) {
@@ -277,6 +411,7 @@ GameObject* Scene::Instantiate(const Prefab& prefab, const Vec3& position, const
     }
     // Placed before any Awake runs, as if built there.
     FieldContext ctx(this, nullptr);
+    ctx.SetText(prefab.name());
     BeginBuild();
     GameObject* go = BuildObject(*data, parent, ctx, 0);
     go->transform()->SetPosition(position);
@@ -286,7 +421,7 @@ GameObject* Scene::Instantiate(const Prefab& prefab, const Vec3& position, const
     return go;
 }
 
-void Scene::Load(const nlohmann::json& scene) {
+void Scene::Load(const nlohmann::json& scene, std::string_view text) {
     // Everything not marked to survive goes first.
     auto roots = roots_;
     for (GameObject* g : roots)
@@ -311,8 +446,13 @@ void Scene::Load(const nlohmann::json& scene) {
         }
     }
 
+    for (const auto& [key, value] : scene.items())
+        if (key != "layers" && key != "objects")
+            WarnOnce(fmt::format("content {}: nothing reads the scene's key \"{}\"", FileName(std::string(text)), key));
+
     // Paths in a scene all start at the scene's roots, so objects may refer to later ones.
     FieldContext ctx(this, nullptr, true);
+    ctx.SetText(std::string(text));
     BeginBuild();
     if (auto it = scene.find("objects"); it != scene.end() && it->is_array())
         for (const auto& oj : *it) BuildObject(oj, nullptr, ctx, 0);
@@ -326,7 +466,7 @@ bool Scene::LoadFromResource(std::string_view name) {
         Log::Error("scene {} not found", name);
         return false;
     }
-    Load(*j);
+    Load(*j, name);
     return true;
 }
 

@@ -26,9 +26,20 @@ void Transform::SetRotation(const Quat& q) { SetLocalRotation(parent_ ? glm::inv
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-Vec3 Transform::TransformPoint(const Vec3& p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.f)); }
+// Parent by parent rather than through the chain's matrices: the same point for a
+// fraction of the work, which every move of a walker and every bone pays.
+Vec3 Transform::TransformPoint(const Vec3& p) const {
+    const Vec3 inParent = localPosition_ + localRotation_ * (localScale_ * p);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
 
-Vec3 Transform::InverseTransformPoint(const Vec3& p) const { return Vec3(worldToLocalMatrix() * Vec4(p, 1.f)); }
+Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
+    // A flattened axis has no inverse; the matrix gives what it gives, as it always did.
+    if (localScale_.x == 0 || localScale_.y == 0 || localScale_.z == 0)
+        return Vec3(worldToLocalMatrix() * Vec4(p, 1.f));
+    const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(p) : p;
+    return (glm::conjugate(localRotation_) * (inParent - localPosition_)) / localScale_;
+}
 
 void Transform::Rotate(const Vec3& e) { SetLocalRotation(localRotation_ * math::Euler(e)); }
 
@@ -51,9 +62,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quat wr = rotation();
     const Vec3 ws = lossyScale();
     const bool wasRoot = parent_ == nullptr;
+    if (parent_) parent_->TreeChanged();
     DetachFromParent();
     parent_ = parent;
-    if (parent) parent->children_.push_back(this);
+    if (parent) {
+        parent->children_.push_back(this);
+        parent->TreeChanged();
+    }
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
@@ -83,12 +98,6 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
-}
-
-void Transform::Stamp(uint64_t epoch) {
-    stamp_ = epoch;
-    for (Transform* c : children_)
-        if (c->stamp_ != epoch) c->Stamp(epoch);
 }
 
 uint64_t Transform::HierarchySignature() const {

@@ -88,22 +88,36 @@ public:
     // changes: what a follower of the world pose compares between frames.
     uint64_t HierarchySignature() const;
 
-    // For followers of many world poses (physics), which must not walk every parent
-    // chain to learn what moved: a change of a transform, of any of its parents or of
-    // the chain stamps it and everything under it. Mark() returns a mark that every
-    // change made before the call is at or below and every later change is above.
+    // For followers of many world poses (physics): a change of a transform or of its place
+    // in the chain stamps it, and it counts as changed when it or any parent was stamped
+    // after the mark. Mark() returns a mark that every change made before the call is at or
+    // below and every later change is above. Stamping only the transform that changed keeps
+    // a walker's move from touching every part of its body; the follower's walk up the chain
+    // reads a few parents that are mostly shared.
     static uint64_t Mark() { return Epoch()++; }
-    bool ChangedSince(uint64_t mark) const { return stamp_ > mark; }
+    bool ChangedSince(uint64_t mark) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->stamp_ > mark) return true;
+        return false;
+    }
+
+    // Changes whenever an object joins or leaves the tree under this transform, or one in
+    // it (itself included) is switched on or off or gains a component or has one switched:
+    // what a cache of the tree's contents compares instead of walking it. Poses and moves
+    // leave it alone.
+    uint64_t treeVersion() const { return treeVersion_; }
+    // Tells this transform and every parent that their trees changed.
+    void TreeChanged() {
+        for (Transform* t = this; t; t = t->parent_) ++t->treeVersion_;
+    }
 
 private:
     friend class GameObject;
     friend class Scene;
     void Touch() {
         ++version_;
-        // Once stamped in this epoch, so was everything under it: nothing more to do.
-        if (stamp_ != Epoch()) Stamp(Epoch());
+        stamp_ = Epoch();
     }
-    void Stamp(uint64_t epoch);
     static uint64_t& Epoch() {
         static uint64_t epoch = 1;
         return epoch;
@@ -118,6 +132,7 @@ private:
     Vec3 localScale_{1};
     unsigned long version_ = 0;
     uint64_t stamp_;
+    uint64_t treeVersion_ = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ protected:
 
 private:
     friend class NavMeshSystem;
+    friend class NavMeshCrowd;
     int crowdIndex_ = -1;
     uint64_t sig_ = 0;  // transform state as the system last wrote it
     bool isStopped_ = false;

@@ -8,7 +8,7 @@ namespace engine {
 
 void NavMeshSurface::Configure(Fields& f) {
     std::string collect = collectObjects == CollectObjects::All ? "All" : "Children";
-    f("collectObjects", collect)("layerMask", layerMask);
+    f("collectObjects", collect)("layerMask", layerMask)("bakedMesh", bakedMesh);
     collectObjects = collect == "All" ? CollectObjects::All : CollectObjects::Children;
 }
 

@@ -3,7 +3,11 @@
 // object and its children (or, with collectObjects "All", in the whole scene) whose
 // layer is in layerMask. Floors become walkable; walls, shelves and counters stand in
 // the way. Moving bodies, character controllers and agents are never part of it.
-// BuildNavMesh rebuilds the scene's mesh from every surface now.
+// BuildNavMesh rebuilds the scene's mesh from every surface now. bakedMesh names a mesh
+// kept in the content folder ("Scenes/Game.navmesh"), taken instead of a build whenever
+// it was baked from the same shapes and settings (storegame --bake-navmesh writes it).
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 
@@ -15,6 +19,7 @@ public:
     enum class CollectObjects { Children, All };
     CollectObjects collectObjects = CollectObjects::Children;
     LayerMask layerMask = Layers::All;
+    std::string bakedMesh;
 
     void Configure(Fields& f) override;
     bool BuildNavMesh();

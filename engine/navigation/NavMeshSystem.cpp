@@ -2,20 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
-#include <DetourCommon.h>
+#include <DetourAlloc.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
-#include <Recast.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshCrowd.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/CharacterController.h"
@@ -23,72 +25,50 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Resources.h"
 
 namespace engine {
 namespace {
 
-template <class T, void (*F)(T*)>
-struct Free {
-    void operator()(T* p) const { F(p); }
-};
-using HeightfieldPtr = std::unique_ptr<rcHeightfield, Free<rcHeightfield, rcFreeHeightField>>;
-using CompactPtr = std::unique_ptr<rcCompactHeightfield, Free<rcCompactHeightfield, rcFreeCompactHeightfield>>;
-using ContoursPtr = std::unique_ptr<rcContourSet, Free<rcContourSet, rcFreeContourSet>>;
-using PolyMeshPtr = std::unique_ptr<rcPolyMesh, Free<rcPolyMesh, rcFreePolyMesh>>;
-using DetailPtr = std::unique_ptr<rcPolyMeshDetail, Free<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
-using NavMeshPtr = std::unique_ptr<dtNavMesh, Free<dtNavMesh, dtFreeNavMesh>>;
-using QueryPtr = std::unique_ptr<dtNavMeshQuery, Free<dtNavMeshQuery, dtFreeNavMeshQuery>>;
-using CrowdPtr = std::unique_ptr<dtCrowd, Free<dtCrowd, dtFreeCrowd>>;
+using NavMeshPtr = std::unique_ptr<dtNavMesh, decltype([](dtNavMesh* m) { dtFreeNavMesh(m); })>;
+using QueryPtr = std::unique_ptr<dtNavMeshQuery, decltype([](dtNavMeshQuery* q) { dtFreeNavMeshQuery(q); })>;
 
 constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxCorners = 256;
 constexpr int kMaxQueryNodes = 4096;
-constexpr float kArrivalDistance = 0.01f;
-constexpr float kStraightFinish = 0.6f;
-constexpr unsigned short kWalkableFlag = 1;
-// Beyond this the grid would not fit in memory sensibly; the settings are wrong.
-constexpr long long kMaxCells = 32ll * 1024 * 1024;
-
-// Recast's log goes to ours.
-class BuildContext : public rcContext {
-public:
-    BuildContext() : rcContext(true) {}
-
-protected:
-    void doLog(const rcLogCategory category, const char* msg, const int) override {
-        if (category == RC_LOG_ERROR) Log::Error("navigation build: {}", msg);
-        else if (category == RC_LOG_WARNING) Log::Warning("navigation build: {}", msg);
-    }
-};
 
 }  // namespace
 
 struct NavMeshSystem::Impl {
-    struct ObstacleState {
-        int crowdIndex = -1;
+    // What a carving obstacle was like when the mesh was last cut, to tell when it must be
+    // cut again.
+    struct Carver {
         bool carvedAtBuild = false;
         Vec3 builtPos{0};
         Quat builtRot{1, 0, 0, 0};
-        Vec3 pinnedPos{0};
-        dtPolyRef pinnedRef = 0;
     };
 
     Scene& scene;
     NavMeshSystem& self;
-    long frame = 0;
     std::vector<NavMeshSurface*> surfaces;
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
-    std::unordered_map<NavMeshObstacle*, ObstacleState> obstacleState;
+    std::unordered_map<NavMeshObstacle*, Carver> carvers;
     NavMeshPtr mesh;
     QueryPtr query;
-    CrowdPtr crowd;
+    NavMeshCrowd crowd;
     dtQueryFilter filter;
     int capacity = 64;
     bool dirty = true;
+    // The mesh now, as Detour data, and the hash of what it was cut from.
+    std::vector<unsigned char> meshData;
+    uint64_t meshInputHash = 0;
+    bool meshFromBake = false;
+    // Baked meshes read so far, by resource name: read once, however often the mesh is rebuilt.
+    std::unordered_map<std::string, std::optional<NavMeshBake>> bakes;
 
     Impl(Scene& s, NavMeshSystem& sys) : scene(s), self(sys) {
-        filter.setIncludeFlags(kWalkableFlag);
+        filter.setIncludeFlags(NavMeshBuilder::kWalkableFlag);
         filter.setExcludeFlags(0);
     }
 
@@ -120,213 +100,102 @@ struct NavMeshSystem::Impl {
         return out;
     }
 
-    struct Grid {
-        rcHeightfield* hf;
-        const rcConfig* cfg;
-        rcContext* ctx;
-        float cosSlope;
-
-        void AddSpan(int x, int z, float y0, float y1, bool walkable) const {
-            const float base = cfg->bmin[1];
-            int smin = static_cast<int>(std::floor((y0 - base) / cfg->ch));
-            int smax = static_cast<int>(std::ceil((y1 - base) / cfg->ch));
-            smin = std::clamp(smin, 0, RC_SPAN_MAX_HEIGHT - 1);
-            smax = std::clamp(smax, smin + 1, RC_SPAN_MAX_HEIGHT);
-            rcAddSpan(ctx, *hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
-                      walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, cfg->walkableClimb);
-        }
-
-        // The cells whose centres lie in the box, as [x0, x1] x [z0, z1].
-        bool Cells(const Bounds& b, int& x0, int& x1, int& z0, int& z1) const {
-            x0 = std::max(0, static_cast<int>(std::floor((b.min().x - cfg->bmin[0]) / cfg->cs - 0.5f)));
-            z0 = std::max(0, static_cast<int>(std::floor((b.min().z - cfg->bmin[2]) / cfg->cs - 0.5f)));
-            x1 = std::min(cfg->width - 1, static_cast<int>(std::ceil((b.max().x - cfg->bmin[0]) / cfg->cs - 0.5f)));
-            z1 = std::min(cfg->height - 1, static_cast<int>(std::ceil((b.max().z - cfg->bmin[2]) / cfg->cs - 0.5f)));
-            return x0 <= x1 && z0 <= z1;
-        }
-        Vec3 CellCentre(int x, int z) const {
-            return {cfg->bmin[0] + (static_cast<float>(x) + 0.5f) * cfg->cs, 0.f,
-                    cfg->bmin[2] + (static_cast<float>(z) + 0.5f) * cfg->cs};
-        }
-    };
-
-    // Solid boxes fill whole columns: a box rasterised by its faces would leave a
-    // hollow inside that reads as walkable floor under a low roof.
-    static void FillBox(const Grid& g, const Collider* c) {
-        const Bounds local = c->LocalBounds();
+    static NavMeshShape ShapeOf(const Collider* c) {
+        NavMeshShape shape;
+        shape.bounds = c->bounds();
         const Transform* t = c->transform();
-        const Vec3 centre = t->TransformPoint(local.center);
-        const Vec3 half = local.extents * glm::abs(t->lossyScale());
-        const Quat inv = glm::inverse(t->rotation());
-        const Vec3 d = inv * Vec3(0, 1, 0);  // the vertical, in box space
-        const bool walkableTop = std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)}) >= g.cosSlope;
-        int x0, x1, z0, z1;
-        if (!g.Cells(c->bounds(), x0, x1, z0, z1)) return;
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) {
-                const Vec3 o = inv * (g.CellCentre(x, z) - centre);
-                float tmin = -1e30f, tmax = 1e30f;
-                bool inside = true;
-                for (int i = 0; i < 3 && inside; ++i) {
-                    if (std::abs(d[i]) < 1e-6f) {
-                        inside = std::abs(o[i]) <= half[i];
-                        continue;
-                    }
-                    float t1 = (-half[i] - o[i]) / d[i], t2 = (half[i] - o[i]) / d[i];
-                    if (t1 > t2) std::swap(t1, t2);
-                    tmin = std::max(tmin, t1);
-                    tmax = std::min(tmax, t2);
-                    inside = tmin <= tmax;
-                }
-                if (inside) g.AddSpan(x, z, tmin, tmax, walkableTop);
-            }
-    }
-
-    static void FillSphere(const Grid& g, const SphereCollider* c) {
-        const Vec3 s = glm::abs(c->transform()->lossyScale());
-        const float r = c->radius * std::max({s.x, s.y, s.z});
-        const Vec3 centre = c->WorldCenter();
-        int x0, x1, z0, z1;
-        if (r <= 0 || !g.Cells(c->bounds(), x0, x1, z0, z1)) return;
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) {
-                const Vec3 p = g.CellCentre(x, z);
-                const float d2 = (p.x - centre.x) * (p.x - centre.x) + (p.z - centre.z) * (p.z - centre.z);
-                if (d2 > r * r) continue;
-                const float hh = std::sqrt(r * r - d2);
-                g.AddSpan(x, z, centre.y - hh, centre.y + hh, hh / r >= g.cosSlope);
-            }
-    }
-
-    static void FillMesh(const Grid& g, const MeshCollider* c) {
-        const auto& tris = c->triangles();
-        if (tris.empty()) return;
-        std::vector<float> verts;
-        verts.reserve(c->vertices().size() * 3);
-        for (const Vec3& v : c->vertices()) {
-            const Vec3 w = c->transform()->TransformPoint(v + c->center);
-            verts.insert(verts.end(), {w.x, w.y, w.z});
+        if (const auto* m = dynamic_cast<const MeshCollider*>(c)) {
+            shape.kind = NavMeshShape::Kind::Mesh;
+            shape.vertices.reserve(m->vertices().size());
+            for (const Vec3& v : m->vertices()) shape.vertices.push_back(t->TransformPoint(v + m->center));
+            shape.triangles = m->triangles();
+        } else if (const auto* sp = dynamic_cast<const SphereCollider*>(c)) {
+            shape.kind = NavMeshShape::Kind::Sphere;
+            const Vec3 s = glm::abs(t->lossyScale());
+            shape.radius = sp->radius * std::max({s.x, s.y, s.z});
+            shape.centre = sp->WorldCenter();
+        } else {
+            // Boxes, and capsules by their box.
+            const Bounds local = c->LocalBounds();
+            shape.centre = t->TransformPoint(local.center);
+            shape.halfExtents = local.extents * glm::abs(t->lossyScale());
+            shape.rotation = t->rotation();
         }
-        const int nv = static_cast<int>(c->vertices().size());
-        const int nt = static_cast<int>(tris.size() / 3);
-        std::vector<unsigned char> areas(static_cast<size_t>(nt), 0);
-        rcMarkWalkableTriangles(g.ctx, g.cfg->walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
-        rcRasterizeTriangles(g.ctx, verts.data(), nv, tris.data(), areas.data(), nt, *g.hf, g.cfg->walkableClimb);
+        return shape;
+    }
+
+    // Everything the mesh is cut from, as the builder takes it; the carving obstacles'
+    // poses are noted for the check that tells when to cut again.
+    NavMeshBuildInput GatherInput() {
+        NavMeshBuildInput input;
+        input.settings = settings();
+        for (const Collider* c : Sources()) input.shapes.push_back(ShapeOf(c));
+        for (NavMeshObstacle* o : obstacles) {
+            Carver& st = carvers[o];
+            st.carvedAtBuild = o->carving;
+            st.builtPos = o->transform()->position();
+            st.builtRot = o->transform()->rotation();
+            if (!o->carving) continue;
+            NavMeshCarving carving;
+            carving.cylinder = o->shape == NavMeshObstacle::Shape::Capsule;
+            o->Footprint(carving.corners, carving.bottom, carving.top);
+            input.carvings.push_back(carving);
+        }
+        return input;
+    }
+
+    // The mesh kept beside the content for this very input, if a surface names one.
+    const NavMeshBake* BakeFor(uint64_t hash) {
+        for (const NavMeshSurface* s : surfaces) {
+            if (!s->isActiveAndEnabled() || s->bakedMesh.empty()) continue;
+            auto it = bakes.find(s->bakedMesh);
+            if (it == bakes.end()) {
+                const auto path = Resources::Locate(s->bakedMesh);
+                it = bakes.emplace(s->bakedMesh, path ? NavMeshBake::Read(*path) : std::nullopt).first;
+                if (!it->second) Log::Warning("navigation mesh: no baked mesh {} to read", s->bakedMesh);
+            }
+            if (it->second && it->second->inputHash == hash) return &*it->second;
+        }
+        return nullptr;
     }
 
     bool Rebuild() {
         dirty = false;
-        const NavMeshBuildSettings& s = settings();
-        const auto sources = Sources();
-        if (sources.empty()) {
-            Log::Warning("navigation mesh: no walkable surfaces");
+        const NavMeshBuildInput input = GatherInput();
+        const uint64_t hash = input.Hash();
+        std::optional<std::vector<unsigned char>> data;
+        bool fromBake = false;
+        if (const NavMeshBake* bake = BakeFor(hash)) {
+            data = bake->data;
+            fromBake = true;
+        } else {
+            data = NavMeshBuilder::Build(input);
+        }
+        if (!data) {
             Replace(nullptr, nullptr);
             return false;
         }
-        Bounds all = sources.front()->bounds();
-        for (const Collider* c : sources) {
-            const Bounds b = c->bounds();
-            all.Encapsulate(b.min());
-            all.Encapsulate(b.max());
-        }
-
-        rcConfig cfg{};
-        cfg.cs = std::max(s.cellSize, 0.01f);
-        cfg.ch = std::max(s.cellHeight, 0.01f);
-        cfg.walkableSlopeAngle = s.agentSlope;
-        cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-        cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
-        cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-        cfg.maxEdgeLen = static_cast<int>(12.f / cfg.cs);
-        cfg.maxSimplificationError = 1.3f;
-        cfg.minRegionArea = std::max(s.minRegionArea, 0);
-        cfg.mergeRegionArea = 400;
-        cfg.maxVertsPerPoly = 6;
-        cfg.detailSampleDist = cfg.cs * 6;
-        cfg.detailSampleMaxError = cfg.ch;
-        const Vec3 pad(cfg.cs * 2, cfg.ch * 2, cfg.cs * 2);
-        const Vec3 lo = all.min() - pad, hi = all.max() + pad + Vec3(0, s.agentHeight, 0);
-        rcVcopy(cfg.bmin, &lo.x);
-        rcVcopy(cfg.bmax, &hi.x);
-        rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-        if (static_cast<long long>(cfg.width) * cfg.height > kMaxCells) {
-            Log::Error("navigation mesh: {} x {} cells is too many; raise the cell size", cfg.width, cfg.height);
-            Replace(nullptr, nullptr);
-            return false;
-        }
-
-        BuildContext ctx;
-        HeightfieldPtr hf(rcAllocHeightfield());
-        if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-            return Fail("heightfield");
-        const Grid grid{hf.get(), &cfg, &ctx, std::cos(s.agentSlope * math::Deg2Rad)};
-        for (const Collider* c : sources) {
-            if (const auto* m = dynamic_cast<const MeshCollider*>(c)) FillMesh(grid, m);
-            else if (const auto* sp = dynamic_cast<const SphereCollider*>(c)) FillSphere(grid, sp);
-            else FillBox(grid, c);  // boxes, and capsules by their box
-        }
-        rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
-        rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
-        rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
-
-        CompactPtr chf(rcAllocCompactHeightfield());
-        if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
-            return Fail("compact heightfield");
-        hf.reset();
-        Carve(ctx, *chf);
-        if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Fail("erosion");
-        if (!rcBuildDistanceField(&ctx, *chf)) return Fail("distance field");
-        if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return Fail("regions");
-        ContoursPtr cset(rcAllocContourSet());
-        if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
-            return Fail("contours");
-        PolyMeshPtr pmesh(rcAllocPolyMesh());
-        if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return Fail("polygons");
-        DetailPtr dmesh(rcAllocPolyMeshDetail());
-        if (!dmesh ||
-            !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-            return Fail("detail mesh");
-        if (pmesh->npolys == 0) {
-            Log::Warning("navigation mesh: nothing walkable");
-            Replace(nullptr, nullptr);
-            return false;
-        }
-        for (int i = 0; i < pmesh->npolys; ++i) {
-            pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
-            pmesh->areas[i] = 0;  // area 0: "Walkable"
-        }
-
-        dtNavMeshCreateParams params{};
-        params.verts = pmesh->verts;
-        params.vertCount = pmesh->nverts;
-        params.polys = pmesh->polys;
-        params.polyAreas = pmesh->areas;
-        params.polyFlags = pmesh->flags;
-        params.polyCount = pmesh->npolys;
-        params.nvp = pmesh->nvp;
-        params.detailMeshes = dmesh->meshes;
-        params.detailVerts = dmesh->verts;
-        params.detailVertsCount = dmesh->nverts;
-        params.detailTris = dmesh->tris;
-        params.detailTriCount = dmesh->ntris;
-        params.walkableHeight = s.agentHeight;
-        params.walkableRadius = s.agentRadius;
-        params.walkableClimb = s.agentClimb;
-        rcVcopy(params.bmin, pmesh->bmin);
-        rcVcopy(params.bmax, pmesh->bmax);
-        params.cs = cfg.cs;
-        params.ch = cfg.ch;
-        params.buildBvTree = true;
-        unsigned char* data = nullptr;
-        int size = 0;
-        if (!dtCreateNavMeshData(&params, &data, &size)) return Fail("Detour data");
+        // Detour frees the tile's data with its own allocator.
+        auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data->size()), DT_ALLOC_PERM));
+        if (!copy) return Fail("Detour mesh");
+        std::copy(data->begin(), data->end(), copy);
         NavMeshPtr nm(dtAllocNavMesh());
-        if (!nm || dtStatusFailed(nm->init(data, size, DT_TILE_FREE_DATA))) {
-            dtFree(data);
+        if (!nm || dtStatusFailed(nm->init(copy, static_cast<int>(data->size()), DT_TILE_FREE_DATA))) {
+            dtFree(copy);
+            // A baked copy Detour cannot read is cut anew from the same input.
+            if (fromBake) {
+                Log::Warning("navigation mesh: the baked mesh cannot be read; building it");
+                for (auto& [name, b] : bakes)
+                    if (b && b->inputHash == hash) b.reset();
+                return Rebuild();
+            }
             return Fail("Detour mesh");
         }
         QueryPtr q(dtAllocNavMeshQuery());
         if (!q || dtStatusFailed(q->init(nm.get(), kMaxQueryNodes))) return Fail("Detour query");
+        meshData = std::move(*data);
+        meshInputHash = hash;
+        meshFromBake = fromBake;
         Replace(std::move(nm), std::move(q));
         return true;
     }
@@ -337,79 +206,22 @@ struct NavMeshSystem::Impl {
         return false;
     }
 
-    void Carve(rcContext& ctx, rcCompactHeightfield& chf) {
-        const float climb = settings().agentClimb;
-        for (NavMeshObstacle* o : obstacles) {
-            ObstacleState& st = obstacleState[o];
-            st.carvedAtBuild = o->carving;
-            st.builtPos = o->transform()->position();
-            st.builtRot = o->transform()->rotation();
-            if (!o->carving) continue;
-            Vec3 corners[4];
-            float y0, y1;
-            o->Footprint(corners, y0, y1);
-            if (o->shape == NavMeshObstacle::Shape::Capsule) {
-                const Vec3 c = (corners[0] + corners[2]) * 0.5f;
-                const float r = glm::distance(corners[0], corners[1]) * 0.5f;
-                const float base[3] = {c.x, y0 - climb, c.z};
-                rcMarkCylinderArea(&ctx, base, r, y1 - y0 + climb, RC_NULL_AREA, chf);
-            } else {
-                float verts[12];
-                for (int i = 0; i < 4; ++i) {
-                    verts[i * 3] = corners[i].x;
-                    verts[i * 3 + 1] = y0;
-                    verts[i * 3 + 2] = corners[i].z;
-                }
-                // The surface an obstacle stands on lies at its base: reach a step below it.
-                rcMarkConvexPolyArea(&ctx, verts, 4, y0 - climb, y1, RC_NULL_AREA, chf);
-            }
-        }
-    }
-
     // Swaps in a new mesh (or none) and puts the agents back on it.
     void Replace(NavMeshPtr nm, QueryPtr q) {
-        crowd.reset();
+        crowd.Clear();
         for (NavMeshAgent* a : agents) a->crowdIndex_ = -1;
-        for (auto& [o, st] : obstacleState) st.crowdIndex = -1;
         query = std::move(q);
         mesh = std::move(nm);
-        if (!mesh) return;
+        if (!mesh) {
+            meshData.clear();
+            meshInputHash = 0;
+            meshFromBake = false;
+            return;
+        }
         InitCrowd();
     }
 
     // ---- crowd -------------------------------------------------------------------------
-
-    // How often an agent straightens its corridor by sight: each agent on one frame of
-    // this many, the agents spread over them. A walker at shop speed moves a few
-    // centimetres a frame, so the corridor stays as good while the cost drops.
-    static constexpr int kVisibilityOptimizationFrames = 4;
-
-    dtCrowdAgentParams AgentParams(const NavMeshAgent* a, bool optimizeVisibility = true, bool crowded = true) const {
-        dtCrowdAgentParams p{};
-        p.radius = std::max(a->radius, 0.01f);
-        p.height = std::max(a->height, 0.01f);
-        p.maxAcceleration = std::max(a->acceleration, 0.f);
-        p.maxSpeed = a->isStopped_ ? 0.f : std::max(a->speed, 0.f);
-        // Neighbours within about a second of walking: enough to steer round people in an
-        // aisle, without every agent weighing half the shop.
-        p.collisionQueryRange = p.radius * 6.f;
-        p.pathOptimizationRange = p.radius * 30.f;
-        // No separation push: near the goal, where the agent slows down, it would hold the
-        // agent short of it whenever anyone stands within a few metres. The crowd keeps
-        // agents from overlapping anyway.
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
-        if (optimizeVisibility) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
-        // Avoidance steers a walking agent round the others near it. The last stretch goes
-        // straight: avoidance weighs the mesh's edge as a wall and would hold an agent off
-        // a goal that lies near it. The crowd still keeps agents from overlapping there,
-        // as it does for those standing.
-        const bool walking = a->hasPath_ && !a->arrived_;
-        if (walking && crowded && a->remaining_ >= kStraightFinish) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-        p.obstacleAvoidanceType = 0;
-        p.separationWeight = 0.f;
-        p.queryFilterType = 0;
-        return p;
-    }
 
     static float ObstacleRadius(const NavMeshObstacle* o) {
         Vec3 corners[4];
@@ -426,20 +238,7 @@ struct NavMeshSystem::Impl {
         for (const NavMeshAgent* a : agents) maxRadius = std::max(maxRadius, a->radius);
         for (const NavMeshObstacle* o : obstacles)
             if (!o->carving) maxRadius = std::max(maxRadius, ObstacleRadius(o));
-        crowd.reset(dtAllocCrowd());
-        if (!crowd || !crowd->init(capacity, maxRadius, mesh.get())) {
-            Log::Error("navigation: the crowd cannot be set up");
-            crowd.reset();
-            return;
-        }
-        dtObstacleAvoidanceParams avoid = *crowd->getObstacleAvoidanceParams(0);
-        avoid.velBias = 0.5f;
-        avoid.adaptiveDivs = 5;
-        avoid.adaptiveRings = 2;
-        // One refinement step: people at walking pace need no finer velocity choice.
-        avoid.adaptiveDepth = 1;
-        crowd->setObstacleAvoidanceParams(0, &avoid);
-        crowd->getEditableFilter(0)->setIncludeFlags(kWalkableFlag);
+        if (!crowd.Reset(mesh.get(), query.get(), &filter, capacity, maxRadius)) return;
         for (NavMeshObstacle* o : obstacles)
             if (!o->carving) AddObstacle(o);
         for (NavMeshAgent* a : agents) {
@@ -469,107 +268,28 @@ struct NavMeshSystem::Impl {
         dtPolyRef ref;
         Vec3 at;
         if (!Nearest(a->transform()->position(), AgentExtents(), ref, at)) return false;
-        const dtCrowdAgentParams p = AgentParams(a);
-        int idx = crowd->addAgent(&at.x, &p);
-        if (idx < 0 && mayGrow) {
-            capacity *= 2;
-            InitCrowd();  // re-adds every agent, this one included
-            return a->crowdIndex_ >= 0;
-        }
-        if (idx < 0) return false;
-        a->crowdIndex_ = idx;
-        if (a->updatePosition) a->transform()->SetPosition(at);
-        a->sig_ = a->transform()->HierarchySignature();
-        return true;
-    }
-
-    void RemoveAgent(NavMeshAgent* a) {
-        if (crowd && a->crowdIndex_ >= 0) crowd->removeAgent(a->crowdIndex_);
-        a->crowdIndex_ = -1;
+        if (crowd.Add(a, at)) return true;
+        if (!mayGrow) return false;
+        capacity *= 2;
+        InitCrowd();  // re-adds every agent, this one included
+        return a->crowdIndex_ >= 0;
     }
 
     void AddObstacle(NavMeshObstacle* o) {
-        ObstacleState& st = obstacleState[o];
-        if (!crowd || st.crowdIndex >= 0) return;
+        if (!crowd) return;
         Vec3 corners[4];
         float y0, y1;
         o->Footprint(corners, y0, y1);
-        dtCrowdAgentParams p{};
-        p.radius = ObstacleRadius(o);
-        p.height = std::max(y1 - y0, 0.1f);
-        p.collisionQueryRange = p.radius * 4.f;
-        p.pathOptimizationRange = 0;
-        p.updateFlags = 0;
+        const float radius = ObstacleRadius(o);
+        const float height = std::max(y1 - y0, 0.1f);
         const Vec3 centre = (corners[0] + corners[2]) * 0.5f;
         dtPolyRef ref;
         Vec3 at;
-        if (!Nearest(Vec3(centre.x, y0, centre.z), Vec3(p.radius + 1.f, p.height, p.radius + 1.f), ref, at)) return;
-        at = Vec3(centre.x, at.y, centre.z);
-        st.crowdIndex = crowd->addAgent(&at.x, &p);
-        st.pinnedPos = at;
-        st.pinnedRef = ref;
+        if (!Nearest(Vec3(centre.x, y0, centre.z), Vec3(radius + 1.f, height, radius + 1.f), ref, at)) return;
+        crowd.AddObstacle(o, Vec3(centre.x, at.y, centre.z), radius, height);
     }
 
-    void RemoveObstacle(NavMeshObstacle* o) {
-        auto it = obstacleState.find(o);
-        if (it == obstacleState.end()) return;
-        if (crowd && it->second.crowdIndex >= 0) crowd->removeAgent(it->second.crowdIndex);
-        it->second.crowdIndex = -1;
-    }
-
-    // A standing obstacle stays where its object is, whatever the crowd pushed.
-    void PinObstacles() {
-        for (NavMeshObstacle* o : obstacles) {
-            const ObstacleState& st = obstacleState[o];
-            if (st.crowdIndex < 0) continue;
-            dtCrowdAgent* ag = crowd->getEditableAgent(st.crowdIndex);
-            dtVcopy(ag->npos, &st.pinnedPos.x);
-            dtVset(ag->vel, 0, 0, 0);
-            dtVset(ag->dvel, 0, 0, 0);
-            dtVset(ag->nvel, 0, 0, 0);
-        }
-    }
-
-    Vec3 Position(const NavMeshAgent* a) const {
-        if (crowd && a->crowdIndex_ >= 0) {
-            const dtCrowdAgent* ag = crowd->getAgent(a->crowdIndex_);
-            return {ag->npos[0], ag->npos[1], ag->npos[2]};
-        }
-        return a->transform()->position();
-    }
-
-    float Remaining(dtCrowdAgent* ag) {
-        float verts[32 * 3];
-        unsigned char flags[32];
-        dtPolyRef polys[32];
-        const int n = ag->corridor.findCorners(verts, flags, polys, 32, query.get(), &filter);
-        Vec3 prev(ag->npos[0], ag->npos[1], ag->npos[2]);
-        float d = 0;
-        for (int i = 0; i < n; ++i) {
-            const Vec3 v(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
-            d += glm::distance(prev, v);
-            prev = v;
-        }
-        const float* target = ag->corridor.getTarget();
-        if (n == 0 || (n == 32 && !(flags[n - 1] & DT_STRAIGHTPATH_END)))
-            d += glm::distance(prev, Vec3(target[0], target[1], target[2]));
-        return d;
-    }
-
-    // The same, from the corners the crowd has just found for the agent when they reach the
-    // end of its path (as they do on the last stretch), without looking for them again.
-    float RemainingAfterUpdate(dtCrowdAgent* ag) {
-        const int n = ag->ncorners;
-        if (n == 0 || !(ag->cornerFlags[n - 1] & DT_STRAIGHTPATH_END)) return Remaining(ag);
-        Vec3 prev(ag->npos[0], ag->npos[1], ag->npos[2]);
-        float d = 0;
-        for (int i = 0; i < n; ++i) {
-            const Vec3 v(ag->cornerVerts[i * 3], ag->cornerVerts[i * 3 + 1], ag->cornerVerts[i * 3 + 2]);
-            d += glm::distance(prev, v);
-            prev = v;
-        }
-        return d;
-    }
+    Vec3 Position(const NavMeshAgent* a) const { return crowd.Position(a); }
 
     // ---- queries -----------------------------------------------------------------------
 
@@ -612,35 +332,21 @@ struct NavMeshSystem::Impl {
         EnsureMesh();
         if (a->crowdIndex_ < 0 && !AddAgent(a)) return false;
         NavMeshPath path = given;
-        dtCrowdAgent* ag = crowd->getEditableAgent(a->crowdIndex_);
         // The corridor has to start where the agent stands; a path from elsewhere is redone.
         dtPolyRef here;
         Vec3 at;
         if (Nearest(Position(a), AgentExtents(), here, at) && here != path.polys_.front())
             if (!CalculatePath(Position(a), given.end_, path, -1)) return false;
-        ag->corridor.reset(path.polys_.front(), ag->npos);
-        ag->corridor.setCorridor(&path.end_.x, path.polys_.data(), static_cast<int>(path.polys_.size()));
-        ag->targetState = DT_CROWDAGENT_TARGET_VALID;
-        ag->targetRef = path.polys_.back();
-        dtVcopy(ag->targetPos, &path.end_.x);
-        ag->targetPathqRef = DT_PATHQ_INVALID;
-        ag->targetReplan = false;
-        ag->targetReplanTime = 0;
-        ag->partial = path.status == NavMeshPathStatus::PathPartial;
+        crowd.Follow(a, path);
         a->path_ = path;
         a->hasPath_ = true;
         a->arrived_ = false;
         a->pathStatus_ = path.status;
-        a->remaining_ = Remaining(ag);
         return true;
     }
 
     void ClearPath(NavMeshAgent* a) {
-        if (crowd && a->crowdIndex_ >= 0) {
-            crowd->resetMoveTarget(a->crowdIndex_);
-            dtCrowdAgent* ag = crowd->getEditableAgent(a->crowdIndex_);
-            dtVset(ag->vel, 0, 0, 0);
-        }
+        crowd.Halt(a);
         a->hasPath_ = false;
         a->arrived_ = false;
         a->remaining_ = 0;
@@ -652,7 +358,7 @@ struct NavMeshSystem::Impl {
 
     void CheckCarvers() {
         for (NavMeshObstacle* o : obstacles) {
-            ObstacleState& st = obstacleState[o];
+            Carver& st = carvers[o];
             if (o->carving != st.carvedAtBuild) {
                 dirty = true;
                 continue;
@@ -672,55 +378,21 @@ struct NavMeshSystem::Impl {
         const auto snapshot = agents;
         for (NavMeshAgent* a : snapshot) {
             if (a->crowdIndex_ < 0 && !AddAgent(a)) continue;
-            if (a->transform()->HierarchySignature() != a->sig_) {
-                // Someone put it elsewhere: it goes on from there.
-                const bool had = a->hasPath_ && !a->arrived_;
-                const Vec3 goal = a->destination_;
-                RemoveAgent(a);
-                if (!AddAgent(a)) {
-                    a->hasPath_ = false;
-                    continue;
-                }
-                if (had) {
-                    NavMeshPath p;
-                    if (CalculatePath(Position(a), goal, p, -1)) ApplyPath(a, p);
-                }
+            if (a->transform()->HierarchySignature() == a->sig_) continue;
+            // Someone put it elsewhere: it goes on from there.
+            const bool had = a->hasPath_ && !a->arrived_;
+            const Vec3 goal = a->destination_;
+            crowd.Remove(a);
+            if (!AddAgent(a)) {
+                a->hasPath_ = false;
+                continue;
             }
-            const bool optimize = (frame + a->crowdIndex_) % kVisibilityOptimizationFrames == 0;
-            // Alone in its aisle at the last update: nobody to steer round.
-            const bool crowded = crowd->getAgent(a->crowdIndex_)->nneis > 0;
-            const dtCrowdAgentParams p = AgentParams(a, optimize, crowded);
-            crowd->updateAgentParameters(a->crowdIndex_, &p);
-        }
-        ++frame;
-        PinObstacles();
-        crowd->update(dt, nullptr);
-        PinObstacles();
-        for (NavMeshAgent* a : snapshot) {
-            if (!Alive(a) || a->crowdIndex_ < 0) continue;
-            dtCrowdAgent* ag = crowd->getEditableAgent(a->crowdIndex_);
-            a->velocity_ = Vec3(ag->vel[0], ag->vel[1], ag->vel[2]);
-            if (a->hasPath_ && !a->arrived_) {
-                a->remaining_ = RemainingAfterUpdate(ag);
-                if (a->remaining_ <= std::max(a->stoppingDistance, kArrivalDistance) && !a->isStopped_) {
-                    crowd->resetMoveTarget(a->crowdIndex_);
-                    dtVset(ag->vel, 0, 0, 0);
-                    dtVset(ag->dvel, 0, 0, 0);
-                    dtVset(ag->nvel, 0, 0, 0);
-                    a->velocity_ = Vec3(0);
-                    a->arrived_ = true;
-                }
+            if (had) {
+                NavMeshPath p;
+                if (CalculatePath(Position(a), goal, p, -1)) ApplyPath(a, p);
             }
-            Transform* t = a->transform();
-            // A standing agent leaves its transform untouched, so nothing under it counts as moved.
-            const Vec3 at(ag->npos[0], ag->npos[1], ag->npos[2]);
-            if (a->updatePosition && at != t->position()) t->SetPosition(at);
-            const Vec3 flat(a->velocity_.x, 0, a->velocity_.z);
-            if (a->updateRotation && glm::length(flat) > 0.1f)
-                t->SetRotation(
-                    math::RotateTowards(t->rotation(), math::LookRotation(glm::normalize(flat)), a->angularSpeed * dt));
-            a->sig_ = t->HierarchySignature();
         }
+        crowd.Step(snapshot, dt);
     }
 
     void Draw() const {
@@ -766,6 +438,17 @@ void NavMeshSystem::OnComponentRemoved(Component* c) {
 
 bool NavMeshSystem::Rebuild() { return impl_->Rebuild(); }
 bool NavMeshSystem::HasNavMesh() const { return impl_->mesh != nullptr; }
+const dtCrowd* NavMeshSystem::crowd() const { return impl_->crowd.get(); }
+bool NavMeshSystem::MeshWasBaked() const { return impl_->mesh && impl_->meshFromBake; }
+uint64_t NavMeshSystem::MeshInputHash() const { return impl_->meshInputHash; }
+
+bool NavMeshSystem::WriteBakedMesh(const std::filesystem::path& path) const {
+    if (!impl_->mesh || impl_->meshData.empty()) {
+        Log::Error("navigation mesh: nothing to bake into {}", path.string());
+        return false;
+    }
+    return NavMeshBake{impl_->meshInputHash, impl_->meshData}.Write(path);
+}
 
 int NavMeshSystem::PolygonCount() const {
     if (!impl_->mesh) return 0;
@@ -812,8 +495,7 @@ void NavMeshSystem::Register(NavMeshObstacle* o) {
     auto& v = impl_->obstacles;
     if (std::find(v.begin(), v.end(), o) != v.end()) return;
     v.push_back(o);
-    Impl::ObstacleState& st = impl_->obstacleState[o];
-    st.carvedAtBuild = false;
+    impl_->carvers[o].carvedAtBuild = false;
     if (o->carving) impl_->dirty = true;
     else impl_->AddObstacle(o);
 }
@@ -821,9 +503,10 @@ void NavMeshSystem::Register(NavMeshObstacle* o) {
 void NavMeshSystem::Unregister(NavMeshObstacle* o) {
     auto& v = impl_->obstacles;
     if (std::find(v.begin(), v.end(), o) == v.end()) return;
-    const bool carved = impl_->obstacleState[o].carvedAtBuild;
-    impl_->RemoveObstacle(o);
-    impl_->obstacleState.erase(o);
+    const bool carved = impl_->carvers[o].carvedAtBuild;
+    impl_->crowd.RemoveObstacle(o);
+    impl_->crowd.ForgetObstacle(o);
+    impl_->carvers.erase(o);
     std::erase(v, o);
     if (carved) impl_->dirty = true;
 }
@@ -839,7 +522,7 @@ void NavMeshSystem::Register(NavMeshAgent* a) {
 void NavMeshSystem::Unregister(NavMeshAgent* a) {
     auto& v = impl_->agents;
     if (std::find(v.begin(), v.end(), a) == v.end()) return;
-    impl_->RemoveAgent(a);
+    impl_->crowd.Remove(a);
     a->hasPath_ = false;
     std::erase(v, a);
 }
@@ -858,7 +541,7 @@ bool NavMeshSystem::Warp(NavMeshAgent* a, const Vec3& position) {
     Vec3 at;
     if (!impl_->Nearest(position, impl_->AgentExtents(), ref, at)) return false;
     impl_->ClearPath(a);
-    impl_->RemoveAgent(a);
+    impl_->crowd.Remove(a);
     a->transform()->SetPosition(position);
     return impl_->AddAgent(a);
 }

@@ -1,14 +1,20 @@
 #pragma once
-// The navigation mesh of one scene, over Recast (building) and Detour (queries and the
-// crowd that moves agents). The mesh is built from the scene's NavMeshSurface objects
-// the first time anything needs it, and again on Rebuild (after walls or furniture
-// move); carving obstacles that appear, vanish or move ask for a rebuild themselves.
-// Agents move once a frame, after the routines.
+// The navigation mesh of one scene and the registry of what uses it: the surfaces it is
+// cut from (NavMeshBuilder, over Recast), the agents that walk it (NavMeshCrowd, over
+// Detour's crowd) and the obstacles. The mesh is built from the scene's NavMeshSurface
+// objects the first time anything needs it, and again on Rebuild (after walls or furniture
+// move); carving obstacles that appear, vanish or move ask for a rebuild themselves. A
+// surface may name a mesh baked beforehand: when its hash is that of what the mesh would be
+// cut from now, it is taken instead of a build. Agents move once a frame, after the routines.
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/navigation/NavMeshTypes.h"
+
+class dtCrowd;
 
 namespace engine {
 
@@ -33,6 +39,13 @@ public:
     bool Rebuild();
     bool HasNavMesh() const;
     int PolygonCount() const;
+    // Whether the mesh now was taken from a baked copy rather than built, and the hash of
+    // what it was cut from.
+    bool MeshWasBaked() const;
+    uint64_t MeshInputHash() const;
+    // Writes the mesh now, with that hash, for a surface's bakedMesh; false (logged) when
+    // there is no mesh or the file cannot be written.
+    bool WriteBakedMesh(const std::filesystem::path& path) const;
 
     // From the mesh point nearest `from` to the one nearest `to`; true for a complete or
     // partial path, false (status invalid) when either end is off the mesh.
@@ -42,6 +55,9 @@ public:
     // Moves the agents by `deltaTime`; the frame does this on its own.
     void UpdateAgents(float deltaTime);
     void SetDebugDraw(bool on) { debugDraw_ = on; }
+    // The Detour crowd under the agents (none before the first mesh), for tools that
+    // measure the library against this layer.
+    const dtCrowd* crowd() const;
 
     // For the components.
     void Register(NavMeshSurface* s);

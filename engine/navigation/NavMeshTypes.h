@@ -32,6 +32,7 @@ public:
 
 private:
     friend class NavMeshSystem;
+    friend class NavMeshCrowd;
     std::vector<uint32_t> polys_;  // the polygons it crosses, for agents
     Vec3 end_{0};
 };

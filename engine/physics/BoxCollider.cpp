@@ -20,11 +20,9 @@ std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vec3& scale) co
     return shape;
 }
 
-std::array<float, 8> BoxCollider::ShapeKey() const {
+ColliderShapeKey BoxCollider::ShapeKey() const {
     auto k = Collider::ShapeKey();
-    k[4] = size.x;
-    k[5] = size.y;
-    k[6] = size.z;
+    k.size = size;
     return k;
 }
 

@@ -38,11 +38,11 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vec3& scale
     return MakeCapsule(radius, height, direction, scale);
 }
 
-std::array<float, 8> CapsuleCollider::ShapeKey() const {
+ColliderShapeKey CapsuleCollider::ShapeKey() const {
     auto k = Collider::ShapeKey();
-    k[4] = radius;
-    k[5] = height;
-    k[6] = static_cast<float>(direction);
+    k.radius = radius;
+    k.height = height;
+    k.direction = direction;
     return k;
 }
 

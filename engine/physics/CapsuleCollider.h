@@ -14,7 +14,7 @@ public:
     void Configure(Fields& f) override;
     Bounds LocalBounds() const override;
     std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
-    std::array<float, 8> ShapeKey() const override;
+    ColliderShapeKey ShapeKey() const override;
 
     // Shared with the character controller, which is a capsule too.
     static std::unique_ptr<btCollisionShape> MakeCapsule(float radius, float height, int direction, const Vec3& scale);

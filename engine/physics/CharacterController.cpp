@@ -30,10 +30,10 @@ std::unique_ptr<btCollisionShape> CharacterController::CreateShape(const Vec3& s
     return CapsuleCollider::MakeCapsule(radius, height, 1, scale);
 }
 
-std::array<float, 8> CharacterController::ShapeKey() const {
+ColliderShapeKey CharacterController::ShapeKey() const {
     auto k = Collider::ShapeKey();
-    k[4] = radius;
-    k[5] = height;
+    k.radius = radius;
+    k.height = height;
     return k;
 }
 

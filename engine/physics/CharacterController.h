@@ -33,7 +33,7 @@ public:
 
     Bounds LocalBounds() const override;
     std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
-    std::array<float, 8> ShapeKey() const override;
+    ColliderShapeKey ShapeKey() const override;
 
 private:
     Vec3 SlideMove(const Vec3& start, const Vec3& motion, uint32_t& flags, const btConvexShape& shape);

@@ -29,8 +29,11 @@ Bounds Collider::bounds() const {
     return out;
 }
 
-std::array<float, 8> Collider::ShapeKey() const {
-    return {center.x, center.y, center.z, isTrigger ? 1.f : 0.f, 0, 0, 0, 0};
+ColliderShapeKey Collider::ShapeKey() const {
+    ColliderShapeKey k;
+    k.center = center;
+    k.isTrigger = isTrigger;
+    return k;
 }
 
 void Collider::OnEnable() { scene()->System<PhysicsWorld>().Register(this); }

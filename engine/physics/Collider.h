@@ -2,7 +2,6 @@
 // A collision shape on a scene object. Colliders under a Rigidbody (on its object or
 // its children) move with that body; all others are static and follow their
 // transform. A trigger reports what enters it and blocks nothing.
-#include <array>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -14,6 +13,18 @@ class btConvexShape;
 namespace engine {
 
 class Rigidbody;
+
+// Everything that defines a collider's Bullet shape: when any of it changes, the world
+// rebuilds the shape. Each kind of collider sets the measures it has; the rest stay 0.
+struct ColliderShapeKey {
+    Vec3 center{0};
+    bool isTrigger = false;
+    Vec3 size{0};                  // a box
+    float radius = 0, height = 0;  // a sphere, a capsule, a character controller
+    int direction = 0;             // a capsule's axis
+    int meshVersion = 0;           // a mesh: its triangles changed
+    bool operator==(const ColliderShapeKey&) const = default;
+};
 
 class Collider : public Component {
 public:
@@ -34,8 +45,7 @@ public:
     virtual Bounds LocalBounds() const = 0;
     // The Bullet shape with the object's world scale baked in.
     virtual std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const = 0;
-    // Everything that defines the shape: when it changes the world rebuilds it.
-    virtual std::array<float, 8> ShapeKey() const;
+    virtual ColliderShapeKey ShapeKey() const;
 
 protected:
     void OnEnable() override;

@@ -57,9 +57,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(const Vec3& scale) c
     return std::make_unique<OwnedMeshShape>(std::move(mesh));
 }
 
-std::array<float, 8> MeshCollider::ShapeKey() const {
+ColliderShapeKey MeshCollider::ShapeKey() const {
     auto k = Collider::ShapeKey();
-    k[4] = static_cast<float>(version_);
+    k.meshVersion = version_;
     return k;
 }
 

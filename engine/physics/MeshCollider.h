@@ -18,7 +18,7 @@ public:
 
     Bounds LocalBounds() const override;
     std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
-    std::array<float, 8> ShapeKey() const override;
+    ColliderShapeKey ShapeKey() const override;
 
 private:
     std::vector<Vec3> vertices_;

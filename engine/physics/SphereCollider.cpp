@@ -17,9 +17,9 @@ std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vec3& scale)
     return std::make_unique<btSphereShape>(std::max(radius * std::max({s.x, s.y, s.z}), 1e-3f));
 }
 
-std::array<float, 8> SphereCollider::ShapeKey() const {
+ColliderShapeKey SphereCollider::ShapeKey() const {
     auto k = Collider::ShapeKey();
-    k[4] = radius;
+    k.radius = radius;
     return k;
 }
 

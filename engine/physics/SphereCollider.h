@@ -11,7 +11,7 @@ public:
     void Configure(Fields& f) override;
     Bounds LocalBounds() const override { return {center, Vec3(radius)}; }
     std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
-    std::array<float, 8> ShapeKey() const override;
+    ColliderShapeKey ShapeKey() const override;
 };
 
 }  // namespace engine

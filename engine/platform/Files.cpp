@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <string>
 
 #include <fcntl.h>
@@ -13,6 +14,16 @@ namespace engine {
 namespace {
 
 std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
+
+std::mutex& CountsMutex() {
+    static std::mutex m;
+    return m;
+}
+
+DurableWriteCounts& Counts() {
+    static DurableWriteCounts counts;
+    return counts;
+}
 
 // A descriptor closed on every path out, so an early failure leaks nothing.
 class Descriptor {
@@ -50,6 +61,13 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+void Count(const std::filesystem::path& path, long files, long fsyncs) {
+    const std::lock_guard lock(CountsMutex());
+    DurableWriteCounts::Written& w = Counts().byName[path.filename().string()];
+    w.files += files;
+    w.fsyncs += fsyncs;
+}
+
 bool SyncFd(int fd) {
     while (::fsync(fd) != 0) {
         if (errno != EINTR) return false;
@@ -82,6 +100,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
         return Fail(error, ec);
     };
     if (!WriteAll(fd.get(), bytes)) return abandon(LastError());
+    Count(path, 0, 1);
     if (!SyncFd(fd.get())) return abandon(LastError());
     if (!fd.Close()) return abandon(LastError());
     if (::rename(temp.c_str(), path.c_str()) != 0) {
@@ -89,12 +108,28 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
         ::unlink(temp.c_str());
         return Fail(error, ec);
     }
+    Count(path, 1, 0);
     // Without this the rename may still be only in memory when the power goes.
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.valid()) return Fail(error, LastError());
+    Count(path, 0, 1);
     if (!SyncFd(dir.get())) return Fail(error, LastError());
     if (error) error->clear();
     return true;
+}
+
+DurableWriteCounts::Written DurableWriteCounts::Total() const {
+    Written total;
+    for (const auto& [name, w] : byName) {
+        total.files += w.files;
+        total.fsyncs += w.fsyncs;
+    }
+    return total;
+}
+
+DurableWriteCounts DurableWrites() {
+    const std::lock_guard lock(CountsMutex());
+    return Counts();
 }
 
 int ClearStaleTemporaryFiles(const std::filesystem::path& folder) {

@@ -3,6 +3,8 @@
 // (or the machine losing power) at any instant: readers see either the old content or the
 // new, never a mix or a half-written file.
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -14,6 +16,19 @@ namespace engine {
 // target untouched, and one flushing the folder after it leaves the new content in place
 // but not known to be on disk. The folder must exist.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::error_code* error = nullptr);
+
+// What WriteFileAtomic has put on disk since the process started: the files it replaced,
+// by file name, and the flushes to disk it asked for. A tester reads it to see what a run
+// costs the disk; it is safe to read from any thread.
+struct DurableWriteCounts {
+    // Each replaced file costs one rename and two flushes (its bytes, then its folder).
+    struct Written {
+        long files = 0, fsyncs = 0;
+    };
+    std::map<std::string, Written> byName;
+    Written Total() const;
+};
+DurableWriteCounts DurableWrites();
 
 // Removes the temporary files that WriteFileAtomic left in the folder when its process
 // was killed in the middle of a write; those of a process still running are kept.

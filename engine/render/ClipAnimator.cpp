@@ -5,6 +5,9 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -13,6 +16,13 @@ ENGINE_REGISTER_COMPONENT(ClipAnimator)
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
+
+// The scene's choice of poses for pictures only, and the pictures counted for the far models.
+struct PicturePoses : SceneSystem {
+    explicit PicturePoses(Scene&) {}
+    bool on = false;
+    long pictures = 0;
+};
 }  // namespace
 
 bool ClipAnimator::ParseKind(std::string_view name, Kind& out) {
@@ -134,7 +144,9 @@ bool ClipAnimator::CrossFadeQueued(int index, float fadeLength) {
 }
 
 void ClipAnimator::Stop() {
-    // The pose stays where it is; only time stops.
+    // The pose stays where it is; only time stops. One the model has not taken yet is put
+    // on first, so the frozen pose is the one of this moment.
+    if (posePending_) ApplyPose();
     states_.clear();
     queued_ = -1;
     stopped_ = true;
@@ -191,7 +203,9 @@ bool ClipAnimator::CurrentFinished() const {
     return true;
 }
 
-void ClipAnimator::Advance(float dt) {
+void ClipAnimator::Advance(float dt) { AdvanceClips(dt, true); }
+
+void ClipAnimator::AdvanceClips(float dt, bool pose) {
     if (stopped_) return;
     bool cycleEnded = false;
     for (State& s : states_) {
@@ -210,7 +224,8 @@ void ClipAnimator::Advance(float dt) {
         queued_ = -1;
         CrossFade(q, queuedFade_);
     }
-    ApplyPose();
+    if (pose) ApplyPose();
+    else posePending_ = true;
 }
 
 namespace {
@@ -333,6 +348,7 @@ void ClipAnimator::ApplyPart(Part& part, const Pose& next) {
 }
 
 void ClipAnimator::ApplyPose() {
+    posePending_ = false;
     ResolveParts();
     Pose own;
     BlendAll(own, poses_);
@@ -347,6 +363,52 @@ void ClipAnimator::Start() {
     if (playAutomatically && states_.empty()) PlayDefault();
 }
 
-void ClipAnimator::LateUpdate() { Advance(Time::deltaTime()); }
+void ClipAnimator::LateUpdate() {
+    AdvanceClips(Time::deltaTime(), !PosesOnlyForPictures(*scene()) || CarriesCollider());
+}
+
+void ClipAnimator::OnEnable() { Registry<ClipAnimator>::Join(this); }
+
+void ClipAnimator::OnDisable() {
+    Registry<ClipAnimator>::Leave(this);
+    // A model switched off keeps the pose it last had on screen.
+    if (posePending_ && !gameObject()->IsDestroying()) ApplyPose();
+}
+
+// Whatever hangs under the model with a collider (the cash held out, a unit in the hand) is
+// something rays and contacts find where the pose puts it.
+bool ClipAnimator::CarriesCollider() {
+    GameObject* root = target ? target.get() : gameObject();
+    if (!root) return false;
+    const uint64_t tree = root->transform()->treeVersion();
+    if (tree != checkedTree_) {
+        checkedTree_ = tree;
+        carriesCollider_ = false;
+        for (const Collider* c : root->GetComponentsInChildren<Collider>())
+            if (c->enabled()) carriesCollider_ = true;
+    }
+    return carriesCollider_;
+}
+
+void ClipAnimator::PoseOnlyForPictures(Scene& scene, bool on) { scene.System<PicturePoses>().on = on; }
+
+bool ClipAnimator::PosesOnlyForPictures(const Scene& scene) {
+    const auto* p = scene.FindSystem<PicturePoses>();
+    return p && p->on;
+}
+
+void ClipAnimator::PoseForPicture(Scene& scene, const Vec3& eye) {
+    auto* poses = scene.FindSystem<PicturePoses>();
+    if (!poses || !poses->on) return;
+    const long picture = poses->pictures++;
+    for (ClipAnimator* a : Registry<ClipAnimator>::Of(scene)) {
+        if (!a->posePending_) continue;
+        const GameObject* root = a->target ? a->target.get() : a->gameObject();
+        if (!root) continue;
+        const bool far = glm::distance(root->transform()->position(), eye) > kFarPoseDistance;
+        if (far && (picture + static_cast<long>(a->CreationOrder())) % kFarPoseFrames != 0) continue;
+        a->ApplyPose();
+    }
+}
 
 }  // namespace engine

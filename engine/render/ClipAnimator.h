@@ -5,7 +5,10 @@
 // "Keys" moves and turns any parts of the model (children by path) through keyframes. A
 // clip moves its target (the own object unless set) by an offset on top of wherever other
 // code puts it, so walking and animation combine; a keyed part likewise. Stop freezes the
-// current pose.
+// current pose. A scene may have its animators pose only for pictures (PoseOnlyForPictures):
+// then a model that carries nothing the game can hit moves its clips on every frame but
+// takes its pose only when the renderer draws it (PoseForPicture), and a far one on one
+// picture of a few.
 //   {"type": "ClipAnimator", "clips": [{"name": "Walk", "kind": "Bob", "length": 0.6,
 //    "amplitude": 0.06, "loop": true}, {"name": "Wave", "kind": "Keys", "length": 1,
 //    "tracks": [{"path": "Arm", "keys": [{"t": 0, "rot": [0, 0, 0]}, {"t": 0.5, "rot": [0, 0, 90]},
@@ -86,6 +89,20 @@ public:
 
     // Moves time on and poses the target; LateUpdate calls it with the frame's delta time.
     void Advance(float dt);
+
+    // Whether the scene's animators leave the poses of the models that carry no collider to
+    // the pictures (the runners ask for it; a scene without pictures then samples no such
+    // pose). What the game can touch is posed on every frame either way, so a run plays the
+    // same with pictures or without.
+    static void PoseOnlyForPictures(Scene& scene, bool on);
+    static bool PosesOnlyForPictures(const Scene& scene);
+    // Before a picture from `eye`: the models that wait for their pose take it, those further
+    // than kFarPoseDistance on one picture of kFarPoseFrames, spread over them.
+    static void PoseForPicture(Scene& scene, const Vec3& eye);
+    static constexpr float kFarPoseDistance = 15.f;
+    static constexpr int kFarPoseFrames = 3;
+    // The pose of the clips now is not on the model yet.
+    bool posePending() const { return posePending_; }
     Pose CurrentPose() const;
     // The pose of a keyed part (by its path) now; the rest pose for a part no clip keys.
     Pose CurrentPose(std::string_view path) const;
@@ -95,6 +112,8 @@ public:
 protected:
     void Start() override;
     void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct State {
@@ -111,6 +130,8 @@ private:
         Pose applied;
     };
     void ApplyPose();
+    void AdvanceClips(float dt, bool pose);
+    bool CarriesCollider();
     bool CurrentFinished() const;
     void Prepare() const;
     Pose SampleTrack(size_t track, float time) const;
@@ -126,6 +147,10 @@ private:
     Pose applied_;
     std::vector<Part> parts_;
     std::vector<Pose> poses_;
+    bool posePending_ = false;
+    // Whether a collider hangs under the model, as of the tree version it was looked at.
+    bool carriesCollider_ = false;
+    uint64_t checkedTree_ = ~0ull;
     // The tracks made ready to sample: the part each moves (-1: the target), each clip's
     // tracks, and the key turns as rotations.
     mutable bool prepared_ = false;

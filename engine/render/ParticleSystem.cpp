@@ -39,6 +39,11 @@ void ParticleSystem::Stop(bool clear) {
     playing_ = !particles_.empty();
 }
 
+void ParticleSystem::SetEmission(bool enabled) {
+    emitting_ = enabled;
+    playing_ = enabled || !particles_.empty();
+}
+
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) EmitOne();
     if (!particles_.empty()) playing_ = true;

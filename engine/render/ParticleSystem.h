@@ -43,6 +43,8 @@ public:
     // Stops emitting; the particles in flight live out their life unless clear is set.
     void Stop(bool clear = false);
     void Clear() { particles_.clear(); }
+    // Emission on or off without restarting the effect; particles in flight live on.
+    void SetEmission(bool enabled);
     void Emit(int count);
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }

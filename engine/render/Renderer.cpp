@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/ClipAnimator.h"
+
 #include <GL/glcorearb.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -423,6 +425,9 @@ void Renderer::Render(Scene& scene, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     g.depthCamera = cameras.empty() ? nullptr : cameras.back();
     if (cameras.empty()) return;
+    // The models that waited for a picture take their pose, by their distance from the
+    // camera that draws last (the player's).
+    ClipAnimator::PoseForPicture(scene, cameras.back()->transform()->position());
 
     // Lights.
     std::vector<float> dirDir, dirColor, pointPos, pointColor, pointRange;

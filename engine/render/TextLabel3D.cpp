@@ -47,6 +47,11 @@ bool ParseColor(std::string_view v, Color& out) {
         out = Color(r / 255.f, g / 255.f, b / 255.f, 1.f);
         return true;
     }
+    unsigned a = 0;
+    if (hex.size() == 9 && std::sscanf(hex.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a) == 4) {
+        out = Color(r / 255.f, g / 255.f, b / 255.f, a / 255.f);
+        return true;
+    }
     return false;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A text that floats at its object's position and always faces the camera (speech
 // bubbles, price tags). Its size is its height in metres, so it shrinks with distance.
-// A part of the text between <color=NAME> (or <color=#RRGGBB>) and </color> is drawn in
+// A part of the text between <color=NAME> (or <color=#RRGGBB>, <color=#RRGGBBAA>) and </color> is drawn in
 // that colour; the rest in the label's own.
 #include <string>
 #include <vector>

@@ -35,10 +35,6 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day) {
 
 constexpr int64_t TicksPerDay = DateTime::TicksPerSecond * 86400;
 
-std::function<DateTime()>& Source() {
-    static std::function<DateTime()> source;
-    return source;
-}
 }  // namespace
 
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int millisecond) {
@@ -114,6 +110,11 @@ void from_json(const nlohmann::json& j, DateTime& d) {
         return;
     }
     d = DateTime::Min();
+}
+
+std::function<DateTime()>& Clock::Source() {
+    static std::function<DateTime()> source;
+    return source;
 }
 
 DateTime Clock::Now() {

@@ -55,6 +55,26 @@ public:
     static DateTime Now();
     // Replace the clock (tests); an empty function puts the device's clock back.
     static void Set(std::function<DateTime()> source);
+
+private:
+    friend class ScopedClock;
+    static std::function<DateTime()>& Source();
+};
+
+// A replacement clock for as long as this lives (tests): the clock before it comes back
+// when it goes, so a clock that reads a test's own variables ends with the test and
+// cannot be read by what the test's fixture tears down after it.
+class ScopedClock {
+public:
+    explicit ScopedClock(std::function<DateTime()> source) : previous_(std::move(Clock::Source())) {
+        Clock::Source() = std::move(source);
+    }
+    ~ScopedClock() { Clock::Source() = std::move(previous_); }
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+
+private:
+    std::function<DateTime()> previous_;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/ComponentRegistry.h"
 
 namespace game {
@@ -48,6 +50,12 @@ double RoundDecimal(float value, int precision) {
     return negative ? -result : result;
 }
 }  // namespace
+
+float MyExtensions::AngleBetween(const Vec3& a, const Vec3& b) {
+    if (glm::length(a) < 1e-15f || glm::length(b) < 1e-15f) return 0.f;
+    const float c = std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.f, 1.f);
+    return std::acos(c) * engine::math::Rad2Deg;
+}
 
 float MyExtensions::RoundToPlaces(float v, int precision) { return static_cast<float>(RoundDecimal(v, precision)); }
 

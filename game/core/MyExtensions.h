@@ -49,6 +49,9 @@ public:
         return std::sqrt(dx * dx + dz * dz);
     }
 
+    // Degrees between two directions; 0 when either has no length.
+    static float AngleBetween(const Vec3& a, const Vec3& b);
+
     // The renderer's colour with its alpha clamped; the renderer itself is not changed.
     template <class Renderer>
     static engine::Color ClampAlpha(const Renderer& renderer, float value, float min, float max) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,9 @@
 #include "game/ads/RateMyApp.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/consent/GDPRMain.h"
+#include "game/expansion/carwash/CleaningFluidOrdersManager.h"
+#include "game/expansion/fuel/FuelOrdersManager.h"
+#include "game/expansion/jobs/JobsManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/InteractionSystem.h"
@@ -37,6 +41,7 @@
 #include "game/ui/BaseUIScreen.h"
 #include "game/ui/CurrencyCounters.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/jobs/JobDetailsScreen.h"
 #include "game/ui/shop/ShopScreen.h"
 #include "kit/Ads/PivraAdsManager.h"
 
@@ -138,6 +143,7 @@ void GameManager::InitData() {
     if (OrdersManager* orders = OrdersManager::Instance()) orders->InitOrders();
     // A running cashier hire brings its worker here, so the workers come after it.
     if (StoreServicesManager* services = StoreServicesManager::Instance()) services->Init();
+    if (JobsManager* jobs = JobsManager::Instance()) jobs->Init();
     if (WorkerManager* workers = WorkerManager::Instance()) workers->Init();
     if (QuestsManager* quests = QuestsManager::Instance()) quests->Init();
     // The pending orders are in place from here on, so the time away can be applied.
@@ -282,7 +288,14 @@ void GameManager::SaveOnExit() {
     if (Environment* env = Environment::Instance()) env->SaveData(false);
     // The orders go in last; the exit's window gets no further frame, so the save is now.
     if (OrdersManager* orders = OrdersManager::Instance()) orders->SaveData(false);
+    // Customers are not saved, and the shelves have saved the units they took: the units
+    // they carry unpaid go to the warehouse stock in this save, and back out of the
+    // running game's stock after it, since those customers may still pay.
+    const ClientManager* clients = ClientManager::Instance();
+    const std::map<int, int> carried = clients ? clients->UnpaidUnits() : std::map<int, int>{};
+    for (const auto& [product, units] : carried) saver->AddWarehouseProduct(product, units);
     saver->SaveDataNow();
+    for (const auto& [product, units] : carried) saver->RemoveWarehouseProduct(product, units);
 }
 
 void GameManager::UpdateTimePassed() {
@@ -296,6 +309,7 @@ void GameManager::UpdateTimePassed() {
     if (elapsed < 2.0) return;
     Log::Info("Time lasted in seconds: {}", elapsed);
     if (OrdersManager* orders = OrdersManager::Instance()) orders->UpdateOrders(static_cast<float>(elapsed));
+    if (JobsManager* jobs = JobsManager::Instance()) jobs->UpdateJobs(static_cast<float>(elapsed));
     saver->SaveExitTime();
 }
 
@@ -326,7 +340,7 @@ engine::Routine GameManager::ScheduledFrameAction(int frames, std::function<void
 void GameManager::IncreaseDollars(float val, bool showDollarsChange, float extraMultiplier) {
     Log::Info("IncreaseDollars: {}", val);
     if (extraMultiplier != 0.f) val *= std::clamp(1.f + extraMultiplier, 1.f, std::numeric_limits<float>::max());
-    if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseDollars(val);
+    if (DataSaver* saver = DataSaver::Require()) saver->IncreaseDollars(val);
     UpdateDollars();
     if (showDollarsChange && mainUIManager && mainUIManager->CurrencyCounters)
         mainUIManager->CurrencyCounters->ShowDollarsChange(val);
@@ -334,18 +348,18 @@ void GameManager::IncreaseDollars(float val, bool showDollarsChange, float extra
 }
 
 void GameManager::DecreaseDollars(float val) {
-    if (DataSaver* saver = DataSaver::Instance()) saver->DecreaseDollars(val);
+    if (DataSaver* saver = DataSaver::Require()) saver->DecreaseDollars(val);
     UpdateDollars();
     if (mainUIManager && mainUIManager->CurrencyCounters) mainUIManager->CurrencyCounters->ShowDollarsChange(-val);
 }
 
 void GameManager::IncreasePremium(int num) {
-    if (DataSaver* saver = DataSaver::Instance()) saver->IncreasePremium(num);
+    if (DataSaver* saver = DataSaver::Require()) saver->IncreasePremium(num);
     UpdatePremium();
 }
 
 void GameManager::DecreasePremium(int num) {
-    if (DataSaver* saver = DataSaver::Instance()) saver->DecreasePremium(num);
+    if (DataSaver* saver = DataSaver::Require()) saver->DecreasePremium(num);
     UpdatePremium();
 }
 
@@ -380,7 +394,7 @@ void GameManager::BookIncome(float rawIncome, float income, int productsCount,
     IncreaseDollars(income, true, player ? player->GetIncomeBonusMultiplier() : 0.f);
     OnMoneyEarn.Raise(rawIncome);
     if (sale && productsCount > 0) OnProductsSell.Raise(productsCount);
-    if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseCheckouts();
+    if (DataSaver* saver = DataSaver::Require()) saver->IncreaseCheckouts();
     if (sale && !at)
         if (const Environment* env = Environment::Instance(); env && env->Store && !env->Store->checkouts.empty())
             at = env->Store->checkouts.front().get();
@@ -469,11 +483,17 @@ void GameManager::OnRewardedSuccess(RewardedType type, int val) {
         case RewardedType::SPEED_UP_DEILIVERY:
             if (OrdersManager* orders = OrdersManager::Instance()) orders->SpeedUpCurrentOrder();
             break;
-        // The fuel, cleaning-fluid and job speed-ups are paid by their own managers, which
-        // take part once those features are built.
         case RewardedType::SPEED_UP_FUEL_DELIVERY:
+            if (FuelOrdersManager* fuel = FuelOrdersManager::Instance()) fuel->SpeedupCurrentOrder();
+            break;
         case RewardedType::SPEED_UP_CLEANING_FLUID_DELIVERY:
-        case RewardedType::SPEED_UP_JOB: break;
+            if (CleaningFluidOrdersManager* fluid = CleaningFluidOrdersManager::Instance())
+                fluid->SpeedupCurrentOrder();
+            break;
+        case RewardedType::SPEED_UP_JOB:
+            if (mainUIManager && mainUIManager->JobDetailsScreen)
+                mainUIManager->JobDetailsScreen->OnAdSpeedUpClickComplete();
+            break;
     }
 }
 

@@ -98,7 +98,9 @@ void Interactable::CheckLongClick() {
     if (!checkingLongClick) return;
     PrimaryPointer* pointer = PrimaryPointer::Current();
     if (!pointer) return;
-    if (pointer->ReleasedThisFrame()) {
+    // A press let go in the frame it began, before this object's step of that frame, is
+    // seen here no longer held: it ends as a release, or the tracking would wait for ever.
+    if (pointer->ReleasedThisFrame() || !pointer->IsHeld()) {
         if (interactionOnMouseUp) {
             if (OnInteractionDone) OnInteractionDone.Raise();
             OnInteractionAction(InteractionSystem::Instance());
@@ -108,7 +110,6 @@ void Interactable::CheckLongClick() {
         checkingLongClick = false;
         return;
     }
-    if (!pointer->IsHeld()) return;
     MainUIManager* ui = InteractionSystem::MainUI();
     if (glm::distance(pointer->Position(), startClickPos) > InteractionSystem::PressScope) {
         checkingLongClick = false;

@@ -17,6 +17,10 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Utils.h"
+#include "game/expansion/gym/GymMachine.h"
+#include "game/expansion/fuel/FuelCistern.h"
+#include "game/expansion/jobs/SprayTool.h"
+#include "game/expansion/jobs/WrenchTool.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/GrabbedObject.h"
@@ -28,6 +32,7 @@
 #include "game/sound/SoundEngine.h"
 #include "game/text/LocalizationManager.h"
 #include "game/ui/MainUIManager.h"
+#include "game/ui/MessageScreen.h"
 
 namespace game {
 
@@ -133,7 +138,15 @@ void InteractionSystem::CheckInteractionPossible() {
                 UpdateCurrentShelf(candidate->AsShelf() ? candidate : nullptr);
                 return;
             }
-            ShowInteractionInfo(LocalizationManager::GetLocalizedString(action->actionName), "");
+            std::string extra;
+            if (auto* machine = dynamic_cast<GymMachine*>(candidate)) {
+                extra = LocalizationManager::GetLocalizedString("TAP_TO_CHANGE_PRICE");
+                if (MainUIManager* ui = MainUI(); ui && ui->BottomMessageScreen)
+                    ui->BottomMessageScreen->GymMachine = machine;
+            }
+            if (const auto* cistern = dynamic_cast<const FuelCistern*>(candidate))
+                ShowInteractionInfo(cistern->FocusText(), extra);
+            else ShowInteractionInfo(LocalizationManager::GetLocalizedString(action->actionName), extra);
         } else {
             if (toInteract) toInteract->ShowOutline(false);
             toInteract = nullptr;
@@ -339,9 +352,14 @@ void InteractionSystem::AddGrabbedObjectChangedLayer(engine::GameObject* object)
 engine::Vec3 InteractionSystem::GetThrowDirection() const { return RayDirection() + engine::math::Up; }
 
 void InteractionSystem::UpdateToolActive() {
-    // The spray and the wrench belong to features this game does not carry, so the
-    // player's tool is only put away.
-    if (PlayerObject* player = Player()) player->HideCurrentTool();
+    PlayerObject* player = Player();
+    if (!player) return;
+    player->HideCurrentTool();
+    Interactable* focus = toInteract.get();
+    const ActionData* action = focus ? focus->GetDefaultAction(this) : nullptr;
+    if (!action) return;
+    if (action->GetActionType() == ActionType::CLEAN) player->ShowTool<SprayTool>();
+    else if (action->GetActionType() == ActionType::REPAIR) player->ShowTool<WrenchTool>();
 }
 
 void InteractionSystem::ShowInteractionInfo(const std::string& info, const std::string& extraInfo) {

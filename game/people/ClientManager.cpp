@@ -13,6 +13,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/people/ClientSpawner.h"
+#include "game/catalogue/ProductData.h"
 #include "game/people/StoreClient.h"
 #include "game/store/boxes/Vehicle.h"
 #include "game/store/furniture/FurnitureManager.h"
@@ -109,7 +110,7 @@ void ClientManager::Update() {
     const float now = engine::Time::time();
     SpawnCitizens(now);
     SpawnClients(now);
-    SpawnJobOfferingClients();
+    SpawnJobOfferingClients(now);
 }
 
 void ClientManager::SpawnCitizens(float now) {
@@ -271,6 +272,16 @@ bool ClientManager::GoToNextShelf(StoreClient* cl) {
                               [cl](ShelvesList* part) { return cl->GoToCupboard(part); });
 }
 
+std::map<int, int> ClientManager::UnpaidUnits() const {
+    std::map<int, int> units;
+    for (const auto& client : shoppingClients) {
+        if (!client) continue;
+        for (const ProductData* product : client->ProductsData())
+            if (product) ++units[product->ProductId()];
+    }
+    return units;
+}
+
 bool ClientManager::GoToCheckout(StoreClient* cl) {
     Store* store = TheStore();
     if (!store || !cl) return false;
@@ -299,27 +310,51 @@ void ClientManager::MoveClientFromOfferingJobToWaiting(JobClient* jobClient) {
     waitingJobClients.emplace_back(jobClient);
 }
 
+bool ClientManager::JobClientsComing() const {
+    const JobsManager* jobs = JobsManager::Instance();
+    return IsJobClientsSpawningEnabled && jobs && jobs->IsInitialized();
+}
+
+void ClientManager::SpawnJobOfferingClients(float now) {
+    if (!JobClientsComing()) return;
+    if (lastJobClientSpawnTime != -1.f && now - lastJobClientSpawnTime < nextJobClientSpawnTimeout) return;
+    // Each attempt waits a whole interval after the last, so one that fails (no free
+    // point, no path) is not repeated every frame.
+    lastJobClientSpawnTime = now;
+    SetSpawnNextJobClientTime();
+    TryGenerateNewJobOfferingClient();
+}
+
+void ClientManager::SpawnActiveJobsWaitingClients() {
+    if (!JobClientsComing()) return;
+    if (const JobsManager* jobs = JobsManager::Instance()) SpawnActiveJobsWaitingClients(jobs->ActiveJobs());
+}
+
 bool ClientManager::TryGenerateNewJobOfferingClient() {
     const JobsManager* jobs = JobsManager::Instance();
-    if (!jobs || static_cast<int>(jobOfferingClients.size() + waitingJobClients.size()) >= jobs->maxJobsCount)
-        return false;
+    if (!jobs) return false;
+    // A held job keeps its lift while its client is away, so the held jobs count, not
+    // the clients waiting for them: every accepted offer then finds a free lift.
+    if (static_cast<int>(jobs->ActiveJobs().size() + jobOfferingClients.size()) >= jobs->maxJobsCount) return false;
     return GenerateNewJobOfferingClient();
 }
 
 bool ClientManager::GenerateNewJobOfferingClient() {
-    if (!ClientSpawner) return false;
+    const JobsManager* jobs = JobsManager::Instance();
+    if (!ClientSpawner || !jobs) return false;
+    const int productId = jobs->GetRandomProductIdForJob();
+    if (productId < 0) return false;
+    engine::GameObject* point = FindRandomFreeJobPoint();
+    if (!point) return false;
     int npcIndex = -1;
     engine::GameObject* client = ClientSpawner->SpawnNextClient(npcIndex);
     if (!client) return false;
     auto* job = client->GetComponent<game::JobClient>();
-    engine::GameObject* point = nullptr;
     if (job) {
         job->Init(npcIndex);
-        if (const JobsManager* jobs = JobsManager::Instance())
-            job->SetWantedProductId(jobs->GetRandomProductIdForJob());
-        point = FindRandomFreeJobPoint();
+        job->SetWantedProductId(productId);
     }
-    if (!job || !point || !job->StartMoveToWaitingPoint(point)) {
+    if (!job || !job->StartMoveToWaitingPoint(point)) {
         engine::Destroy(client);
         return false;
     }
@@ -327,27 +362,27 @@ bool ClientManager::GenerateNewJobOfferingClient() {
     return true;
 }
 
-void ClientManager::SpawnActiveJobsWaitingClients(const std::vector<ActiveJobDatabox*>& jobsData) {
+void ClientManager::SpawnActiveJobsWaitingClients(const std::vector<std::shared_ptr<ActiveJobDatabox>>& jobsData) {
     const GameTimeManager* clock = GameTimeManager::Instance();
     GameManager* gm = GameManager::Instance();
     if (!gm || (clock && clock->CurrentDayState() == DayStateType::Night)) return;
     gm->DelayedFrameAction(2, [self = engine::Ref<ClientManager>(this), jobsData] {
         if (!self || !self->ClientSpawner) return;
-        for (ActiveJobDatabox* record : jobsData) {
+        for (const auto& record : jobsData) {
             if (!record) continue;
             const bool traced = std::any_of(self->waitingJobClients.begin(), self->waitingJobClients.end(),
-                                            [record](const auto& c) { return c && c->TracingJob() == record; });
+                                            [&record](const auto& c) { return c && c->GetJobData() == record.get(); });
             if (traced) continue;
+            engine::GameObject* point = self->FindRandomFreeJobPoint();
+            if (!point) continue;
             engine::GameObject* client = self->ClientSpawner->SpawnClient(record->NpcIndex);
             if (!client) continue;
             auto* job = client->GetComponent<game::JobClient>();
-            engine::GameObject* point = nullptr;
             if (job) {
                 job->Init(record->NpcIndex);
                 job->SetTracingJob(record);
-                point = self->FindRandomFreeJobPoint();
             }
-            if (job && point && job->StartMoveToWaitingPoint(point)) self->waitingJobClients.emplace_back(job);
+            if (job && job->StartMoveToWaitingPoint(point)) self->waitingJobClients.emplace_back(job);
             else engine::Destroy(client);
         }
     });

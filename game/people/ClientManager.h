@@ -3,6 +3,8 @@
 // of the customers in the store, hands a customer its next shelf part or its checkout and
 // sends customers out. Customers are never saved: after a restart the store starts empty.
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -56,7 +58,8 @@ public:
     // Raised for every client sent out through LeaveShop.
     engine::Event<StoreClient*> OnClientFinished;
     static inline engine::Event<> VehicleClientsCountChanged;
-    // Set when the workshop opens; job clients are not sent in this game, so nothing reads it.
+    // Set when the workshop opens; job clients come only while it is set and the workshop
+    // jobs are switched on.
     bool IsJobClientsSpawningEnabled = false;
 
     void Configure(engine::Fields& f) override;
@@ -68,6 +71,9 @@ public:
     // A shopper that came in some other way (the tutorial's person, a stand-in).
     void AddShoppingClient(StoreClient* client);
     bool HasShopingClients() const;
+    // What the customers still shopping or queueing carry and have not paid for: units by
+    // product id. The shelves have given those units up; nothing else holds them.
+    std::map<int, int> UnpaidUnits() const;
     bool GoToNextShelf(StoreClient* cl);
     bool GoToCheckout(StoreClient* cl);
     void LeaveShop(StoreClient* cl);
@@ -82,9 +88,12 @@ public:
     void SetSpawnNextClientTime();
     void SetSpawnNextJobClientTime();
 
-    // Job clients of the workshop, which does not send any here: nothing calls these.
+    // A new job client, when the held jobs and the clients offering one leave room, a part
+    // can be wanted and a waiting point is free.
     bool TryGenerateNewJobOfferingClient();
-    void SpawnActiveJobsWaitingClients(const std::vector<ActiveJobDatabox*>& jobsData);
+    // Brings back, two frames later and not at night, a client for every held job no
+    // waiting client traces.
+    void SpawnActiveJobsWaitingClients(const std::vector<std::shared_ptr<ActiveJobDatabox>>& jobsData);
 
     // A customer that starts shopping from `clientObject`; the object is destroyed when no
     // full shelf part is in reach. Public for the tutorial's waiting person and tests.
@@ -114,8 +123,11 @@ private:
     void RestartClientTimer(float now);
     bool GenerateNewJobOfferingClient();
     engine::GameObject* FindRandomFreeJobPoint() const;
-    void SpawnJobOfferingClients() {}
-    void SpawnActiveJobsWaitingClients() {}
+    // The job-client timer and the day-begin return of the held jobs' clients; both wait
+    // for the jobs to be switched on.
+    void SpawnJobOfferingClients(float now);
+    void SpawnActiveJobsWaitingClients();
+    bool JobClientsComing() const;
     void OnDayStateChanged(DayStateType type);
     void OnDayEnd();
     void OnDayBegin();

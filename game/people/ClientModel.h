@@ -2,7 +2,7 @@
 // A person's animated model: its clips by fixed index with a short cross-fade, the
 // shopping bag, and the hand-over gesture when paying. The clip order on every model is
 // 0 walk, 1 idle, 2 take product, 3 give money (also fetching the gym band), 4 run,
-// 5 push-ups.
+// 5 push-ups, 6 lift, 7 pedal (the last three trainings of the gym).
 #include <string>
 #include <vector>
 

@@ -12,7 +12,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/catalogue/ProductData.h"
 #include "game/expansion/cars/ClientCar.h"
+#include "game/expansion/carwash/WashingData.h"
 #include "game/expansion/carwash/WashingStationsManager.h"
+#include "game/expansion/gym/GymMachine.h"
+#include "game/expansion/gym/StoreClientGymMachineAccessoryJoint.h"
 #include "game/expansion/jobs/ActiveJobDatabox.h"
 #include "game/expansion/jobs/JobClient.h"
 #include "game/expansion/vehicles/NegotiationsClient.h"
@@ -86,7 +89,8 @@ void StoreClient::Configure(engine::Fields& f) {
     f("BoughtProductParent", BoughtProductParent)("HandProductPos", HandProductPos)("MoneyPos", MoneyPos)(
         "InfoPos", InfoPos)("GymBandPos", GymBandPos)("Pivot", Pivot)("productsToBuy", productsToBuy)(
         "rotateSpeed", rotateSpeed)("maxWents", maxWents)("nextTryTimeout", nextTryTimeout)("maxTries", maxTries)(
-        "nextTryGetGymMachineTimeout", nextTryGetGymMachineTimeout);
+        "nextTryGetGymMachineTimeout", nextTryGetGymMachineTimeout)("GymMachineAccessoryJoints",
+                                                                    GymMachineAccessoryJoints);
 }
 
 game::WalkingClient* StoreClient::WalkingClient() {
@@ -119,6 +123,7 @@ std::vector<ShopProduct*> StoreClient::BoughtProducts() const {
 void StoreClient::OnDestroy() {
     // A customer removed while queued must not hold up the ones behind it.
     if (checkout && checkout->ClientExist(this)) checkout->RemoveFromQueue(this);
+    ReleaseGymMachine(nextGymMachine.get());
     if (ClientManager* director = Director())
         std::erase_if(director->leavingClients, [this](const auto& c) { return !c || c.get() == this; });
 }
@@ -170,9 +175,7 @@ void StoreClient::OnDestinationReached() {
         case ClientDestionation::Checkout: HandleCheckoutQueueReached(); break;
         case ClientDestionation::Exit: ScheduleNextAction(notReachedWait); break;
         case ClientDestionation::GymMachine:
-        case ClientDestionation::GymBandTable:
-            // The gym is not open in this game: no customer is sent to it.
-            break;
+        case ClientDestionation::GymBandTable: OnGymDestinationReached(); break;
         case ClientDestionation::StoreDoor: GoTakeProductsOrGoCheckout(); break;
         case ClientDestionation::Vehicle:
             if (near(nextCupboard.get())) HandleVehicleReached();
@@ -201,7 +204,7 @@ void StoreClient::NextAction() {
         case ClientDestionation::Checkout: TryGoToCheckout(); break;
         case ClientDestionation::Exit: LeaveShop(leavePoint.get()); break;
         case ClientDestionation::GymMachine:
-        case ClientDestionation::GymBandTable: break;
+        case ClientDestionation::GymBandTable: NextGymAction(); break;
         case ClientDestionation::StoreDoor:
         case ClientDestionation::Vehicle:
             // The walk to the door or to the vehicle ended short of it: rather than stand
@@ -464,6 +467,12 @@ void StoreClient::StartCheckout() {
 
 void StoreClient::PlaceProducts() {
     const std::vector<ShopProduct*> units = BoughtProducts();
+    if (units.empty() && checkout && PaysByGymBand()) {
+        // Nothing to hand over: the band is all there is to scan, and its scan starts the
+        // payment with the trainings on the bill.
+        StartGymBandScan();
+        return;
+    }
     if (units.empty() || !checkout) {
         StartCoroutine(ScheduledWaitForPlayerAtCheckout());
         return;
@@ -594,6 +603,9 @@ void StoreClient::PayByCard(engine::Transform* card) {
 
 void StoreClient::OnCheckoutOccupyByWorkerChanged(bool value) {
     if (!paymentObject || paymentTaken_) return;
+    // A customer whose sale was booked, or who left the queue, only waits for its cash to
+    // go: taken now, it would open a payment that nothing can end.
+    if (!value && !(checkout && checkout->CheckCanCheckout(this))) return;
     if (value) paymentObject->DisableInteraction();
     else paymentObject->EnableInteraction();
 }
@@ -614,8 +626,9 @@ void StoreClient::LeaveShop(engine::GameObject* leave) {
         engine::Destroy(paymentObject->gameObject(), leaveCleanupDelay);
     }
     leavePoint = leave;
-    if (GymBandPos && GymBandPos->transform()->childCount() > 0)
-        engine::Destroy(GymBandPos->transform()->GetChild(0)->gameObject());
+    UnequipGymBand();
+    // A machine it gave up on or never reached is free for the next customer.
+    ReleaseGymMachine(nextGymMachine.get());
     currentDestination = ClientDestionation::Exit;
     atCounter_ = false;
     if (ClientCar) {

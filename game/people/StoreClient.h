@@ -7,6 +7,7 @@
 // from the checkout. The expansion's drivers and job clients wear the same body.
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,17 @@ struct ActiveJobDatabox;
 class Checkout;
 class ClientCar;
 class ClientModel;
+class GymBandObject;
 class GymMachine;
+class GymMachineData;
+class GymMachineTypeData;
 class JobClient;
 class NegotiationsClient;
 class PaymentObject;
 class ProductData;
 class ShelvesList;
 class ShopProduct;
+class StoreClientGymMachineAccessoryJoint;
 class Vehicle;
 class WalkingClient;
 
@@ -47,6 +52,14 @@ enum class ClientDestionation {
     Vehicle = 7,
 };
 const char* ToString(ClientDestionation destination);
+
+// Why a customer who came to train could not use the machine it walked to.
+enum class ClientCantUseGymMachineTypes {
+    Unknown = 0,
+    GymMachineIsDirty = 1,
+    GymMachineIsBroken = 2,
+    GymMachineIsOccupied = 3,
+};
 
 class StoreClient : public engine::Component {
     ENGINE_COMPONENT(StoreClient)
@@ -94,7 +107,7 @@ public:
     // The card once it lies on the checkout's terminal.
     engine::Ref<engine::GameObject> cardObj;
     // The job a job client traces; none otherwise.
-    game::ActiveJobDatabox* ActiveJobDatabox = nullptr;
+    std::shared_ptr<game::ActiveJobDatabox> ActiveJobDatabox;
     engine::Ref<game::PaymentObject> paymentObject;
     // Set when the payment is held out at the checkout; never cleared.
     bool StartedPayment = false;
@@ -117,8 +130,8 @@ public:
     std::vector<ShopProduct*> BoughtProducts() const;
     const std::vector<const ProductData*>& ProductsData() const { return pdatas; }
     game::CheckoutType CheckoutType() const { return currentCheckoutType; }
-    // The gym is not open in this game: nobody trains, so there is nothing to bill.
-    std::vector<GymMachine*> UsedGymMachines() const { return {}; }
+    // The machines trained on, in order: the band scan bills their use prices.
+    const std::vector<const GymMachineData*>& UsedGymMachines() const { return doneGymMachinesData; }
 
     // ---- shopping
     bool GoToFirstCupboard(ShelvesList* board, int desiredProds);
@@ -145,6 +158,40 @@ public:
     void RemoveVehicleFromCurrentCupboard();
     // A vehicle buyer that leaves without buying lets go of the vehicle and its spot.
     void ReleaseTargetVehicle();
+
+    // ---- the gym: a customer who came to train fetches a band at the band table, trains
+    // on machines of the kinds it wants, one after the other, then shops or goes to the
+    // checkout, where its band is scanned. Nothing sends a customer to the gym in this game.
+    enum class CantGoToGymMachineReason { None = 0, NoReachableMovePoint = 1 };
+    static constexpr float gymBandTurnTime = 0.5f;
+    static constexpr float gymBandTakeTime = 1.5f;
+    static constexpr float afterGymBandWait = 0.25f;
+    static constexpr float afterTrainingWait = 1.f;
+    static constexpr int maxCantUseGymMachineTries = 2;
+
+    std::vector<engine::Ref<StoreClientGymMachineAccessoryJoint>> GymMachineAccessoryJoints;
+    std::vector<const GymMachineTypeData*> wantedGymMachines;
+    std::vector<const GymMachineData*> doneGymMachinesData;
+    bool hasGymBand = false;
+    engine::Ref<engine::GameObject> gymBandTableTargetPoint;
+    int cantUseGymMachineTries = 0;
+    engine::Ref<GymBandObject> gymBandObject;
+    // The machine last aimed at, and the one walked to (reserved for this customer).
+    engine::Ref<GymMachine> targetGymMachine;
+    engine::Ref<GymMachine> nextGymMachine;
+
+    void SetWantedTrainings(std::vector<const GymMachineTypeData*> wantedGymMachinesTypes);
+    bool StartMovingToGetGymBand();
+    bool StartMovingToNextGymMachine();
+    bool TryStartGoToGymMachine(GymMachine* gymMachine, CantGoToGymMachineReason& cantGoToGymMachineReason);
+    void RegisterCompletedTrainingAndChooseNextAction(GymMachine* gymMachine);
+    void EquipGymBand();
+    void UnequipGymBand();
+    void StartGymBandScan();
+    void OnGymBandScanned();
+    // Pays by its band: the band is on its wrist and not scanned yet.
+    bool PaysByGymBand() const;
+    void ShowCantUseGymMachineInfo(ClientCantUseGymMachineTypes reason);
 
     // ---- bubbles
     void ShowInfo(float duration, const std::string& text);
@@ -200,6 +247,18 @@ private:
     void HandleVehicleReached();
     void StartWantToBuyVehicle();
     void SendOut();
+
+    // ---- the gym
+    void OnGymDestinationReached();
+    void NextGymAction();
+    bool StartMoveToGymBandTable();
+    void HandleGymBandTableReached();
+    engine::Routine ScheduledTakeGymBand(float time);
+    void HandleGymMachineReached();
+    void StartTrainingOnMachine(GymMachine* machine);
+    void HandleCannotGoToWantedGymMachine(ClientCantUseGymMachineTypes reason);
+    // Lets go of a machine this customer has reserved and no other.
+    void ReleaseGymMachine(GymMachine* machine);
 
     engine::Ref<game::WalkingClient> walkingClient;
     engine::Ref<game::NegotiationsClient> negotiationsClient;

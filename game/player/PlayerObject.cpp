@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Utils.h"
+#include "game/expansion/fuel/FuelingPistolTool.h"
 #include "game/player/PlayerInputSystem.h"
 #include "game/sound/SoundEngine.h"
 
@@ -144,6 +145,16 @@ void PlayerObject::HideCurrentTool() {
     currentTool->StopUseAnimation();
     currentTool->SetActive(false);
     currentTool = nullptr;
+}
+
+void PlayerObject::ShowFuelPistol(engine::GameObject* gasPumpLinePoint, const FuelType* fuelType) {
+    for (auto& tool : tools)
+        if (auto* pistol = dynamic_cast<FuelingPistolTool*>(tool.get()); pistol && pistol->Accepts(fuelType)) {
+            currentTool = tool;
+            pistol->SetActive(true);
+            pistol->SetSecondPoint(gasPumpLinePoint);
+            return;
+        }
 }
 
 void PlayerObject::StartToolUse() {

@@ -21,6 +21,7 @@ class Transform;
 
 namespace game {
 
+class FuelType;
 class PlayerTool;
 
 class PlayerObject : public engine::Component {
@@ -72,6 +73,8 @@ public:
                 return;
             }
     }
+    // The first nozzle that fits the fuel, its hose led to the pump's line point.
+    void ShowFuelPistol(engine::GameObject* gasPumpLinePoint, const FuelType* fuelType);
     void StartToolUse();
     void StopToolUse();
     void SetCameraActive(bool value);

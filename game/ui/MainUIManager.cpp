@@ -21,9 +21,16 @@
 #include "game/ui/HoldControl.h"
 #include "game/ui/MessageScreen.h"
 #include "game/ui/StoreLevelView.h"
+#include "game/ui/checkout/GiveChangeScreen.h"
+#include "game/ui/checkout/TerminalScreen.h"
 #include "game/ui/TimedMessageScreen.h"
 #include "game/ui/screens/DayEndScreen.h"
 #include "game/ui/negotiations/NegotiationsScreen.h"
+#include "game/expansion/carwash/WashingProgressUI.h"
+#include "game/expansion/fuel/FuelingScreen.h"
+#include "game/ui/jobs/ClaimJobScreen.h"
+#include "game/ui/jobs/JobDetailsScreen.h"
+#include "game/ui/jobs/JobNegotiationsScreen.h"
 #include "game/ui/screens/DialogScreen.h"
 #include "game/ui/screens/EditPriceScreen.h"
 #include "game/ui/screens/IncomeBonusScreen.h"
@@ -46,6 +53,9 @@ void MainUIManager::Configure(engine::Fields& f) {
         "ControlsView", ControlsView)("IncomeBonusScreen", IncomeBonusScreen)("helpNeededText", helpNeededText)(
         "WarehouseScreen", WarehouseScreen)("BuyWorkerScreen", BuyWorkerScreen)("showInGameAtStart", showInGameAtStart)(
         "OnScreenControls", OnScreenControls)("NegotiationsScreen", NegotiationsScreen);
+    f("FuelingScreen", FuelingScreen)("WashingProgress", WashingProgress);
+    f("JobNegotiationsScreen", JobNegotiationsScreen)("ClaimJobScreen", ClaimJobScreen)("JobDetailsScreen",
+                                                                                        JobDetailsScreen);
 }
 
 void MainUIManager::Start() {
@@ -121,16 +131,25 @@ void MainUIManager::ShowSettings() {
     if (SettingsScreen) SettingsScreen->Show();
 }
 
-void MainUIManager::ShowGiveChange() {
-    if (GiveChangeScreen) GiveChangeScreen->Show();
+void MainUIManager::ShowGiveChange(Checkout* at) {
+    if (auto* screen = dynamic_cast<game::GiveChangeScreen*>(GiveChangeScreen.get())) screen->ShowFor(at);
+    else if (GiveChangeScreen) GiveChangeScreen->Show();
 }
 
-void MainUIManager::ShowTerminal() {
-    if (TerminalScreen) TerminalScreen->Show();
+void MainUIManager::ShowTerminal(Checkout* at) {
+    if (auto* screen = dynamic_cast<game::TerminalScreen*>(TerminalScreen.get())) screen->ShowFor(at);
+    else if (TerminalScreen) TerminalScreen->Show();
 }
 
 void MainUIManager::ShowWarehouse() {
     if (WarehouseScreen) WarehouseScreen->Show();
+}
+
+void MainUIManager::ShowJobNegotiations(JobClient* client, std::function<void(JobClient*, float)> onAccept,
+                                        std::function<void(JobClient*)> onReject) {
+    if (!JobNegotiationsScreen) return;
+    JobNegotiationsScreen->Show();
+    JobNegotiationsScreen->SetContext(client, std::move(onAccept), std::move(onReject));
 }
 
 void MainUIManager::ShowControls() {

@@ -4,6 +4,7 @@
 // Its only state is which full screen is current: the in-game display, the computer
 // store, the price editor, the day-end panel or the welcome panel. Switching to one
 // hides the one before; every other screen opens on top and closes itself.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,20 +27,27 @@ class ActionsScreen;
 class BaseUIScreen;
 class BuyWorkerScreen;
 class CartEntry;
+class Checkout;
 class CurrencyCounters;
 class DayEndScreen;
 class DialogScreen;
 class EditPriceScreen;
 class FuelType;
+class FuelingScreen;
 class GymMachineData;
 class IncomeBonusScreen;
 class SettingsScreen;
 class WarehouseScreen;
 class WashingData;
+class WashingProgressUI;
 class HoldControl;
 class Interactable;
 class MessageScreen;
 class NegotiationsScreen;
+class JobClient;
+class JobNegotiationsScreen;
+class ClaimJobScreen;
+class JobDetailsScreen;
 class PlayerControllersUI;
 class NextDeliveryScreen;
 class ProductData;
@@ -80,6 +88,11 @@ public:
     engine::Ref<game::WarehouseScreen> WarehouseScreen;
     engine::Ref<game::BuyWorkerScreen> BuyWorkerScreen;
     engine::Ref<game::NegotiationsScreen> NegotiationsScreen;
+    engine::Ref<game::FuelingScreen> FuelingScreen;
+    engine::Ref<WashingProgressUI> WashingProgress;
+    engine::Ref<game::JobNegotiationsScreen> JobNegotiationsScreen;
+    engine::Ref<game::ClaimJobScreen> ClaimJobScreen;
+    engine::Ref<game::JobDetailsScreen> JobDetailsScreen;
     engine::RoutineHandle delayedHideClientNeedHelpInfoRoutine;
     // A scene without the start-up chain (the test room) opens on the in-game display.
     bool showInGameAtStart = false;
@@ -101,9 +114,13 @@ public:
 
     // ---- screens on top
     void ShowSettings();
-    void ShowGiveChange();
-    void ShowTerminal();
+    // The payment screens take the checkout whose payment they serve.
+    void ShowGiveChange(Checkout* at = nullptr);
+    void ShowTerminal(Checkout* at = nullptr);
     void ShowWarehouse();
+    // The offer of a workshop job, answered through the two actions.
+    void ShowJobNegotiations(JobClient* client, std::function<void(JobClient*, float)> onAccept,
+                             std::function<void(JobClient*)> onReject);
     // The player's controls (the sticks, the drag area and their view), as the player
     // lock wants them; they are drawn only while the in-game display is the current
     // screen, since the full screens need the touches they would take.

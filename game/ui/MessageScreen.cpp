@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/expansion/gym/GymMachine.h"
 
 namespace game {
 
@@ -97,7 +98,13 @@ void MessageScreen::HideInfo() {
     SetSecondLineActive(false);
 }
 
-void MessageScreen::OnSecondHintClick() {}
+void MessageScreen::OnSecondHintClick() {
+    game::GymMachine* machine = GymMachine.get();
+    if (!machine || !machine->GymMachineData()) return;
+    if (machine->OnInteractionDone) machine->OnInteractionDone.Raise();
+    // The end of a press that never was: the shortest of taps, which opens the editor.
+    machine->LongClickEndBeforeFire(0.0001f);
+}
 
 }  // namespace game
 

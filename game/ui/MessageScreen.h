@@ -20,6 +20,8 @@ class Text;
 
 namespace game {
 
+class GymMachine;
+
 class MessageScreen : public BaseUIScreen {
     ENGINE_COMPONENT(MessageScreen)
 public:
@@ -30,6 +32,8 @@ public:
     engine::Color infoColor{1, 1, 1, 1};
     engine::Color errorCOlor{1, 0, 0, 1};
     bool shouldHide = false;
+    // The focused gym machine whose use price the second line offers to change.
+    engine::Ref<game::GymMachine> GymMachine;
 
     void Configure(engine::Fields& f) override;
 
@@ -38,8 +42,7 @@ public:
     void ShowError(const std::string& label, bool left, float seconds);
     void HideInfo();
     void ShiftMessageLeft(bool left);
-    // The second line's button. Only a focused gym machine puts an answer behind it, and
-    // the gym is not part of this game's configuration, so a tap changes nothing.
+    // The second line's button: it opens the price editor of the focused gym machine.
     void OnSecondHintClick();
 
 protected:

@@ -94,3 +94,18 @@ TEST(DateTimes, CalendarAndIsoRoundTrip) {
     EXPECT_EQ(Clock::Now(), d);
     Clock::Set(nullptr);
 }
+
+// A test's clock ends with it: what runs after (a fixture's tear-down saving the exit
+// time) reads the clock that was there before.
+TEST(DateTimes, AScopedClockGivesBackTheClockBeforeIt) {
+    const DateTime outer = DateTime::FromParts(2026, 1, 2, 3, 4, 5);
+    Clock::Set([outer] { return outer; });
+    {
+        DateTime now = DateTime::FromParts(2026, 5, 4, 12, 0, 0);
+        const ScopedClock clock([&now] { return now; });
+        now = now.AddSeconds(100);
+        EXPECT_EQ(Clock::Now(), DateTime::FromParts(2026, 5, 4, 12, 1, 40));
+    }
+    EXPECT_EQ(Clock::Now(), outer);
+    Clock::Set(nullptr);
+}

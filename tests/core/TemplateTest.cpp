@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 
@@ -91,5 +93,36 @@ TEST(Templates, RelativeReferencesStartAtTheTemplateTheyAreWrittenIn) {
     EXPECT_EQ(copy->GetComponent<TemplateProbe>()->target.get(), copy->transform()->Find("Top/Lid")->gameObject());
     EXPECT_EQ(copy->transform()->Find("Top")->gameObject()->GetComponent<TemplateProbe>()->other.get(),
               copy->transform()->Find("Bottom")->gameObject());
+    Resources::SetRoot(oldRoot);
+}
+
+// A key nothing reads is a misspelling or a field another component has: it is reported
+// once, naming the content file that wrote it, the object and the component.
+TEST(Templates, AKeyNothingReadsIsReportedOnceWithTheFileThatWroteIt) {
+    const auto oldRoot = Resources::Root();
+    Resources::SetRoot(std::string(STOREGAME_TEST_DIR) + "/fixtures");
+    LogCapture log;
+    Scene scene;
+    scene.Load(nlohmann::json::parse(R"({"objets": [], "objects": [
+      {"name": "Rack", "template": "_Prefabs/Rack", "colour": "red",
+       "components": [{"type": "TemplateProbe", "lable": "scene", "label": "fine"}]}]})"),
+               "Scenes/Shop");
+    scene.Instantiate(Prefab("_Prefabs/Rack"));
+    scene.Instantiate(Prefab("_Prefabs/Crate"));
+    std::vector<std::string> reports;
+    for (const auto& line : log.Lines())
+        if (line.text.find("nothing reads") != std::string::npos) reports.push_back(line.text);
+    const auto is = [](const char* file, const char* where, const char* key) {
+        return std::string("content ") + file + ": " + where + ": nothing reads the key \"" + key + "\"";
+    };
+    EXPECT_THAT(reports,
+                testing::UnorderedElementsAre("content Scenes/Shop.json: nothing reads the scene's key \"objets\"",
+                                              is("Scenes/Shop.json", "object Rack", "colour"),
+                                              is("Scenes/Shop.json", "object Rack, component TemplateProbe", "lable"),
+                                              is("_Prefabs/Rack.json", "object Box, component TemplateProbe", "targte"),
+                                              is("_Prefabs/Label.json", "object Tag, component TemplateProbe", "lable"),
+                                              is("_Prefabs/Label.json", "object Tag", "postion")));
+    // What was read still took effect.
+    EXPECT_EQ(scene.Find("Rack")->GetComponent<TemplateProbe>()->label, "fine");
     Resources::SetRoot(oldRoot);
 }

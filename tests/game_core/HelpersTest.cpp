@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/MyExtensions.h"
 #include "game/core/Singleton.h"
@@ -44,6 +45,19 @@ TEST(Singletons, SecondInstanceRemovesItsOwnObject) {
     EXPECT_EQ(TestManager::Instance(), nullptr);
     auto* third = scene.CreateGameObject("Three")->AddComponent<TestManager>();
     EXPECT_EQ(TestManager::Instance(), third);
+}
+
+// A caller that cannot work without a manager hears of its absence once per type, and
+// finds the manager once it is there.
+TEST(Singletons, RequireLogsAMissingManagerOncePerType) {
+    engine::LogCapture log;
+    EXPECT_EQ(TestManager::Require(), nullptr);
+    EXPECT_EQ(TestManager::Require(), nullptr);
+    EXPECT_EQ(log.Count("TestManager is not in the scene"), 1);
+    engine::Scene scene;
+    auto* manager = scene.CreateGameObject("One")->AddComponent<TestManager>();
+    EXPECT_EQ(TestManager::Require(), manager);
+    EXPECT_EQ(log.Count("is not in the scene"), 1);
 }
 
 TEST(UtilsTexts, HourTimeAndFormatTime) {

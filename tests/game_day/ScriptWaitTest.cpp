@@ -1,6 +1,6 @@
 // The runner's script waits: a part of the script starts when the game shows what it
-// waits for, a wait that never comes fails the run early, and a script that cannot be
-// read does not run at all.
+// waits for, a wait or a press that never comes fails the run early, and a script that
+// cannot be read does not run at all.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -96,6 +96,37 @@ TEST(ScriptWait, AWaitNeverMetFailsTheRunOnceItsFramesAreUp) {
     EXPECT_EQ(Number(out, R"(frames (\d+) objects)"), 30) << "the run stopped when the wait ran out\n" << out;
 }
 
+// A press waits for its button as a wait waits for its value: one that never comes (no
+// such object, or the welcome screen's button behind the consent panel, where no finger
+// reaches it) fails the run when its frames are up, naming the press, not an hour later.
+TEST(ScriptWait, APressWhoseButtonNeverComesFailsTheRunOnceItsFramesAreUp) {
+    const struct {
+        const char* path;
+        const char* options;
+    } cases[] = {
+        {"/UI/Canvas/NoSuchButton", "--consent"},
+        {"/UI/Canvas/WelcomeScreen/ConfirmButton", ""},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempFolder folder;
+        const auto script = folder / "run.jsonl";
+        std::ofstream(script) << R"({"frame": 10, "event": "press", "path": ")" << c.path
+                              << R"(", "within": 60})"
+                                 "\n"
+                                 R"({"frame": 0, "event": "quit"})"
+                                 "\n";
+        const auto [status, out] =
+            testing_support::RunGame("--headless " + std::string(c.options) + " --data-dir '" +
+                                     (folder / "data").string() + "' --script '" + script.string() + "'");
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(std::string("not pressed ") + c.path +
+                           " (line 1): not shown, usable and uncovered within 60 frames from frame 10"),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(Number(out, R"(frames (\d+) objects)"), 70) << "the run stopped when the press ran out\n" << out;
+    }
+}
+
 // A loop plays its lines again while its condition holds; a press or wait with a "when"
 // that does not hold is left out, and a press with a "while" that never holds presses nothing.
 TEST(ScriptWait, ALoopRunsWhileItsConditionHoldsAndConditionalPressesAreLeftOut) {
@@ -160,6 +191,7 @@ TEST(ScriptWait, AScriptThatCannotBeReadDoesNotRun) {
         {R"({"frame": 0, "event": "type", "value": "bill"})", "a type needs \"keys\""},
         {R"({"frame": 0, "event": "press", "path": "/UI", "while": {"value": "change"}})",
          "\"is\", \"atLeast\" or \"atMost\""},
+        {R"({"frame": 0, "event": "press", "path": "/UI", "within": 0})", "a press's \"within\""},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder folder;

@@ -166,7 +166,7 @@ TEST_F(DayAndWallet, LevelThresholdsExtrapolateAndMoneyRules) {
 
 TEST_F(DayAndWallet, IncomeBonusEndsOnceAndReachesDiskAtOnce) {
     auto now = engine::DateTime::FromParts(2026, 3, 1, 9, 0, 0);
-    engine::Clock::Set([&now] { return now; });
+    const engine::ScopedClock clock([&now] { return now; });
     Build();
     testing_support::NoticeRecorder enabled(PlayerManager::IncomeBonusEnabled);
     testing_support::NoticeRecorder disabled(PlayerManager::IncomeBonusDisabled);

@@ -135,7 +135,7 @@ TEST_F(StartGate, TheExitSaveWaitsForTheInitialisationAndQuittingWritesIt) {
     StoreConsent();
     const auto t0 = engine::DateTime::FromParts(2026, 3, 1, 9, 0, 0);
     auto now = t0;
-    engine::Clock::Set([&now] { return now; });
+    const engine::ScopedClock clock([&now] { return now; });
     Build(true);
     // The save is loaded before the game manager has run its initialisation order.
     auto* saver = DataSaver::Instance();
@@ -167,7 +167,7 @@ TEST_F(StartGate, OfflineCatchUpOnlyCountsTimeAwayOfTwoSecondsOrMore) {
     StoreConsent();
     const auto t0 = engine::DateTime::FromParts(2026, 1, 1, 10, 0, 0);
     auto now = t0;
-    engine::Clock::Set([&now] { return now; });
+    const engine::ScopedClock clock([&now] { return now; });
     Build(true);
     scene->Tick(1.f / 60);
     auto* saver = DataSaver::Instance();

@@ -35,6 +35,7 @@
 #include "game/ui/MessageScreen.h"
 #include "game/ui/ProgressBar.h"
 #include "support/GameManagers.h"
+#include "support/GameStringTable.h"
 #include "support/GameSceneTest.h"
 
 class TestRoom : public testing_support::GameSceneTest {
@@ -44,14 +45,7 @@ protected:
     TestRoom() : GameSceneTest(1280, 720) {}
     void SetUp() override {
         GameSceneTest::SetUp();
-        game::LocalePreference::Clear();
-        // The game's own string table, whatever an earlier test put in its place.
-        const auto text = engine::Resources::LoadText(game::LocalizationService::TableResource);
-        ASSERT_TRUE(text);
-        auto table = game::StringTable::Parse(*text);
-        ASSERT_TRUE(table);
-        game::LocalizationService::UseTable(std::move(*table), game::LocalizationManager::LocalizationTable);
-        game::LocalizationService::SetSelectedLocale("en");
+        ASSERT_TRUE(testing_support::UseGameStringTable());
         ASSERT_TRUE(scene->LoadFromResource("Scenes/TestRoom"));
         // No save is loaded in the test room, so nothing lifts the cover by itself.
         if (UI() && UI()->BlackFade) UI()->BlackFade->Hide(true);

@@ -21,6 +21,7 @@
 #include "support/NoticeRecorder.h"
 #include "support/RunGame.h"
 #include "support/TempFolder.h"
+#include "support/GameManagers.h"
 
 using namespace game;
 
@@ -28,21 +29,17 @@ namespace {
 
 constexpr int kScooter = 500;
 
-class Negotiations : public PeopleFixture {
+class Negotiations : public PeopleScene {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
+        PeopleScene::SetUp();
         BuildGame();
     }
     // The people's store with the game manager and the interface, as the next launch
     // builds it from the files on disk.
     void BuildGame() {
         BuildPeople([](nlohmann::json& j) {
-            for (const char* o :
-                 {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
-                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
-                j["objects"].push_back(nlohmann::json::parse(o));
+            testing_support::AddGameManagers(j, {"GameManager", "TutorialManager"});
             for (auto& o : j["objects"])
                 if (o["name"] == "Environment") {
                     o["components"][0]["CashTemplate"] = "_Prefabs/Money/Cash";

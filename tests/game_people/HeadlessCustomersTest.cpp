@@ -57,3 +57,23 @@ TEST(HeadlessCustomers, ADayOfCustomersArrivingShoppingQueueingPayingAndLeaving)
         << out;
     EXPECT_EQ(Number(out, R"(customers in the store (\d+))"), 0) << out;
 }
+
+// The game quit while customers shop with units taken from the shelves and not paid: the
+// next launch finds those units in the warehouse, and the shelves as they were left.
+TEST(HeadlessCustomers, UnitsCustomersCarryUnpaidAtTheQuitAreInTheWarehouseAtTheNextLaunch) {
+    testing_support::TempFolder folder;
+    const std::string data = " --data-dir '" + (folder / "run").string() + "'";
+    // Nobody serves at the services stage: the customers shop and queue.
+    const auto [status, out] =
+        testing_support::RunGame("--headless --consent --seed 1 --stage services --seconds 40" + data);
+    ASSERT_EQ(status, 0) << out;
+    const int carried = Number(out, R"(units carried unpaid (\d+))");
+    ASSERT_GE(carried, 3) << out;
+    EXPECT_EQ(Number(out, R"(in the warehouse (\d+))"), 0) << "the running game's stock keeps none" << out;
+
+    const auto [again, next] = testing_support::RunGame("--headless --consent --seed 1 --frames 10" + data);
+    ASSERT_EQ(again, 0) << next;
+    EXPECT_EQ(Number(next, R"(units on shelves (\d+))"), Number(out, R"(units on shelves (\d+))")) << next;
+    EXPECT_EQ(Number(next, R"(in the warehouse (\d+))"), carried) << next;
+    EXPECT_EQ(Number(next, R"(units carried unpaid (\d+))"), 0) << next;
+}

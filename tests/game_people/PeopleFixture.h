@@ -3,7 +3,8 @@
 // director with a customer spawner (two points inside the door) and a passer-by spawner
 // (a street in front), the speech bubble template, and helpers that put cupboards with
 // goods and checkouts with queues on the floor. The floor in front of the back wall runs
-// from z = 0 to z = 10 and x = -5 to 5.
+// from z = 0 to z = 10 and x = -5 to 5. PeopleScene builds when the test asks
+// (BuildPeople); PeopleFixture builds it before each test.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,17 +27,12 @@
 #include "game/store/shelves/ShopProduct.h"
 #include "game_store/StoreFixture.h"
 
-class PeopleFixture : public StoreFixture {
+class PeopleScene : public StoreScene {
 protected:
     static constexpr int kShelfUnit = 200;
     static constexpr int kVehicleSpot = 206;
     static constexpr int kCereal = 1;
     static constexpr int kPasta = 3;
-
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        BuildPeople();
-    }
 
     // The store scene with the people's objects; `change` may edit the JSON further.
     void BuildPeople(const std::function<void(nlohmann::json&)>& change = {}) {
@@ -147,5 +143,13 @@ protected:
             scene->Tick(kDt);
         }
         return done();
+    }
+};
+
+class PeopleFixture : public PeopleScene {
+protected:
+    void SetUp() override {
+        PeopleScene::SetUp();
+        BuildPeople();
     }
 };

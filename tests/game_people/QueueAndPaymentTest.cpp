@@ -15,21 +15,18 @@
 #include "game/ui/MainUIManager.h"
 #include "game/ui/checkout/ChangeLabels.h"
 #include "support/NoticeRecorder.h"
+#include "support/GameManagers.h"
 
 using namespace game;
 
 namespace {
 
-class QueueAndPayment : public PeopleFixture {
+class QueueAndPayment : public PeopleScene {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
+        PeopleScene::SetUp();
         BuildPeople([](nlohmann::json& j) {
-            for (const char* o :
-                 {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
-                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
-                j["objects"].push_back(nlohmann::json::parse(o));
+            testing_support::AddGameManagers(j, {"GameManager", "TutorialManager"});
             for (auto& o : j["objects"])
                 if (o["name"] == "Environment") {
                     o["components"][0]["CashTemplate"] = "_Prefabs/Money/Cash";

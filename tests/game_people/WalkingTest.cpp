@@ -114,7 +114,7 @@ TEST_F(Walking, TheModelPlaysItsClipsByIndexKeepsItsFirstBagChoiceAndFreezesWhen
     model->Init(false);
     Frames(1);  // its own start asks for no bag: too late
     EXPECT_TRUE(model->ShoppingBag->activeSelf()) << "the first call decides the bag";
-    ASSERT_EQ(model->animationNames.size(), 6u);
+    ASSERT_EQ(model->animationNames.size(), 8u);
     EXPECT_EQ(model->animationNames[0], "Walk");
     EXPECT_EQ(model->animationNames[3], "GiveMoney");
     model->PlayWalk();
@@ -123,7 +123,7 @@ TEST_F(Walking, TheModelPlaysItsClipsByIndexKeepsItsFirstBagChoiceAndFreezesWhen
     model->PlayBuy();
     Frames(3);  // 0.05 s of the 0.1 s fade
     EXPECT_NEAR(model->anims->Weight(ClientModel::Buy), 0.5f, 0.05f);
-    EXPECT_FALSE(model->PlayAnimation(6, 0.1f));
+    EXPECT_FALSE(model->PlayAnimation(8, 0.1f));
     EXPECT_FALSE(model->PlayAnimation(-1, 0.1f));
     EXPECT_EQ(model->CurrentClip(), ClientModel::Buy);
 

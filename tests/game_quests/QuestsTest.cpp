@@ -20,12 +20,8 @@
 #include "game/ui/tutorial/QuestMessageScreen.h"
 #include "game_ui_screens/ScreensFixture.h"
 
-class Quests : public ScreensFixture {
+class Quests : public ScreensScene {
 protected:
-    void SetUp() override {
-        testing_support::GameSceneTest::SetUp();
-        testing_support::StoreConsent(1, 1, 1);
-    }
     // The game's kinds of quest, as the scene holds them; `ids` picks and orders them.
     void LaunchWith(const std::vector<std::string>& ids = {"SELL", "SERVE", "EARN", "LEVEL", "VEHICLE"}) {
         const std::map<std::string, nlohmann::json> all = {

@@ -84,4 +84,22 @@ TEST_F(SceneContentTest, ScenesAndTemplatesGiveTheSmallComponentsWhatTheyNeed) {
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 
+// A key of a scene or template that no component reads is a misspelt field (or one its
+// component does not have): the field keeps its default without it.
+TEST_F(SceneContentTest, EveryKeyOfEverySceneAndTemplateIsRead) {
+    engine::LogCapture log;
+    for (const std::string& name : ContentFiles("Scenes")) {
+        scene = std::make_unique<engine::Scene>();
+        ASSERT_TRUE(scene->LoadFromResource(name)) << name;
+    }
+    for (const std::string& name : ContentFiles("_Prefabs")) {
+        scene = std::make_unique<engine::Scene>();
+        scene->Instantiate(engine::Prefab(name));
+    }
+    std::vector<std::string> unread;
+    for (const auto& line : log.Lines())
+        if (line.text.find("nothing reads") != std::string::npos) unread.push_back(line.text);
+    EXPECT_TRUE(unread.empty()) << ::testing::PrintToString(unread);
+}
+
 }  // namespace

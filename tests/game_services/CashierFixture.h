@@ -19,25 +19,23 @@
 #include "game/store/services/StoreServicesManager.h"
 #include "game/store/shelves/ShopProduct.h"
 #include "game_people/PeopleFixture.h"
+#include "support/GameManagers.h"
 
-class CashierFixture : public PeopleFixture {
+class CashierFixture : public PeopleScene {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
+        PeopleScene::SetUp();
         BuildStore();
     }
     // The scene over the files in the data folder, as the next launch builds it.
     void BuildStore() {
         BuildPeople([](nlohmann::json& j) {
-            for (const char* o :
-                 {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
-                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})",
-                  R"({"name": "StoreServicesManager", "components": [{"type": "StoreServicesManager",
+            testing_support::AddGameManagers(j, {"GameManager", "TutorialManager"});
+            for (const char* o : {R"({"name": "StoreServicesManager", "components": [{"type": "StoreServicesManager",
                         "Services": ["Service_CashierHire", "Service_MoveBoxesToWarehouse"]}]})",
-                  R"({"name": "WorkerManager", "components": [{"type": "WorkerManager",
+                                  R"({"name": "WorkerManager", "components": [{"type": "WorkerManager",
                         "_workerSpawner": "/Workers"}]})",
-                  R"({"name": "Workers", "components": [{"type": "WorkerSpawner",
+                                  R"({"name": "Workers", "components": [{"type": "WorkerSpawner",
                         "_templates": ["_Prefabs/Workers/Worker_Marta", "_Prefabs/Workers/Worker_Tomas"],
                         "_spawnPoints": ["/Workers/A", "/Workers/B", "/Workers/C"]}],
                         "children": [{"name": "A", "position": [-4, 0, 9.5]}, {"name": "B", "position": [-2, 0, 9.5]},

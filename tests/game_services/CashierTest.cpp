@@ -4,12 +4,15 @@
 // day-end removal, a hire bought at night, and the spawn points' passes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
 #include "CashierFixture.h"
 #include "engine/core/Log.h"
+#include "game/catalogue/Catalogue.h"
 #include "game/expansion/cars/ClientCar.h"
+#include "game/expansion/gym/GymBandObject.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/save/DataSaver.h"
 #include "support/NoticeRecorder.h"
@@ -28,7 +31,7 @@ protected:
     };
     // Frames until `sales` more sales are booked (at most `seconds`), noting every scan
     // and booking.
-    Watch WatchCounter(int sales, float seconds) {
+    Watch WatchCounter(int sales, float seconds, const std::function<void(const Watch&)>& eachFrame = {}) {
         Watch w;
         size_t scanned = till->toBePaid.size();
         int checkouts = Saver()->GetCheckouts();
@@ -44,6 +47,7 @@ protected:
             }
             checkouts = Saver()->GetCheckouts();
             money = Saver()->GetDollars();
+            if (eachFrame) eachFrame(w);
         }
         return w;
     }
@@ -52,7 +56,9 @@ protected:
 
 }  // namespace
 
-TEST_F(Cashier, TheFirstCustomerIsScannedATenthOfASecondApartAndBookedATenthAfterTheLastScanAsAreLaterOnes) {
+// The worker slows to the payment's pace at its first booking and keeps it: every later
+// customer's payment is held out for the whole pause before it books.
+TEST_F(Cashier, TheFirstCustomerIsScannedATenthOfASecondApartAndLaterOnesTwoSecondsApartAndBookedTwoSecondsAfter) {
     Services()->RunService(CashierHire(), RunWorkerServiceContext(1));
     ASSERT_EQ(Spawner()->SpawnedNPCCount(), 1);
     WorkerNPC* worker = Spawner()->SpawnedNPCs().front().get();
@@ -62,20 +68,24 @@ TEST_F(Cashier, TheFirstCustomerIsScannedATenthOfASecondApartAndBookedATenthAfte
 
     const float price = Product(kCereal)->MyStorePrice();
     Customer({-1, 0, 3}, 3);
-    Customer({-2, 0, 3}, 2);
-    const Watch w = WatchCounter(2, 40.f);
+    StoreClient* second = Customer({-2, 0, 3}, 2);
+    bool secondHeldOut = false;  // the second customer's payment, seen before it books
+    const Watch w = WatchCounter(2, 60.f, [&](const Watch& sofar) {
+        if (sofar.bookings.size() == 1 && second->paymentObject) secondHeldOut = true;
+    });
     ASSERT_EQ(w.bookings.size(), 2u);
     ASSERT_EQ(w.scans.size(), 5u);
-    for (int sale = 0; sale < 2; ++sale) {
-        const size_t first = sale == 0 ? 0 : 3, last = sale == 0 ? 2 : 4;
-        for (size_t i = first + 1; i <= last; ++i)
-            EXPECT_NEAR(w.scans[i] - w.scans[i - 1], kTick, 1) << "sale " << sale;
-        EXPECT_NEAR(w.bookings[static_cast<size_t>(sale)] - w.scans[last], kTick, 1) << "sale " << sale;
-    }
+    constexpr int kPay = 120;  // 2 s in frames
+    EXPECT_NEAR(w.scans[1] - w.scans[0], kTick, 1);
+    EXPECT_NEAR(w.scans[2] - w.scans[1], kTick, 1);
+    EXPECT_NEAR(w.bookings[0] - w.scans[2], kTick, 1) << "the countdown running then was the scanning one";
+    EXPECT_NEAR(w.scans[4] - w.scans[3], kPay, 1);
+    EXPECT_NEAR(w.bookings[1] - w.scans[4], kPay, 1);
+    EXPECT_TRUE(secondHeldOut);
     EXPECT_NEAR(w.bookedMoney[0], 3 * price, 0.01f);
     EXPECT_NEAR(w.bookedMoney[1], 2 * price, 0.01f);
     EXPECT_TRUE(till->CheckoutedProducts.empty());
-    EXPECT_FLOAT_EQ(Brain(worker)->ActionTickDelay(), 0.1f) << "back to the scanning pace after a booking";
+    EXPECT_FLOAT_EQ(Brain(worker)->ActionTickDelay(), 2.f) << "never set back to the scanning pace";
 }
 
 TEST_F(Cashier, AOneUnitCustomerIsBookedForTheWholeBillOnceTheUnitIsScanned) {
@@ -228,5 +238,27 @@ TEST_F(Cashier, EverySpawnPointIsUsedOnceAPassInANewOrder) {
         std::set<float> xs;
         for (int i = 0; i < 3; ++i) xs.insert(homes[static_cast<size_t>(pass * 3 + i)].x);
         EXPECT_EQ(xs, (std::set<float>{-4.f, -2.f, 0.f})) << "pass " << pass;
+    }
+}
+
+TEST_F(Cashier, TheBandOfACustomerWhoTrainedIsScannedLikeAUnitAndItsTrainingsBilledOnce) {
+    SpawnCashier();
+    ASSERT_TRUE(UntilManned(Spawner()->SpawnedNPCs().front().get()));
+    Env()->GymBandTemplates = {engine::Prefab("_Prefabs/Gym/GymBand")};
+    const float price = Product(kCereal)->MyStorePrice();
+    const Catalogue& catalogue = Catalogue::Main();
+    for (const int units : {1, 0}) {
+        SCOPED_TRACE(units ? "with a unit" : "with its band alone");
+        StoreClient* c = Customer({-1, 0, 3}, units);
+        c->doneGymMachinesData = {catalogue.GetGymMachineData(800), catalogue.GetGymMachineData(801)};
+        c->hasGymBand = true;
+        c->EquipGymBand();
+        ASSERT_TRUE(c->PaysByGymBand());
+        const Watch w = WatchCounter(1, 30.f);
+        ASSERT_EQ(w.bookings.size(), 1u);
+        EXPECT_NEAR(w.bookedMoney[0], static_cast<float>(units) * price + 5.f, 0.01f) << "the uses of 2 and 3";
+        EXPECT_FALSE(c->gymBandObject) << "scanned";
+        EXPECT_EQ(c->CurrentDestination(), ClientDestionation::Exit);
+        EXPECT_EQ(WatchCounter(1, 3.f).bookings.size(), 0u) << "and booked once";
     }
 }

@@ -4,9 +4,11 @@
 // restart within the hire from the cashier it brings back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "support/RunGame.h"
 #include "support/TempFolder.h"
@@ -19,10 +21,9 @@ int Number(const std::string& text, const std::string& pattern) {
     return std::stoi(m[1].str());
 }
 
-}  // namespace
-
-TEST(HeadlessHire, ACashierHiredThroughTheServicesTabBooksSalesWhileThePlayerIsAway) {
-    testing_support::TempFolder folder;
+// A services-stage day in which the player hires a cashier on the computer's services tab
+// (its card's buy button, the hiring screen's hire button) and closes the computer.
+std::pair<int, std::string> HireAndPlay(const testing_support::TempFolder& folder, int seed, int seconds) {
     const auto script = folder / "hire.script";
     std::ofstream(script)
         << R"({"frame": 10, "event": "press", "path": "/UI/Canvas/ShopScreen/Content/Pages/Services/Scroll/Content/StoreServiceEntry/Right/Purchaser/Buy"})"
@@ -31,9 +32,16 @@ TEST(HeadlessHire, ACashierHiredThroughTheServicesTabBooksSalesWhileThePlayerIsA
         << "\n"
         << R"({"frame": 30, "event": "press", "path": "/UI/Canvas/ShopScreen/Header/Close"})"
         << "\n";
-    const auto [status, out] =
-        testing_support::RunGame("--headless --consent --seed 3 --stage services --seconds 90 --data-dir '" +
-                                 (folder / "run").string() + "' --script '" + script.string() + "'");
+    return testing_support::RunGame("--headless --consent --seed " + std::to_string(seed) +
+                                    " --stage services --seconds " + std::to_string(seconds) + " --data-dir '" +
+                                    (folder / "run").string() + "' --script '" + script.string() + "'");
+}
+
+}  // namespace
+
+TEST(HeadlessHire, ACashierHiredThroughTheServicesTabBooksSalesWhileThePlayerIsAway) {
+    testing_support::TempFolder folder;
+    const auto [status, out] = HireAndPlay(folder, 3, 90);
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("pressed /UI/Canvas/BuyWorkerScreen/Content/Hire"), std::string::npos) << out;
     EXPECT_EQ(Number(out, R"(premium (\d+))"), 0) << "the day's price of the hire" << out;
@@ -48,4 +56,19 @@ TEST(HeadlessHire, ACashierHiredThroughTheServicesTabBooksSalesWhileThePlayerIsA
     ASSERT_EQ(again, 0) << next;
     EXPECT_EQ(Number(next, R"(premium (\d+))"), 0) << next;
     EXPECT_GE(Number(next, R"(sales booked by workers (\d+))"), 1) << next;
+}
+
+// With the player away from the counters, nobody queues at the counter the cashier does not
+// man: the day's customers are all the cashier's, and the day is still on.
+TEST(HeadlessHire, WhileTheCashierServesNobodyWaitsAtTheCounterNobodyServes) {
+    testing_support::TempFolder folder;
+    const auto [status, out] = HireAndPlay(folder, 1, 200);
+    ASSERT_EQ(status, 0) << out;
+    std::smatch state;
+    ASSERT_TRUE(std::regex_search(out, state, std::regex(R"(time \d+ state (\w+))"))) << out;
+    EXPECT_EQ(state[1].str(), "Day") << out;
+    const int byWorkers = Number(out, R"(sales booked by workers (\d+))");
+    EXPECT_GE(byWorkers, 5) << out;
+    EXPECT_EQ(Number(out, R"(checkouts (\d+))"), byWorkers) << out;
+    EXPECT_EQ(Number(out, R"(in queues \d+ (\d+))"), 0) << "nobody at the second counter" << out;
 }

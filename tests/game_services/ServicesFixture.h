@@ -26,13 +26,13 @@ public:
     void PlayUnlockSequence() override {}
 };
 
-class ServicesFixture : public StoreFixture {
+class ServicesFixture : public StoreScene {
 protected:
     static constexpr float kAt14 = 14 * 3600.f;
     static constexpr float kMorning = 8 * 3600.f;
 
     void SetUp() override {
-        GameSceneTest::SetUp();
+        StoreScene::SetUp();
         Build(AddManagers);
     }
     static void AddManagers(nlohmann::json& j) {

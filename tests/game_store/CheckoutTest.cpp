@@ -27,22 +27,18 @@
 #include "game/ui/checkout/ChangeLabels.h"
 #include "game/ui/checkout/GiveChangeScreen.h"
 #include "game/ui/checkout/TerminalScreen.h"
+#include "support/GameManagers.h"
 
 using namespace game;
 
 namespace {
 
-class CheckoutSale : public StoreFixture {
+class CheckoutSale : public StoreScene {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
+        StoreScene::SetUp();
         Build([](nlohmann::json& j) {
-            for (const char* o :
-                 {R"({"name": "GameManager", "components": [{"type": "GameManager", "mainUIManager": "/UI"}]})",
-                  R"({"name": "Tutorial", "components": [{"type": "TutorialManager"}]})",
-                  R"({"name": "Clients", "components": [{"type": "ClientManager"}]})",
-                  R"({"name": "UI", "template": "_Prefabs/UI/MainUI"})"})
-                j["objects"].push_back(nlohmann::json::parse(o));
+            testing_support::AddGameManagers(j, {"GameManager", "TutorialManager", "ClientManager"});
         });
         Env()->CashTemplate = engine::Prefab("_Prefabs/Money/Cash");
         Env()->CardTemplates = {engine::Prefab("_Prefabs/Money/Card_Blue")};
@@ -253,6 +249,8 @@ TEST_F(CheckoutSale, TheChangeGivenDecidesWhatTheSaleBooks) {
                       c.result == GiveChangeResult::NOT_ENOUGH ? "Not enough change" : "That is too much change")
                 << c.name;
             EXPECT_TRUE(ChangeScreenOpen()) << c.name;
+            // The next case's customer is the first in the queue.
+            first->RemoveFromQueue(first->CurrentClient());
         }
     }
 }
@@ -301,6 +299,7 @@ TEST_F(CheckoutSale, TheHeldOutCashAnswersOneTapOnly) {
 
 TEST_F(CheckoutSale, APaymentStartsOnceHoweverManyPathsAskForIt) {
     StoreClient* client = Customer(first, {7.30f});
+    const engine::Ref<StoreClient> visitor(client);  // gone once it has paid and left
     SitAt(first);
     ScanAll(first);
     PaymentObject* cash = client->paymentObject.get();
@@ -315,7 +314,7 @@ TEST_F(CheckoutSale, APaymentStartsOnceHoweverManyPathsAskForIt) {
     ASSERT_EQ(first->ConfirmChange(), GiveChangeResult::OK);
     Seconds(1.f);
     EXPECT_EQ(Saver()->GetCheckouts(), 1) << "one sale booked";
-    EXPECT_FALSE(first->ClientExist(client));
+    EXPECT_FALSE(visitor && first->ClientExist(visitor.get()));
 }
 
 TEST_F(CheckoutSale, ACustomerAtTheSecondCounterPaysAndThePlayerMayLeaveAfterwards) {
@@ -353,6 +352,67 @@ TEST_F(CheckoutSale, AHiredCashierTakesTheFullBillAndTheCashWaitsForTheCounterTo
     EXPECT_NEAR(Money(), money + 7, 0.001f);
     EXPECT_FALSE(first->ClientExist(client));
     EXPECT_FALSE(ChangeScreenOpen());
+}
+
+// A cashier booked the sale, or the customer left the queue, and the cashier went before
+// the customer's cash did: that cash is nobody's payment any more.
+TEST_F(CheckoutSale, ACustomerWithNothingLeftToPayIsNotArmedAgainWhenTheCashierGoes) {
+    for (const bool booked : {true, false}) {
+        SCOPED_TRACE(booked ? "booked" : "left the queue");
+        first->SetOccupiedByWorker(true);
+        StoreClient* client = Customer(first, {3, 4});
+        Seconds(0.6f);
+        while (!first->CheckoutedProducts.empty()) first->CheckoutedProducts.back()->TryForceScanProduct();
+        Seconds(1.1f);
+        PaymentObject* cash = client->paymentObject.get();
+        ASSERT_NE(cash, nullptr);
+        const int checkouts = Saver()->GetCheckouts();
+        if (booked) first->AutoProceedWithPayment();
+        else first->RemoveFromQueue(client);
+        first->SetOccupiedByWorker(false);  // the cashier leaves on the next frame
+        EXPECT_FALSE(cash->CanInteract);
+        EXPECT_FALSE(cash->CanInteractWithoutAim());
+        // However the customer's pay reaches the counter, no payment opens for it.
+        client->PayByCash(false);
+        first->StartPayment(CheckoutType::Cash);
+        EXPECT_FALSE(first->IsPaymentOpen());
+        EXPECT_FALSE(ChangeScreenOpen());
+        EXPECT_FALSE(TerminalOpen());
+        EXPECT_EQ(Saver()->GetCheckouts(), checkouts + (booked ? 1 : 0));
+        Seconds(1.f);
+    }
+}
+
+// Seated at one counter while a customer with nothing on the belt pays at the other (the
+// wait for the player at a counter starts it): the screens take the payment where it is.
+TEST_F(CheckoutSale, APaymentIsTakenAtTheCounterThatOpenedItWhereverThePlayerSits) {
+    for (const CheckoutType type : {CheckoutType::Cash, CheckoutType::Card}) {
+        SCOPED_TRACE(type == CheckoutType::Cash ? "cash" : "card");
+        while (Saver()->GetCheckouts() < (type == CheckoutType::Cash ? 0 : 1)) Saver()->IncreaseCheckouts();
+        SitAt(first);
+        StoreClient* client = Customer(second, {});
+        second->currentPayment = 6;
+        client->StartPayment();
+        Seconds(1.1f);
+        TapPayment(client);
+        Seconds(0.6f);
+        const float money = Money();
+        if (type == CheckoutType::Cash) {
+            ASSERT_TRUE(ChangeScreenOpen());
+            Received(second, 6);
+            scene->Find("UI/Canvas/GiveChangeScreen/ConfirmButton")->GetComponent<engine::ui::Button>()->Press();
+        } else {
+            ASSERT_TRUE(TerminalOpen());
+            Type("6");
+            EXPECT_EQ(second->TerminalValue->GetText(), "6");
+            scene->Find("UI/Canvas/TerminalScreen/ConfirmKey")->GetComponent<engine::ui::Button>()->Press();
+        }
+        EXPECT_NEAR(Money(), money + 6, 0.001f);
+        EXPECT_FALSE(second->ClientExist(client));
+        Seconds(0.3f);
+        EXPECT_FALSE(ChangeScreenOpen());
+        EXPECT_FALSE(TerminalOpen());
+    }
 }
 
 TEST_F(CheckoutSale, TheTerminalTakesSevenCharactersAndOnlyAReadableAmount) {
@@ -400,6 +460,8 @@ TEST_F(CheckoutSale, ACardAmountIsTakenWithinATenthOfACent) {
         const auto value = TerminalScreen::ParseAmount(c.typed);
         ASSERT_TRUE(value);
         EXPECT_EQ(first->TryPayWithCard(*value), c.taken) << c.typed;
+        EXPECT_EQ(first->IsPaymentOpen(), !c.taken) << c.typed;
+        if (!c.taken) first->RemoveFromQueue(first->CurrentClient());  // the next one pays afresh
     }
     for (const char* typed : {"5", "1.", ".5"}) EXPECT_TRUE(TerminalScreen::ParseAmount(typed)) << typed;
 }

@@ -121,18 +121,36 @@ TEST_F(Premises, BuyingASectionNeedsTheLevelTheMoneyAndTheSectionsBefore) {
 }
 
 TEST_F(Premises, CustomersQueueAtTheShortestQueueTheFirstOnATieAndNoneWhenItIsFull) {
+    enum Served { Nobody, Cashier, Player };
+    struct Counter {
+        int slots, queued;
+        Served by = Nobody;
+    };
     struct Case {
-        std::vector<std::pair<int, int>> checkouts;  // slots, queued
-        int best;                                    // index, -1 for none
+        std::vector<Counter> checkouts;
+        int best;  // index, -1 for none
     };
     const std::vector<Case> cases = {
-        {{{5, 2}, {5, 2}}, 0},  {{{5, 3}, {4, 1}}, 1}, {{{5, 4}, {5, 4}}, -1},
-        {{{4, 3}, {6, 3}}, -1}, {{{5, 0}}, 0},         {{}, -1},
+        {{{5, 2}, {5, 2}}, 0},
+        {{{5, 3}, {4, 1}}, 1},
+        {{{5, 4}, {5, 4}}, -1},
+        {{{4, 3}, {6, 3}}, -1},
+        {{{5, 0}}, 0},
+        {{}, -1},
+        // While a cashier serves, a counter nobody serves takes nobody.
+        {{{5, 0}, {5, 2, Cashier}}, 1},
+        {{{5, 0}, {5, 3, Cashier}, {5, 1, Player}}, 2},
+        {{{5, 0}, {5, 4, Cashier}}, -1},
+        {{{5, 1, Player}, {5, 0}}, 1},
     };
     for (size_t n = 0; n < cases.size(); ++n) {
         Build();
         std::vector<Checkout*> made;
-        for (const auto& [slots, queued] : cases[n].checkouts) made.push_back(AddCheckout(slots, queued));
+        for (const Counter& c : cases[n].checkouts) {
+            made.push_back(AddCheckout(c.slots, c.queued));
+            if (c.by == Cashier) made.back()->SetOccupiedByWorker(true);
+            if (c.by == Player) made.back()->playerInCheckout = true;
+        }
         Checkout* best = Shop()->GetBestCheckout({100, 0, 100});
         EXPECT_EQ(best, cases[n].best < 0 ? nullptr : made[static_cast<size_t>(cases[n].best)]) << "case " << n;
     }

@@ -3,7 +3,9 @@
 // system with a hand, the premises registry with two lights, a floor, the box spawner
 // with one sphere and a safe area, and the store with a movable wall and a checkout
 // parent. Frames run at a fixed step; a reload builds the same scene again from the
-// files on disk, as the next launch would.
+// files on disk, as the next launch would. StoreScene builds when the test asks (a
+// fixture that builds a store of its own derives from it); StoreFixture builds the
+// plain store before each test.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,14 +29,9 @@
 #include "game/store/shelves/Cupboard.h"
 #include "support/GameSceneTest.h"
 
-class StoreFixture : public testing_support::GameSceneTest {
+class StoreScene : public testing_support::GameSceneTest {
 protected:
     static constexpr float kDt = 1.f / 60.f;
-
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        Build();
-    }
 
     // The scene's objects; a test may add its own before the build.
     static nlohmann::json SceneJson() {
@@ -115,5 +112,13 @@ protected:
         auto* cup = go ? go->GetComponent<game::Cupboard>() : nullptr;
         if (cup) Shop()->AddNewFurnitureIfNeeded(cup);
         return cup;
+    }
+};
+
+class StoreFixture : public StoreScene {
+protected:
+    void SetUp() override {
+        StoreScene::SetUp();
+        Build();
     }
 };

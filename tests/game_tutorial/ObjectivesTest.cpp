@@ -161,6 +161,47 @@ TEST_F(Objectives, ABoxStepWaitsForADeliveredBoxAndThenForATapOnIt) {
     EXPECT_EQ(Saver()->GetTutorialStep(), 2);
 }
 
+// The player had the boxes moved to the warehouse while the step waited, then ordered again.
+TEST_F(Objectives, APickUpStepWhoseBoxesAllWentTakesTheBoxesDeliveredAfter) {
+    LaunchWith({{{"type", "InteractableOfType"}, {"Parent", "/BoxSpawner"}, {"TypeName", "Cardbox"}}, {}});
+    const int product = ProductOf(game::StorageType::Shelf)->ProductId();
+    game::Cardbox* first = GoodsBox(product, 4, {2, 0.8f, 2});
+    game::Cardbox* second = GoodsBox(product, 4, {3, 0.8f, 2});
+    ASSERT_TRUE(first && second);
+    Tutorial().ShowTutorial();
+    ASSERT_EQ(Tutorial().ActiveStep(), 0);
+    first->TrashIt(nullptr);
+    Seconds(1.f);
+    EXPECT_EQ(Tutorial().tutorialArrows.size(), 1u) << "one box is still there to tap";
+    second->TrashIt(nullptr);
+    Seconds(1.f);
+    EXPECT_TRUE(Tutorial().tutorialArrows.empty()) << "no arrow over a box that went";
+    EXPECT_EQ(Saver()->GetTutorialStep(), 0) << "nothing to tap is not a tap";
+    game::Cardbox* delivered = GoodsBox(product, 4, {2, 0.8f, 3});
+    ASSERT_TRUE(delivered);
+    Seconds(0.5f);
+    ASSERT_EQ(Tutorial().tutorialArrows.size(), 1u);
+    EXPECT_EQ(Tutorial().tutorialArrows.front()->followedTransform.get(), delivered->gameObject());
+    delivered->OnInteractionDone.Raise();
+    EXPECT_EQ(Saver()->GetTutorialStep(), 1);
+}
+
+TEST_F(Objectives, ASectionStepPassesByItselfOnceEverySectionIsOwned) {
+    for (const bool allOwned : {false, true}) {
+        SCOPED_TRACE(allOwned);
+        LaunchWith({{{"type", "NewSectionObjective"}}, {}});
+        const auto& sections = Shop()->AllSections;
+        ASSERT_GE(sections.size(), 2u);
+        const int owned = allOwned ? static_cast<int>(sections.size()) : 1;
+        while (Saver()->GetStoreEnlargements() < owned) Saver()->IncreaseStoreEnlargements();
+        Tutorial().ShowTutorial();
+        Seconds(0.9f);
+        EXPECT_FALSE(Done());
+        Seconds(0.2f);
+        EXPECT_EQ(Done(), allOwned);
+    }
+}
+
 TEST_F(Objectives, AnArrowOverAnObjectWithoutItsOwnModelStandsAboveItsChildren) {
     Plain(1);
     engine::GameObject* go = scene->InstantiateJson(nlohmann::json::parse(R"({"name": "Group", "position": [0, 0, 0],

@@ -14,13 +14,8 @@
 #include "game/ui/tutorial/TutorialMessageScreen.h"
 #include "game_ui_screens/ScreensFixture.h"
 
-class TutorialFixture : public ScreensFixture {
+class TutorialFixture : public ScreensScene {
 protected:
-    void SetUp() override {
-        testing_support::GameSceneTest::SetUp();
-        testing_support::StoreConsent(1, 1, 1);
-    }
-
     // Steps as content writes them; a step without a type is a plain step.
     void LaunchWith(std::vector<nlohmann::json> steps, const std::vector<nlohmann::json>& extra = {}) {
         nlohmann::json list = nlohmann::json::array(), children = nlohmann::json::array();

@@ -390,7 +390,7 @@ TEST_F(Screens, WelcomeDayEndAndDeliveryReadyPlayTheNotificationOtherSwitchesNot
 
 TEST_F(Screens, TheIncomeBonusLineCountsDownFromItsNoticeToTheDisabledNotice) {
     engine::DateTime now = engine::Clock::Now();
-    engine::Clock::Set([&now] { return now; });
+    const engine::ScopedClock clock([&now] { return now; });
     auto* saver = scene->CreateGameObject("DataSaver")->AddComponent<DataSaver>();
     auto* player = scene->CreateGameObject("PlayerManager")->AddComponent<PlayerManager>();
     Frame();

@@ -35,15 +35,16 @@ public:
     std::vector<std::string> events;
 };
 
-class ScreensFixture : public StoreFixture {
+// The consent is answered before each test; ScreensScene launches when the test asks
+// (Launch), ScreensFixture before each test.
+class ScreensScene : public StoreScene {
 protected:
     void SetUp() override {
-        testing_support::GameSceneTest::SetUp();
+        StoreScene::SetUp();
         testing_support::StoreConsent(1, 1, 1);
-        Launch();
     }
     void TearDown() override {
-        testing_support::GameSceneTest::TearDown();
+        StoreScene::TearDown();
         engine::sdk::Sdk::Reset();
         Corvane::GDPR::GDPRMain::_onFilledConsentsAction = nullptr;
     }
@@ -101,4 +102,12 @@ protected:
 
     RecordingAnalytics* analytics = nullptr;
     engine::RecordingAudioDevice* audio = nullptr;
+};
+
+class ScreensFixture : public ScreensScene {
+protected:
+    void SetUp() override {
+        ScreensScene::SetUp();
+        Launch();
+    }
 };

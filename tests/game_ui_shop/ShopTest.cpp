@@ -269,7 +269,7 @@ TEST_F(ComputerStore, TheTimeAwayDeliversDueLinesInOneTickWithOneSave) {
 
 TEST_F(ComputerStore, OrdersPaidBeforeQuittingArriveAfterTheTimeAway) {
     auto now = engine::DateTime::FromParts(2026, 5, 4, 12, 0, 0);
-    engine::Clock::Set([&now] { return now; });
+    const engine::ScopedClock clock([&now] { return now; });
     OpenComputer();
     Goods(1)->AddButton->Press();
     Goods(3)->AddButton->Press();

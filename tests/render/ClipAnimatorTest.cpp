@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/ClipAnimator.h"
 #include "engine/time/Time.h"
 
@@ -132,4 +133,88 @@ TEST(ClipAnimatorKeys, KeyedPartsFollowTheirKeysBlendInAFadeAndHoldWhenStopped) 
     anim->Stop();
     for (int i = 0; i < 5; ++i) scene.Tick(0.05f);
     EXPECT_NEAR(glm::angle(held * glm::inverse(arm->localRotation())), 0.f, 1e-5f);
+}
+
+namespace {
+// Two people walking the same clips, one of them in a scene whose poses wait for pictures.
+struct PicturePosesTest : ::testing::Test {
+    static constexpr const char* kPerson = R"({"objects": [{"name": "Person", "children": [
+        {"name": "Body", "children": [{"name": "Arm"}]}],
+        "components": [{"type": "ClipAnimator", "defaultClip": "Walk", "clips": [
+          {"name": "Walk", "kind": "Keys", "length": 1, "tracks": [
+            {"path": "Body/Arm", "keys": [{"t": 0, "rot": [30, 0, 0]}, {"t": 0.5, "rot": [-30, 0, 0]},
+                                          {"t": 1, "rot": [30, 0, 0]}]},
+            {"path": "", "keys": [{"t": 0, "pos": [0, 0, 0]}, {"t": 0.5, "pos": [0, 0.1, 0]}, {"t": 1, "pos": [0, 0, 0]}]}]}]}]}]})";
+    void SetUp() override {
+        Time::Reset();
+        eager.Load(nlohmann::json::parse(kPerson));
+        lazy.Load(nlohmann::json::parse(kPerson));
+        ClipAnimator::PoseOnlyForPictures(lazy, true);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            eager.Tick(0.05f);
+            lazy.Tick(0.05f);
+        }
+    }
+    static Transform* Arm(Scene& s) { return s.Find("Person/Body/Arm")->transform(); }
+    static ClipAnimator* Animator(Scene& s) { return s.Find("Person")->GetComponent<ClipAnimator>(); }
+    static float Apart(Scene& a, Scene& b) {
+        return glm::angle(Arm(a)->localRotation() * glm::inverse(Arm(b)->localRotation())) +
+               glm::distance(a.Find("Person")->transform()->localPosition(),
+                             b.Find("Person")->transform()->localPosition());
+    }
+    Scene eager, lazy;
+};
+}  // namespace
+
+TEST_F(PicturePosesTest, APoseWaitsForThePictureAndIsThenTheOneOfThatMoment) {
+    Frames(7);
+    EXPECT_TRUE(Animator(lazy)->posePending());
+    EXPECT_EQ(Arm(lazy)->localRotation(), Quat(1, 0, 0, 0)) << "no picture, no pose";
+    EXPECT_NEAR(Animator(lazy)->Weight("Walk"), 1.f, 1e-6f) << "the clip's time goes on all the same";
+    ClipAnimator::PoseForPicture(lazy, {0, 1, 3});
+    EXPECT_FALSE(Animator(lazy)->posePending());
+    EXPECT_LT(Apart(eager, lazy), 1e-5f);
+    Frames(3);
+    ClipAnimator::PoseForPicture(lazy, {0, 1, 3});
+    EXPECT_LT(Apart(eager, lazy), 1e-5f) << "taken back and put on again, as a frame would";
+
+    // Far away, it is posed on one picture of a few.
+    int posed = 0;
+    for (int i = 0; i < ClipAnimator::kFarPoseFrames; ++i) {
+        Frames(1);
+        ClipAnimator::PoseForPicture(lazy, {0, 1, ClipAnimator::kFarPoseDistance + 5});
+        posed += Animator(lazy)->posePending() ? 0 : 1;
+    }
+    EXPECT_EQ(posed, 1);
+
+    // Stopped while waiting, it freezes in the pose of that moment.
+    Frames(2);
+    Animator(eager)->Stop();
+    Animator(lazy)->Stop();
+    EXPECT_LT(Apart(eager, lazy), 1e-5f);
+}
+
+TEST_F(PicturePosesTest, WhatHangsWithAColliderUnderTheModelIsPosedOnEveryFrame) {
+    // The cash held out: a ray must find it where the hand is, pictures or none.
+    GameObject* cash = lazy.CreateGameObject("Cash", Arm(lazy));
+    cash->transform()->SetLocalPosition({0, -0.6f, 0});
+    cash->AddComponent<BoxCollider>();
+    eager.CreateGameObject("Cash", Arm(eager))->transform()->SetLocalPosition({0, -0.6f, 0});
+    Frames(5);
+    EXPECT_FALSE(Animator(lazy)->posePending());
+    EXPECT_LT(Apart(eager, lazy), 1e-5f);
+    EXPECT_LT(glm::distance(lazy.Find("Person/Body/Arm/Cash")->transform()->position(),
+                            eager.Find("Person/Body/Arm/Cash")->transform()->position()),
+              1e-5f);
+    // Once it is handed over, the model waits for pictures again.
+    cash->transform()->SetParent(nullptr);
+    Frames(1);
+    EXPECT_TRUE(Animator(lazy)->posePending());
+    // A collider switched off under the model is nothing a ray finds.
+    cash->transform()->SetParent(Arm(lazy));
+    cash->GetComponent<BoxCollider>()->SetEnabled(false);
+    Frames(1);
+    EXPECT_TRUE(Animator(lazy)->posePending());
 }

@@ -21,18 +21,24 @@ inline void StoreConsent(int analytics, int ads, int age) {
     if (age >= 0) p.SetInt(GDPRMain::AppropriateAgeKey, age);
 }
 
-// One object a manager, in the order given and named after its component type (the
-// consent's is "GDPR"), then the game's interface "UI", where the game manager shows its
-// screens.
-inline nlohmann::json ManagersScene(std::initializer_list<std::string> managers) {
-    auto objects = nlohmann::json::array();
+// Adds to a scene one object a manager, in the order given and named after its component
+// type (the consent's is "GDPR"), then the game's interface "UI", where the game manager
+// shows its screens.
+inline void AddGameManagers(nlohmann::json& scene, std::initializer_list<std::string> managers) {
+    auto& objects = scene["objects"];
     for (const std::string& type : managers) {
         nlohmann::json component{{"type", type}};
         if (type == "GameManager") component["mainUIManager"] = "/UI";
         objects.push_back({{"name", type == "GDPRMain" ? "GDPR" : type}, {"components", {component}}});
     }
     objects.push_back({{"name", "UI"}, {"template", "_Prefabs/UI/MainUI"}});
-    return {{"objects", objects}};
+}
+
+// A scene of those managers alone.
+inline nlohmann::json ManagersScene(std::initializer_list<std::string> managers) {
+    nlohmann::json scene{{"objects", nlohmann::json::array()}};
+    AddGameManagers(scene, managers);
+    return scene;
 }
 
 // The sound engine with its banks exactly as the game scene holds it; null without one.

@@ -101,8 +101,8 @@ void NegotiationsClient::SetOverrideSignModel(const engine::Prefab& model) { ove
 void NegotiationsClient::ShowClientCloud(int productId) {
     HideClientCloud();
     Environment* env = Environment::Instance();
-    if (!env || !env->ClientCloudTemplate) return;
-    engine::GameObject* cloud = scene()->Instantiate(env->ClientCloudTemplate, transform());
+    if (!env || !env->ClientCloudModel) return;
+    engine::GameObject* cloud = scene()->Instantiate(env->ClientCloudModel, transform());
     if (!cloud) return;
     cloud->transform()->SetLocalPosition(engine::Vec3{0});
     cloud->transform()->SetRotation(engine::Quat(1, 0, 0, 0));

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/expansion/cars/ClientCar.h"
+#include "game/expansion/gym/GymBandObject.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/people/StoreClient.h"
 #include "game/people/workers/WorkerManager.h"
@@ -36,7 +37,6 @@ WorkerBrainCashier::WorkerBrainCashier(WorkerNPC* npc, float actionTickDelay, fl
                                        WorkerService* service)
     : _npc(npc),
       _actionTickDelay(actionTickDelay),
-      _baseActionTickDelay(actionTickDelay),
       _collectPaymentActionDelay(collectPaymentActionDelay),
       workerService(service) {}
 
@@ -121,7 +121,7 @@ bool WorkerBrainCashier::HasSomethingToBill(const Checkout& checkout, const Stor
     if (client && client->ClientCar) {
         if (client->ClientCar->FueledFuelAmount > 0.f || client->ClientCar->DidWashing) return true;
     }
-    return !checkout.CheckoutedProducts.empty();
+    return !checkout.CheckoutedProducts.empty() || (client && client->PaysByGymBand());
 }
 
 void WorkerBrainCashier::ActionTick() {
@@ -145,7 +145,9 @@ void WorkerBrainCashier::ActionTick() {
                 // is empty the bill is not complete, so the step repeats.
                 unit->TryForceScanProduct();
                 if (_npc) _npc->PlayInteractionAnimation();
-                if (!LastUnitOnCounter(*_checkout)) {
+                // A band waits behind the last unit: the next step scans it.
+                const StoreClient* client = _checkout->CurrentClient();
+                if (!LastUnitOnCounter(*_checkout) && !(client && client->PaysByGymBand())) {
                     _state = State::CollectingPayment;
                     _actionTickDelay = _collectPaymentActionDelay;
                 }
@@ -154,8 +156,12 @@ void WorkerBrainCashier::ActionTick() {
             _state = State::CollectingPayment;
             _actionTickDelay = _collectPaymentActionDelay;
             if (_npc) _npc->PlayInteractionAnimation();
-            if (StoreClient* client = _checkout->CurrentClient(); client && !client->StartedPayment)
+            if (StoreClient* client = _checkout->CurrentClient(); client && client->PaysByGymBand()) {
+                // The band is scanned like a unit; its scan starts the payment.
+                if (client->gymBandObject) client->gymBandObject->TryForceScan();
+            } else if (client && !client->StartedPayment) {
                 client->StartPayment();
+            }
             return;
         }
         case State::CollectingPayment: {
@@ -165,8 +171,9 @@ void WorkerBrainCashier::ActionTick() {
                 _checkout->AutoProceedWithPayment();
                 if (WorkerManager* workers = WorkerManager::Instance()) workers->OnWorkerBookedSale();
             }
+            // The pace stays the payment's: from the first booking on, every tick of this
+            // worker comes that far apart, so each held-out payment is seen before it books.
             _state = State::WaitingForClient;
-            _actionTickDelay = _baseActionTickDelay;
             return;
         }
     }

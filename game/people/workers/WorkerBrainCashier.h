@@ -54,8 +54,6 @@ private:
     float _delaysMultiplier = 1.f;
     float _actionTickTimer = 0.f;
     float _actionTickDelay;
-    // The step between two ticks outside payment collection.
-    const float _baseActionTickDelay;
     float _collectPaymentActionDelay;
     WorkerService* workerService;
     bool shouldGoHome = false;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/tween/Tweens.h"
+#include "game/expansion/gym/GymMachineData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/InteractionSystem.h"
@@ -103,6 +105,8 @@ engine::GameObject* Checkout::GetNextQueuePosition() const {
 
 void Checkout::AddToQueue(StoreClient* client) {
     PruneQueue();
+    // A customer holds one slot: a second would be served and paid for twice.
+    ENGINE_ASSERT(!ClientExist(client));
     if (client) clientsQueue.emplace_back(client);
 }
 
@@ -176,7 +180,10 @@ void Checkout::OnProductScanned(ShopProduct* unit) {
     toBePaid.emplace_back(unit);
     currentPayment += unit->GetCurrentPrice();
     UpdateToPay(CheckoutType::Cash);
-    if (CheckoutedProducts.empty() && currentClient) {
+    if (CheckoutedProducts.empty() && currentClient && currentClient->PaysByGymBand()) {
+        // The band comes last: its scan adds the trainings and starts the payment.
+        currentClient->StartGymBandScan();
+    } else if (CheckoutedProducts.empty() && currentClient) {
         currentClient->StartPayment();
         UpdateToPay(currentClient->CheckoutType());
         // The player stays seated until the customer has paid.
@@ -187,7 +194,11 @@ void Checkout::OnProductScanned(ShopProduct* unit) {
 }
 
 void Checkout::OnGymBandScanned() {
-    if (currentClient) currentClient->StartPayment();
+    if (!currentClient) return;
+    // On the bill before the payment is held out: a cashier takes the bill at once.
+    for (const GymMachineData* machine : currentClient->UsedGymMachines())
+        if (machine) currentPayment += machine->UsePrice();
+    currentClient->StartPayment();
     UpdateToPay(CheckoutType::Cash);
 }
 
@@ -263,6 +274,13 @@ float Checkout::GetCashRecieved(float bill) {
 }
 
 void Checkout::StartPayment(CheckoutType type) {
+    // Only the customer at the counter pays: one booked or gone from the queue has nothing
+    // left to pay, and its screen would never close.
+    if (!currentClient || !CheckCanCheckout(currentClient.get())) {
+        engine::Log::Warning("checkout {}: no customer first in the queue to pay; no payment opens",
+                             gameObject()->name());
+        return;
+    }
     paymentOpen = type;
     MainUIManager* ui = MainUI();
     if (!_isOccupiedByWorker && ui) ui->ShowAvailableActions(nullptr);
@@ -270,7 +288,7 @@ void Checkout::StartPayment(CheckoutType type) {
     ShowFuelingWashingLabels(false);
     if (type == CheckoutType::Card) {
         SetActive(CardPaymentView, true);
-        if (ui) ui->ShowTerminal();
+        if (ui) ui->ShowTerminal(this);
         ShowHint(InitialIteractionHint::EnterPayment, true);
         PlayerSound(PlayerEffect::TERMINAL_START);
         return;
@@ -280,7 +298,7 @@ void Checkout::StartPayment(CheckoutType type) {
     const float received = GetCashRecieved(currentPayment);
     requiredChange = received - currentPayment;
     if (CashPaymentView) CashPaymentView->SetReceivedAndChange(received, requiredChange);
-    if (ui) ui->ShowGiveChange();
+    if (ui) ui->ShowGiveChange(this);
     ShowHint(InitialIteractionHint::GiveTheChange, true);
     PlayerSound(PlayerEffect::CASHIER_DRAWER);
 }

@@ -122,7 +122,8 @@ public:
     StoreClient* CurrentClient() const { return currentClient.get(); }
 
     // ---- payment
-    // Opens the cash or card payment of the current customer.
+    // Opens the cash or card payment of the current customer, who must be first in the
+    // queue; the payment screens act on this checkout until they close.
     void StartPayment(CheckoutType type);
     // A payment is open from StartPayment until the sale is booked; the change and the
     // card amount are taken only meanwhile.

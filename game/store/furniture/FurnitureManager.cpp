@@ -14,6 +14,7 @@
 #include "game/catalogue/ProductData.h"
 #include "game/catalogue/ProductLicenseData.h"
 #include "game/expansion/gym/GymMachine.h"
+#include "game/expansion/gym/GymMachineManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/interaction/InteractionSystem.h"
 #include "game/player/PlayerObject.h"
@@ -138,6 +139,11 @@ const FurnitureData* FurnitureManager::GetFurnitureDataById(int id) const {
     for (const FurnitureData* f : AllDecorationData)
         if (f && f->ProductId() == id) return f;
     return nullptr;
+}
+
+const GymMachineData* FurnitureManager::GetGymMachineDataById(int id) const {
+    const GymMachineManager* gym = GymMachineManager::Instance();
+    return gym ? gym->GetGymMachineData(id) : nullptr;
 }
 
 const FurnitureData* FurnitureManager::GetFurnitureByType(StorageType type) const {

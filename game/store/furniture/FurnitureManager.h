@@ -20,6 +20,7 @@ namespace game {
 class CardboxFurniture;
 class Furniture;
 class FurnitureData;
+class GymMachineData;
 struct DecorationDatabox;
 struct ShelfDatabox;
 
@@ -48,6 +49,8 @@ public:
     void SpawnInitialFurniture();
     // Furniture first, then decorations; none for an unknown id.
     const FurnitureData* GetFurnitureDataById(int id) const;
+    // The gym manager's machine of that id; none without one. Nothing asks in this game.
+    const GymMachineData* GetGymMachineDataById(int id) const;
     // The first furniture that stores this kind of goods; none when no furniture does.
     const FurnitureData* GetFurnitureByType(StorageType type) const;
     // A new piece out of an opened box: square to the room, jumping to the floor ahead of

@@ -39,7 +39,7 @@ bool StoreCart::ConfirmNewOrders() {
     if (OrdersManager* orders = OrdersManager::Instance()) orders->AddOrders(entries);
     if (NewOrder) NewOrder.Raise(entries);
     entries.clear();
-    if (DataSaver* saver = DataSaver::Instance()) saver->IncreaseOrders(1);
+    if (DataSaver* saver = DataSaver::Require()) saver->IncreaseOrders(1);
     return true;
 }
 

@@ -68,9 +68,8 @@ void Environment::Configure(engine::Fields& f) {
     f("CardboxSpawner", CardboxSpawner)("PriceTemplate", PriceTemplate)("CashTemplate", CashTemplate)(
         "CardTemplates", CardTemplates)("GymBandTemplates", GymBandTemplates)("InfoTemplate", InfoTemplate)(
         "MainLight", MainLight)("SecondLight", SecondLight)("PickedVehicleEffect", PickedVehicleEffect)(
-        "DollarSignTemplate", DollarSignTemplate)("WarningSignTemplate", WarningSignTemplate)("ClientCloudTemplate",
-                                                                                              ClientCloudTemplate)(
-        "ClientWaitForJobCompleteTimerTemplate", ClientWaitForJobCompleteTimerTemplate)("dayLightTemp", dayLightTemp)(
+        "DollarSignModel", DollarSignModel)("WarningSignModel", WarningSignModel)("ClientCloudModel", ClientCloudModel)(
+        "ClientWaitForJobCompleteTimerModel", ClientWaitForJobCompleteTimerModel)("dayLightTemp", dayLightTemp)(
         "nightLightTemp", nightLightTemp)("dayLightIntense", dayLightIntense)("secondLightIntense", secondLightIntense)(
         "Store", Store);
     if (auto m = ReadMaterial(f, "PlacingFurnitureMaterial")) PlacingFurnitureMaterial = m;

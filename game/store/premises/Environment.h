@@ -53,10 +53,10 @@ public:
     engine::Ref<engine::Light> MainLight;
     engine::Ref<engine::Light> SecondLight;
     engine::Prefab PickedVehicleEffect;
-    engine::Prefab DollarSignTemplate;
-    engine::Prefab WarningSignTemplate;
-    engine::Prefab ClientCloudTemplate;
-    engine::Prefab ClientWaitForJobCompleteTimerTemplate;
+    engine::Prefab DollarSignModel;
+    engine::Prefab WarningSignModel;
+    engine::Prefab ClientCloudModel;
+    engine::Prefab ClientWaitForJobCompleteTimerModel;
     float dayLightTemp = 5000;
     float nightLightTemp = 3000;
     float dayLightIntense = 3;

@@ -11,7 +11,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/SectionData.h"
+#include "game/expansion/gym/GymBandTable.h"
 #include "game/expansion/gym/GymMachine.h"
+#include "game/expansion/gym/GymMachineData.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSaver.h"
 #include "game/sound/SoundEngine.h"
@@ -224,9 +226,15 @@ std::vector<const ProductData*> Store::GetAvailableProducts() const {
 }
 
 Checkout* Store::GetBestCheckout(const engine::Vec3&) const {
+    // While a hired cashier serves, a counter nobody serves would keep its queue for ever:
+    // customers then join only the served ones (the cashier's, and the player's seat).
+    const bool anyManned =
+        std::any_of(checkouts.begin(), checkouts.end(), [](const auto& c) { return c && c->IsOccupiedByWorker(); });
     Checkout* best = nullptr;
-    for (const auto& checkout : checkouts)
-        if (checkout && (!best || checkout->GetQueueLength() < best->GetQueueLength())) best = checkout.get();
+    for (const auto& checkout : checkouts) {
+        if (!checkout || (anyManned && !checkout->IsOccupiedByWorker() && !checkout->PlayerInCheckout())) continue;
+        if (!best || checkout->GetQueueLength() < best->GetQueueLength()) best = checkout.get();
+    }
     if (!best || best->HasMaxQueue()) return nullptr;
     return best;
 }
@@ -247,6 +255,16 @@ std::vector<GymMachine*> Store::GetAvailableGymMachines() const {
     std::vector<GymMachine*> out;
     for (const auto& m : gymMachines)
         if (m && m->IsAvailableForClients()) out.push_back(m.get());
+    return out;
+}
+
+std::vector<const GymMachineTypeData*> Store::GetGymMachinesTypes() const {
+    std::vector<const GymMachineTypeData*> out;
+    for (const auto& m : gymMachines) {
+        const GymMachineData* data = m ? m->GymMachineData() : nullptr;
+        const GymMachineTypeData* type = data ? data->GymMachineType() : nullptr;
+        if (type && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
+    }
     return out;
 }
 

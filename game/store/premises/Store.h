@@ -23,7 +23,9 @@ class Checkout;
 class Cupboard;
 class DecorationFurniture;
 class Furniture;
+class GymBandTable;
 class GymMachine;
+class GymMachineTypeData;
 class OpenShop;
 class ProductData;
 class SectionData;
@@ -55,7 +57,7 @@ public:
     engine::Ref<engine::GameObject> BaseWallPos;
     engine::Ref<engine::GameObject> NextMovePos;
     engine::Ref<game::OpenShop> OpenBadge;
-    engine::Ref<engine::GameObject> GymBandTable;
+    engine::Ref<game::GymBandTable> GymBandTable;
     engine::Ref<engine::GameObject> DoorPoint;
     engine::Event<> OnNewSectionBought;
     bool loaded = false;
@@ -79,11 +81,14 @@ public:
     std::vector<ShelvesList*> GetCupboardWithVehicle() const;
     std::vector<const ProductData*> GetAvailableProducts() const;
     const std::vector<engine::Ref<Checkout>>& GetCheckouts() const { return checkouts; }
-    // The shortest queue, the first on a tie; none when that queue is full.
+    // The shortest queue, the first on a tie; none when that queue is full. While a hired
+    // cashier mans a counter, only manned counters and the player's seat count.
     Checkout* GetBestCheckout(const engine::Vec3& position) const;
     void RemoveFromCheckout(StoreClient* storeClient);
     std::vector<GymMachine*> GetGymMachines() const;
     std::vector<GymMachine*> GetAvailableGymMachines() const;
+    // The distinct kinds of the machines, in the order they first appear.
+    std::vector<const GymMachineTypeData*> GetGymMachinesTypes() const;
 
 protected:
     void Awake() override;

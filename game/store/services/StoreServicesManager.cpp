@@ -42,7 +42,7 @@ GameTimeSpan StoreServicesManager::Now() const {
 }
 
 void StoreServicesManager::Save(bool force) {
-    if (DataSaver* saver = DataSaver::Instance()) saver->SaveActiveStoreServices(_activeStoreServices, force);
+    if (DataSaver* saver = DataSaver::Require()) saver->SaveActiveStoreServices(_activeStoreServices, force);
 }
 
 StoreService* StoreServicesManager::GetByID(std::string_view id) const {

@@ -91,7 +91,7 @@ void Cupboard::AddProducts(int productId, int count, int shelfIndex) {
 }
 
 void Cupboard::SaveData(bool force) {
-    if (DataSaver* saver = DataSaver::Instance()) saver->SaveShelf(this, force);
+    if (DataSaver* saver = DataSaver::Require()) saver->SaveShelf(this, force);
 }
 
 }  // namespace game

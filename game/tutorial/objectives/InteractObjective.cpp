@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/time/Time.h"
 #include "game/interaction/Interactable.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -18,28 +19,57 @@ void InteractObjective::Configure(engine::Fields& f) {
 
 void InteractObjective::SetActive() {
     PlayerObjective::SetActive();
+    active_ = Subscribe();
+    // Nothing to tap: the step is passed (the manager goes on once this activation ends).
+    if (!active_) NotifyDone();
+}
+
+bool InteractObjective::Subscribe() {
     subscribed_.clear();
     for (const auto& target : InteractObjects) {
         if (!target) continue;
         target->OnInteractionDone.Add(this, &InteractObjective::OnInteracted);
         subscribed_.push_back(target);
     }
-    if (subscribed_.empty()) {
-        // Nothing to tap: the step is passed (the manager goes on once this activation ends).
-        NotifyDone();
-        return;
-    }
+    if (subscribed_.empty()) return false;
     if (ShowArrow)
         if (TutorialManager* t = TutorialManager::Instance())
             t->ShowTutorialArrow(GetArrowPos(subscribed_.front().get(), ForceUseTargetTransformPosition, ArrowPosDiff),
                                  subscribed_.front()->transform());
+    return true;
+}
+
+void InteractObjective::Unsubscribe() {
+    for (const auto& target : subscribed_)
+        if (target) target->OnInteractionDone.Remove(this, &InteractObjective::OnInteracted);
+    subscribed_.clear();
+}
+
+bool InteractObjective::AllTargetsGone() const {
+    return std::none_of(subscribed_.begin(), subscribed_.end(), [](const engine::Ref<Interactable>& t) {
+        return t && t->gameObject()->activeInHierarchy() && !t->gameObject()->IsDestroying();
+    });
+}
+
+void InteractObjective::Update() {
+    if (!active_ || stepCompleted || !AllTargetsGone()) return;
+    // Every target went (boxes taken into the warehouse, say) while the step waits for a
+    // tap on one: a step that finds its targets by kind takes the new ones, so the player
+    // is never left with nothing to tap.
+    const float now = engine::Time::time();
+    if (now - lastCollectTime_ < recollectInterval) return;
+    lastCollectTime_ = now;
+    if (!subscribed_.empty()) {
+        Unsubscribe();
+        HideArrows();
+    }
+    if (CollectTargets()) Subscribe();
 }
 
 void InteractObjective::HandleDone() {
     PlayerObjective::HandleDone();
-    for (const auto& target : subscribed_)
-        if (target) target->OnInteractionDone.Remove(this, &InteractObjective::OnInteracted);
-    subscribed_.clear();
+    active_ = false;
+    Unsubscribe();
     if (TutorialManager* t = TutorialManager::Instance()) t->HideArrows();
 }
 

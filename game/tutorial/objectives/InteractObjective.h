@@ -28,10 +28,26 @@ public:
     static engine::Bounds getBounds(const engine::GameObject* object);
     static engine::Bounds getRenderBounds(const engine::GameObject* object);
 
+protected:
+    // How often a step whose targets have all gone looks for new ones.
+    static constexpr float recollectInterval = 0.3f;
+
+    void Update() override;
+    // Refills InteractObjects when every target subscribed to has gone; false for a step
+    // that cannot find targets of its own (its list is the content's).
+    virtual bool CollectTargets() { return false; }
+
 private:
     void OnInteracted();
+    // Subscribes to every listed object and points at the first; false when none is there.
+    bool Subscribe();
+    void Unsubscribe();
+    bool AllTargetsGone() const;
+
     // The objects subscribed to, so each is left even if the list changes meanwhile.
     std::vector<engine::Ref<Interactable>> subscribed_;
+    bool active_ = false;
+    float lastCollectTime_ = 0;
 };
 
 }  // namespace game

@@ -22,14 +22,20 @@ void InteractableOfType::SetActive() {
     engine::Log::Info("TypeName: {}", typeName);
     const engine::ComponentRegistry::Entry* type = engine::ComponentRegistry::Find(typeName);
     engine::Log::Info("objectType: {}", type ? type->name : std::string("none"));
+    CollectTargets();
+    InteractObjective::SetActive();
+}
+
+bool InteractableOfType::CollectTargets() {
     InteractObjects.clear();
+    const engine::ComponentRegistry::Entry* type = engine::ComponentRegistry::Find(typeName);
     if (type)
         for (engine::GameObject* go : ActiveTree(Parent.get()))
             for (const auto& c : go->components())
                 if (type->isA(c.get()))
-                    if (auto* interactable = dynamic_cast<Interactable*>(c.get()))
+                    if (auto* interactable = dynamic_cast<Interactable*>(c.get()); interactable && !go->IsDestroying())
                         InteractObjects.emplace_back(interactable);
-    InteractObjective::SetActive();
+    return !InteractObjects.empty();
 }
 
 }  // namespace game

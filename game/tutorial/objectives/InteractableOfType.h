@@ -1,5 +1,6 @@
 #pragma once
-// Tapping any object of a kind under a parent, collected when the step starts.
+// Tapping any object of a kind under a parent, collected when the step starts and again
+// whenever all of those have gone.
 #include <string>
 
 #include "engine/core/Object.h"
@@ -17,6 +18,9 @@ public:
     void Configure(engine::Fields& f) override;
     void SetActive() override;
     std::string ContentError() const override;
+
+protected:
+    bool CollectTargets() override;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// A section of the store bought.
+// A section of the store bought; passed by itself a second after it starts when every
+// section is owned already.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class NewSectionObjective : public PlayerObjective {
 public:
     void SetActive() override;
     void HandleDone() override;
+    static bool AllSectionsOwned();
 
 private:
     void OnNewSectionBought();

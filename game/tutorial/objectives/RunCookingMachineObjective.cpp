@@ -18,7 +18,7 @@ void RunCookingMachineObjective::SetActive() {
     if (ShowArrow)
         for (Cupboard* cup : StoreCupboards()) {
             auto* machine = dynamic_cast<CookingMachine*>(cup);
-            if (!machine || !(true)) continue;
+            if (!machine) continue;
             ShowArrowOver(machine, ForceUseTargetTransformPosition, ArrowPosDiff);
             break;
         }

@@ -41,7 +41,8 @@ std::string ChangeButton::Caption() const {
 }
 
 void ChangeButton::GiveChange() {
-    Checkout* checkout = GiveChangeScreen::CurrentCheckout();
+    const auto* screen = gameObject()->GetComponentInParent<GiveChangeScreen>(true);
+    Checkout* checkout = screen ? screen->PayingCheckout() : GiveChangeScreen::CurrentCheckout();
     if (!checkout) return;
     if (!checkout->CanGiveMoreChange()) {
         if (TutorialManager* tutorial = TutorialManager::Instance())

@@ -13,12 +13,21 @@ Checkout* GiveChangeScreen::CurrentCheckout() {
     return system ? dynamic_cast<Checkout*>(system->CurrentCheckout()) : nullptr;
 }
 
+void GiveChangeScreen::ShowFor(Checkout* at) {
+    payingCheckout_ = at;
+    Show();
+}
+
+Checkout* GiveChangeScreen::PayingCheckout() const {
+    return payingCheckout_ ? payingCheckout_.get() : CurrentCheckout();
+}
+
 void GiveChangeScreen::ResetChange() {
-    if (Checkout* checkout = CurrentCheckout()) checkout->ResetChange();
+    if (Checkout* checkout = PayingCheckout()) checkout->ResetChange();
 }
 
 void GiveChangeScreen::CofirmChange() {
-    Checkout* checkout = CurrentCheckout();
+    Checkout* checkout = PayingCheckout();
     if (!checkout) return;
     // A press during the screen's closing, after the sale was booked, has nothing to
     // judge: showing "Not enough change" then would blame the player for a correct sale.

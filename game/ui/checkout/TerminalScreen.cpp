@@ -27,6 +27,15 @@ void TerminalScreen::Show() {
     BaseUIScreen::Show();
 }
 
+void TerminalScreen::ShowFor(Checkout* at) {
+    payingCheckout_ = at;
+    Show();
+}
+
+Checkout* TerminalScreen::PayingCheckout() const {
+    return payingCheckout_ ? payingCheckout_.get() : GiveChangeScreen::CurrentCheckout();
+}
+
 void TerminalScreen::HandleButton(TerminalButtonType type, int number) {
     switch (type) {
         case TerminalButtonType::NUMBER:
@@ -51,7 +60,7 @@ void TerminalScreen::UpdateVal() {
     const bool blank =
         std::all_of(currentValue.begin(), currentValue.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (Payment) Payment->SetText(blank ? "" : "$ " + currentValue);
-    if (Checkout* checkout = GiveChangeScreen::CurrentCheckout()) checkout->UpdateTerminalVal(currentValue);
+    if (Checkout* checkout = PayingCheckout()) checkout->UpdateTerminalVal(currentValue);
 }
 
 std::optional<float> TerminalScreen::ParseAmount(const std::string& text) {
@@ -69,7 +78,7 @@ void TerminalScreen::ConfirmPayment() {
         engine::Log::Info("Invalid float format");
         return;
     }
-    Checkout* checkout = GiveChangeScreen::CurrentCheckout();
+    Checkout* checkout = PayingCheckout();
     if (!checkout) return;
     if (checkout->TryPayWithCard(*value)) {
         Hide();

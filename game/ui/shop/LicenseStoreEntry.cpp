@@ -9,6 +9,10 @@
 #include "game/catalogue/LicenseData.h"
 #include "game/catalogue/ProductData.h"
 #include "game/catalogue/ProductLicenseData.h"
+#include "game/expansion/gym/GymMachineData.h"
+#include "game/expansion/gym/GymMachineLicenseData.h"
+#include "game/expansion/fuel/FuelOrderData.h"
+#include "game/expansion/fuel/FuelSupplyLicenseData.h"
 #include "game/flow/GameManager.h"
 #include "game/save/DataSaver.h"
 #include "game/text/LocalizationManager.h"
@@ -65,13 +69,27 @@ void LicenseStoreEntry::UpdateCurrentProductData() {
 }
 
 void LicenseStoreEntry::UpdateRows() {
-    // Only goods licences list their products; the other kinds come with their features.
-    if (!dynamic_cast<const ProductLicenseData*>(licenseData)) return;
+    // Goods licences list their products by class, gym licences their machines, fuel-supply
+    // licences their deliveries by name; the other kinds come with their features.
+    const bool goods = dynamic_cast<const ProductLicenseData*>(licenseData) != nullptr;
+    const bool gym = dynamic_cast<const GymMachineLicenseData*>(licenseData) != nullptr;
+    const bool fuel = dynamic_cast<const FuelSupplyLicenseData*>(licenseData) != nullptr;
+    if (!goods && !gym && !fuel) return;
     const auto& products = licenseData->LicensedProducts();
     for (size_t i = 0; i < products.size(); ++i) {
-        const auto* pd = dynamic_cast<const ProductData*>(products[i]);
-        if (!pd) continue;
-        const std::string product = LocalizationManager::GetLocalizedString(pd->ProductClassName());
+        std::string producer, product;
+        if (const auto* pd = goods ? dynamic_cast<const ProductData*>(products[i]) : nullptr) {
+            producer = pd->ProductProducerName();
+            product = LocalizationManager::GetLocalizedString(pd->ProductClassName());
+        } else if (const auto* machine = gym ? dynamic_cast<const GymMachineData*>(products[i]) : nullptr) {
+            producer = machine->GetProducerName();
+            product = LocalizationManager::GetLocalizedString(machine->GetName());
+        } else if (const auto* order = fuel ? dynamic_cast<const FuelOrderData*>(products[i]) : nullptr) {
+            producer = order->GetProducerName();
+            product = order->GetName();
+        } else {
+            continue;
+        }
         if (!rowsCreated) {
             engine::GameObject* go =
                 gameObject()->scene()->Instantiate(RowModel, ProductsParent ? ProductsParent->transform() : nullptr);
@@ -81,10 +99,11 @@ void LicenseStoreEntry::UpdateRows() {
                 if (go) engine::Destroy(go);
                 continue;
             }
-            row->SetProduct(pd->ProductProducerName(), product);
+            row->SetProduct(producer, product);
             productsRows.emplace_back(row);
+            if (fuel) Log::Info("licence row {} for the delivery {}", go->name(), products[i]->AssetName());
         } else if (i < productsRows.size() && productsRows[i]) {
-            productsRows[i]->SetProduct(pd->ProductProducerName(), product);
+            productsRows[i]->SetProduct(producer, product);
         }
     }
     rowsCreated = true;

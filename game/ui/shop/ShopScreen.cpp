@@ -16,6 +16,14 @@
 #include "game/catalogue/ProductData.h"
 #include "game/catalogue/ProductLicenseData.h"
 #include "game/catalogue/SectionData.h"
+#include "game/expansion/carwash/CleaningFluidOrderData.h"
+#include "game/expansion/carwash/CleaningFluidOrderWidgets.h"
+#include "game/expansion/carwash/WashingStationsManager.h"
+#include "game/expansion/fuel/FuelOrderData.h"
+#include "game/expansion/fuel/FuelOrderWidgets.h"
+#include "game/expansion/fuel/FuelSupplyLicenseData.h"
+#include "game/expansion/fuel/FuelSupplyManager.h"
+#include "game/expansion/fuel/GasPumpUpgrade.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/services/StoreServicesView.h"
 #include "game/ui/shop/BuyableListView.h"
@@ -37,6 +45,8 @@ void ShopScreen::Configure(engine::Fields& f) {
         "FuelSuppliesLicenseStoreView", FuelSuppliesLicenseStoreView)("SectionsView", SectionsView)(
         "StoreServicesView", StoreServicesView)("MainTabs", MainTabs)("togs", togs)("managementTogs", managementTogs)(
         "ContentToScaleOnIpad", ContentToScaleOnIpad)("CloseButton", CloseButton);
+    f("FuelEntries", FuelEntries)("CleaningFluidEntries", CleaningFluidEntries)("fuelSuppliesTab", fuelSuppliesTab)(
+        "fuelSuppliesManagementTab", fuelSuppliesManagementTab);
 }
 
 void ShopScreen::Awake() {
@@ -91,8 +101,8 @@ void ShopScreen::ShowFuelSupplies() {
         Show();
         hideOnlyMe = true;
     }
-    ForceTab(0);
-    ForceManagementTab(0);
+    ForceTab(fuelSuppliesTab);
+    ForceManagementTab(fuelSuppliesManagementTab);
 }
 
 // ---- filling --------------------------------------------------------------------------------------
@@ -149,6 +159,53 @@ void ShopScreen::RefreshFurnitureProducts() {
 
 void ShopScreen::RefreshDecorationsProducts() {
     if (DecorationsStoreView) DecorationsStoreView->RefreshProductStates();
+}
+
+// Nothing shows gym machines or gym licences: the gym does not open in this game.
+void ShopScreen::RefreshGymMachines(const std::vector<const GymMachineData*>& /*machines*/) {}
+void ShopScreen::InitGymMachineLicences(const std::vector<const GymMachineLicenseData*>& /*licenses*/) {}
+void ShopScreen::InitGymMachineProducts(const std::vector<const GymMachineData*>& /*machines*/) {}
+
+// ---- the fuel station's and the car wash's pages ---------------------------------------------------
+
+void ShopScreen::InitFuelSupplyLicences(const std::vector<const FuelSupplyLicenseData*>& licenses) {
+    if (FuelSuppliesLicenseStoreView) FuelSuppliesLicenseStoreView->PopulateWithProducts(AsGeneralProducts(licenses));
+}
+
+void ShopScreen::InitFuelOrdersProducts(const std::vector<const FuelOrderData*>& orders) {
+    if (SuppliesStoreView) SuppliesStoreView->Init({orders.begin(), orders.end()});
+}
+
+void ShopScreen::InitGasPumpsUpgradesProducts(const std::vector<const GasPumpUpgrade*>& upgrades) {
+    if (GasPumpUpgradesStoreView) GasPumpUpgradesStoreView->Init({upgrades.begin(), upgrades.end()});
+}
+
+void ShopScreen::InitCleaningFluidsOrdersProducts(const std::vector<const CleaningFluidOrderData*>& orders) {
+    if (CleaningFluidsOrdersView) CleaningFluidsOrdersView->Init({orders.begin(), orders.end()});
+}
+
+void ShopScreen::RenderFuelEntries() {
+    const FuelSupplyManager* supply = FuelSupplyManager::Instance();
+    for (size_t i = 0; i < FuelEntries.size(); ++i)
+        if (FuelEntries[i])
+            FuelEntries[i]->Initialize(supply && i < supply->FuelTypes.size() ? supply->FuelTypes[i] : nullptr);
+}
+
+void ShopScreen::RenderCleaningFluidsEntries() {
+    const WashingStationsManager* wash = WashingStationsManager::Instance();
+    for (size_t i = 0; i < CleaningFluidEntries.size(); ++i)
+        if (CleaningFluidEntries[i])
+            CleaningFluidEntries[i]->Initialize(
+                wash && i < wash->CleaningFluidTypes().size() ? wash->CleaningFluidTypes()[i] : nullptr);
+}
+
+void ShopScreen::RefreshFuelOrders(const std::vector<const FuelOrderData*>&) {
+    if (SuppliesStoreView) SuppliesStoreView->UpdateState();
+    RenderFuelEntries();
+}
+
+void ShopScreen::RefreshGasPumpUpgrades(const std::vector<const GasPumpUpgrade*>&) {
+    if (GasPumpUpgradesStoreView) GasPumpUpgradesStoreView->UpdateState();
 }
 
 }  // namespace game

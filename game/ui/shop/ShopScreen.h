@@ -19,8 +19,16 @@ class ToggleGroup;
 namespace game {
 
 class BuyableListView;
+class CleaningFluidEntry;
+class CleaningFluidOrderData;
+class FuelEntry;
+class FuelOrderData;
+class FuelSupplyLicenseData;
+class GasPumpUpgrade;
 class FurnitureData;
 class FurnitureSortEntries;
+class GymMachineData;
+class GymMachineLicenseData;
 class LicenceStoreView;
 class ProductData;
 class ProductLicenseData;
@@ -55,6 +63,11 @@ public:
     engine::Ref<engine::ui::ToggleGroup> managementTogs;
     engine::Ref<engine::ui::RectTransform> ContentToScaleOnIpad;
     engine::Ref<engine::ui::Button> CloseButton;
+    std::vector<engine::Ref<FuelEntry>> FuelEntries;
+    std::vector<engine::Ref<CleaningFluidEntry>> CleaningFluidEntries;
+    // The tab and the management sub-tab of the fuel supplies, where a cistern's tap goes.
+    int fuelSuppliesTab = 0;
+    int fuelSuppliesManagementTab = 0;
 
     void Configure(engine::Fields& f) override;
 
@@ -76,6 +89,18 @@ public:
     void RefreshVehiclesProducts(const std::vector<const ProductData*>& products);
     void RefreshFurnitureProducts();
     void RefreshDecorationsProducts();
+    // The screen has no gym view: these take the gym's lists and build nothing.
+    void RefreshGymMachines(const std::vector<const GymMachineData*>& machines);
+    void InitGymMachineLicences(const std::vector<const GymMachineLicenseData*>& licenses);
+    void InitGymMachineProducts(const std::vector<const GymMachineData*>& machines);
+    void InitFuelSupplyLicences(const std::vector<const FuelSupplyLicenseData*>& licenses);
+    void InitFuelOrdersProducts(const std::vector<const FuelOrderData*>& orders);
+    void InitGasPumpsUpgradesProducts(const std::vector<const GasPumpUpgrade*>& upgrades);
+    void InitCleaningFluidsOrdersProducts(const std::vector<const CleaningFluidOrderData*>& orders);
+    void RenderFuelEntries();
+    void RenderCleaningFluidsEntries();
+    void RefreshFuelOrders(const std::vector<const FuelOrderData*>& orders);
+    void RefreshGasPumpUpgrades(const std::vector<const GasPumpUpgrade*>& upgrades);
 
     // The screen-shape rule, applied once at start.
     static bool ShouldScaleContent(float widthToHeight) { return widthToHeight < ipadRatio; }

@@ -7,11 +7,19 @@
 //         services, hire (the cashier hire for three days),
 //         tutorial (the first step, facing what its arrow points at), quest (one just completed),
 //         tutorial-quest (both panels), tutorial-shop (a step over the computer),
-//         tutorial-price (a step over the price editor), controls (the first run's introduction)
+//         tutorial-price (a step over the price editor), controls (the first run's introduction),
+//         fueling (a car being fuelled), washing (a hand wash under way), and the computer's pages of
+//         the fuel station and the car wash as a game that opened them would show them:
+//         fuel-supplies, fuel-licences, pump-upgrades, car-wash, and sections (the page they share with the
+//         store's sections),
+//         job-offer, job-details, job-repair, job-claim (a workshop job's screens over its
+//         client: the offer, the part missing, the last minutes of the repair, the claim)
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -23,7 +31,26 @@
 #include "engine/sdk/SdkEnvironment.h"
 #include "engine/ui/UIDraw.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/catalogue/ProductData.h"
+#include "game/expansion/jobs/ActiveJobDatabox.h"
+#include "game/expansion/jobs/JobClient.h"
+#include "game/expansion/jobs/JobsManager.h"
+#include "game/people/ClientManager.h"
+#include "game/people/ClientSpawner.h"
+#include "game/store/premises/Environment.h"
+#include "game/store/services/StoreService.h"
+#include "game/store/services/StoreServiceCatalogue.h"
 #include "game/consent/GDPRMain.h"
+#include "game/expansion/carwash/CleaningFluidOrdersManager.h"
+#include "game/expansion/carwash/WashingProgressUI.h"
+#include "game/expansion/carwash/WashingStationsManager.h"
+#include "game/expansion/fuel/CisternsManager.h"
+#include "game/expansion/fuel/FuelCistern.h"
+#include "game/expansion/fuel/FuelSupplyManager.h"
+#include "game/expansion/fuel/FuelType.h"
+#include "game/expansion/fuel/FuelingMinigameManager.h"
+#include "game/expansion/fuel/FuelingScreen.h"
+#include "game/expansion/fuel/GasPumpsManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/player/PlayerObject.h"
@@ -44,6 +71,100 @@
 #include "game/ui/shop/ShopScreen.h"
 
 namespace {
+
+// The fuel station's and the car wash's screens, filled as a game that opened them would
+// fill them; false for another name.
+bool OpenSupplies(game::MainUIManager& ui, const std::string& screen) {
+    const auto* petrol = game::Catalogue::Main().Get<game::FuelType>(700);
+    auto* cisterns = game::CisternsManager::Instance();
+    if (screen == "fueling") {
+        if (cisterns) cisterns->FindCisternWithFuelType(petrol)->SetFillAmount(420, false);
+        auto* minigame = game::FuelingMinigameManager::Instance();
+        minigame->StartNew(nullptr, petrol, {});
+        minigame->FueledAmount = 12.5f;
+        ui.FuelingScreen->RenderLabels();
+        return true;
+    }
+    if (screen == "washing") {
+        ui.WashingProgress->Show();
+        ui.WashingProgress->Render(0.42f);
+        return true;
+    }
+    const std::vector<std::string> pages = {"sections", "fuel-supplies", "fuel-licences", "pump-upgrades", "car-wash"};
+    const auto page = std::find(pages.begin(), pages.end(), screen);
+    if (page == pages.end()) return false;
+    auto* supply = game::FuelSupplyManager::Instance();
+    auto* wash = game::WashingStationsManager::Instance();
+    auto* fluidOrders = game::CleaningFluidOrdersManager::Instance();
+    if (!supply || !wash || !fluidOrders || !cisterns) return false;
+    cisterns->FindCisternWithFuelType(petrol)->SetFillAmount(320, false);
+    game::ShopScreen& shop = *ui.ShopScreen;
+    shop.InitFuelSupplyLicences(game::Catalogue::Main().FuelSupplyLicenses());
+    shop.InitFuelOrdersProducts(supply->LoadAllOrderProducts());
+    shop.RenderFuelEntries();
+    shop.InitGasPumpsUpgradesProducts(game::GasPumpsManager::Instance()->GasPumpUpgrades());
+    shop.InitCleaningFluidsOrdersProducts(fluidOrders->CleaningFluidOrdersData());
+    shop.RenderCleaningFluidsEntries();
+    wash->IncreaseCleaningFluidAmount(0, 140);
+    fluidOrders->StartOrder(fluidOrders->CleaningFluidOrdersData().front());
+    ui.ShowComputerScreen();
+    shop.ForceTab(shop.fuelSuppliesTab);
+    shop.ForceManagementTab(static_cast<int>(page - pages.begin()));
+    return true;
+}
+
+// The workshop open with its jobs switched on, and a job client of the look of the first
+// customer at the first waiting point, the player before it; its screen opens as a tap
+// opens it: the offer of coffee, its details while the part is missing or under repair,
+// or its claim.
+bool OpenJobScreen(const std::string& screen) {
+    auto* jobs = game::JobsManager::Instance();
+    auto* director = game::ClientManager::Instance();
+    game::StoreService* workshop = game::StoreServiceCatalogue::Main().Get("Service_Workshop");
+    if (!jobs || !director || !director->ClientSpawner || director->jobClientsWaitingPoints.empty() || !workshop)
+        return false;
+    workshop->StartService();
+    director->IsJobClientsSpawningEnabled = false;  // no one else comes into the picture
+    jobs->jobsEnabled = true;
+    jobs->Init();
+    engine::GameObject* go = director->ClientSpawner->SpawnClient(0);
+    auto* client = go ? go->GetComponent<game::JobClient>() : nullptr;
+    if (!client) return false;
+    const engine::Transform* point = director->jobClientsWaitingPoints.front()->transform();
+    go->transform()->SetPositionAndRotation(point->position(), point->rotation());
+    client->Init(0);
+    client->SetWantedProductId(21);
+    client->WaitingPoint = director->jobClientsWaitingPoints.front();
+    director->jobOfferingClients.emplace_back(client);
+    if (game::PlayerObject* player = game::PlayerManager::Instance()->GetPlayerObject()) {
+        player->transform()->SetPosition(point->position() + point->forward() * 1.6f + engine::Vec3{0, 0.02f, 0});
+        player->transform()->SetForward(-point->forward());
+    }
+    if (screen == "job-offer") {
+        client->StartJobNegotiationsDialog();
+        return true;
+    }
+    jobs->OnAcceptedJob(client, 20.f);
+    game::ActiveJobDatabox* job = client->GetJobData();
+    if (!job) return false;
+    if (screen == "job-details") {
+        game::Catalogue::Main().GetProductData(21)->SetMyStorePrice(8.49f);
+        game::DataSaver::Instance()->AddWarehouseProduct(21, 3);
+        client->StartJobDetailsDialog();
+        return true;
+    }
+    job->IncreaseOwnedProductCount(1);
+    if (screen == "job-repair") {
+        // In the last three minutes, where the video speed-up is offered too.
+        job->Timer = 150.f;
+        client->StartJobDetailsDialog();
+        return true;
+    }
+    if (screen != "job-claim") return false;
+    jobs->SpeedUpActiveJob(job);
+    client->StartCompletedJobClaimDialog();
+    return true;
+}
 
 bool Open(game::MainUIManager& ui, const std::string& screen) {
     game::GameManager* gm = game::GameManager::Instance();
@@ -112,6 +233,8 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
         record->QuestProgress = 12;
         game::QuestsManager::Instance()->Init();
         gm->ShowTutorial();
+    } else if (screen.rfind("job-", 0) == 0) {
+        return OpenJobScreen(screen);
     } else if (screen == "services" || screen == "hire") {
         ui.ShowComputerScreen();
         ui.ShopScreen->ForceTab(5);
@@ -123,7 +246,7 @@ bool Open(game::MainUIManager& ui, const std::string& screen) {
             ui.BuyWorkerScreen->OnPlusClick();
         }
     } else {
-        return false;
+        return OpenSupplies(ui, screen);
     }
     return true;
 }
