@@ -289,7 +289,8 @@ void GatherAndSave(game::DataSaver& saver, game::Environment& env, bool toDisk) 
 }
 
 // What a save costs the frame it runs in (the write and its flushes go on the writer's
-// thread), and a full save written and flushed to disk before it returns.
+// thread; the frame handles the writer's report when it drains its queue), and a full save
+// written and flushed to disk before it returns.
 static void BM_FullSave(benchmark::State& state) {
     const bool toDisk = state.range(0) == 1;
     BusyStore store("shelves");
@@ -301,10 +302,12 @@ static void BM_FullSave(benchmark::State& state) {
     }
     for (auto _ : state) {
         GatherAndSave(*saver, *env, toDisk);
+        // Only the writer's own time is left out: the report of the finished file is handled
+        // on the frame, so it is timed with it.
         state.PauseTiming();
         saver->WaitForSaveWriter();
-        engine::MainThread::Drain();
         state.ResumeTiming();
+        engine::MainThread::Drain();
     }
     state.SetLabel(toDisk ? "written and flushed" : "on the frame");
     state.counters["boxes"] = static_cast<double>(env->GetAllCardboxes().size());

@@ -15,8 +15,13 @@ engine::Routine PivraDataDownloader::GetData(std::string dataId, std::string url
     Logger::Info("Downloading from: " + url);
     engine::net::HttpRequest request;
     request.url = url;
-    request.timeoutSeconds = PivraSettings::RequestTimeoutSeconds();
     request.maxBodyBytes = maxBytes > 0 ? maxBytes : PivraSettings::MaxContentBytes();
+    // A server that sends nothing is given up after the kit's silence limit; one that sends
+    // slowly may take as long as the largest answer takes at the slowest rate the kit waits
+    // for, so a big content file on a slow line is cached instead of cut and fetched again.
+    request.stallSeconds = PivraSettings::RequestTimeoutSeconds();
+    request.timeoutSeconds = PivraSettings::RequestTimeoutSeconds() +
+                             static_cast<float>(request.maxBodyBytes) / PivraSettings::SlowestBytesPerSecond();
     request.httpsOnly = !PivraSettings::AllowPlainHttp();
     auto response = std::make_shared<std::optional<engine::net::HttpResponse>>();
     engine::net::Http::Get(*this, std::move(request),

@@ -1,8 +1,9 @@
 #pragma once
 // Every HTTP GET of the kit: the configuration and the content files. Each result goes to
 // every subscriber of the one notice, so subscribers match results by their data id.
-// Requests are https only (unless the tests allow plain http), are given up after the
-// kit's time-out and refuse an answer larger than the bound asked for.
+// Requests are https only (unless the tests allow plain http), are given up when nothing
+// comes for the kit's time-out or when they take longer than their largest answer takes at
+// the slowest rate the kit waits for, and refuse an answer larger than the bound asked for.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -25,6 +25,7 @@ struct Values {
     std::string testServer = PIVRA_TEST_SERVER;
     std::string privacyUrl = PIVRA_PRIVACY_URL;
     float timeoutSeconds = 5.f;
+    float slowestBytesPerSecond = 16.f * 1024;
     std::size_t maxConfigurationBytes = 256 * 1024;
     std::size_t maxContentBytes = 16 * 1024 * 1024;
     int maxImageDimension = 4096;
@@ -63,6 +64,10 @@ void PivraSettings::SetPrivacyPolicyURL(std::string url) { Current().privacyUrl 
 float PivraSettings::RequestTimeoutSeconds() { return Current().timeoutSeconds; }
 void PivraSettings::SetRequestTimeoutSeconds(float seconds) {
     if (seconds > 0.f) Current().timeoutSeconds = seconds;
+}
+float PivraSettings::SlowestBytesPerSecond() { return Current().slowestBytesPerSecond; }
+void PivraSettings::SetSlowestBytesPerSecond(float bytesPerSecond) {
+    if (bytesPerSecond > 0.f) Current().slowestBytesPerSecond = bytesPerSecond;
 }
 std::size_t PivraSettings::MaxConfigurationBytes() { return Current().maxConfigurationBytes; }
 void PivraSettings::SetMaxConfigurationBytes(std::size_t bytes) {

@@ -50,10 +50,14 @@ public:
     static void SetTestServerAddress(std::string address);
     static void SetPrivacyPolicyURL(std::string url);
 
-    // One time-out for every request of the kit: a stalled server must not keep the ads
-    // from starting.
+    // One silence limit for every request of the kit: a server that sends nothing for this
+    // long must not keep the ads from starting.
     static float RequestTimeoutSeconds();
     static void SetRequestTimeoutSeconds(float seconds);
+    // The slowest transfer the kit waits for: a request may take its silence limit plus
+    // its largest answer at this rate, so the limit fits the size of what it fetches.
+    static float SlowestBytesPerSecond();
+    static void SetSlowestBytesPerSecond(float bytesPerSecond);
     // Largest configuration document and largest content file accepted.
     static std::size_t MaxConfigurationBytes();
     static void SetMaxConfigurationBytes(std::size_t bytes);

@@ -1,5 +1,6 @@
 #include "engine/net/BinarySerializer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fstream>
@@ -93,6 +94,11 @@ public:
         pos_ += sizeof(T);
         return static_cast<T>(u);
     }
+    // A count read from the bytes is only a claim: one byte an item fits in what is left,
+    // but each item takes far more memory than that, so room is made for at most this
+    // many at once and the rest grows with the items that really read.
+    static constexpr size_t kReserveAtOnce = 256;
+
     // A count of items each at least `minItemSize` bytes long must fit in what is left.
     size_t Count(size_t minItemSize) {
         const size_t n = LittleEndian<std::uint32_t>();
@@ -131,7 +137,7 @@ public:
             case BinaryValue::Kind::List: {
                 const size_t n = Count(1);
                 std::vector<BinaryValue> items;
-                items.reserve(n);
+                items.reserve(std::min(n, kReserveAtOnce));
                 for (size_t i = 0; i < n; ++i) items.push_back(Value(depth + 1));
                 return BinaryValue::List(std::move(items));
             }
@@ -139,7 +145,7 @@ public:
                 std::string name = Text();
                 const size_t n = Count(1);
                 std::vector<BinaryValue> fields;
-                fields.reserve(n);
+                fields.reserve(std::min(n, kReserveAtOnce));
                 for (size_t i = 0; i < n; ++i) fields.push_back(Value(depth + 1));
                 return BinaryValue::Record(std::move(name), std::move(fields));
             }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -76,11 +77,24 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 struct ProgressContext {
     const HttpRequestState* state;
     const std::atomic<bool>* stopping;
+    std::chrono::steady_clock::duration stallLimit{};  // zero: none
+    std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
+    curl_off_t received = 0;
+    bool stalled = false;
 };
 
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto* ctx = static_cast<const ProgressContext*>(user);
-    return (ctx->state->cancelled || *ctx->stopping) ? 1 : 0;
+int OnProgress(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t) {
+    auto* ctx = static_cast<ProgressContext*>(user);
+    if (ctx->state->cancelled || *ctx->stopping) return 1;
+    const auto now = std::chrono::steady_clock::now();
+    if (dlnow != ctx->received) {
+        ctx->received = dlnow;
+        ctx->lastByte = now;
+    } else if (ctx->stallLimit.count() > 0 && now - ctx->lastByte > ctx->stallLimit) {
+        ctx->stalled = true;
+        return 1;
+    }
+    return 0;
 }
 
 class HttpWorkers {
@@ -151,6 +165,9 @@ private:
         CURL* h = curl.get();
         char errorText[CURL_ERROR_SIZE] = {};
         ProgressContext progress{job.state.get(), &stopping_};
+        if (job.request.stallSeconds > 0.f)
+            progress.stallLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<float>(job.request.stallSeconds));
         curl_slist* headers = nullptr;
         for (const auto& [name, value] : job.request.headers)
             headers = curl_slist_append(headers, (name + ": " + value).c_str());
@@ -187,7 +204,9 @@ private:
         if (result != CURLE_OK) {
             response.body.clear();
             response.code = 0;
-            if (result == CURLE_ABORTED_BY_CALLBACK) response.error = "cancelled";
+            if (result == CURLE_ABORTED_BY_CALLBACK && progress.stalled)
+                response.error = "timed out: nothing came for " + std::to_string(job.request.stallSeconds) + " s";
+            else if (result == CURLE_ABORTED_BY_CALLBACK) response.error = "cancelled";
             else if (sink.tooLarge)
                 response.error = "answer larger than " + std::to_string(job.request.maxBodyBytes) + " bytes";
             else if (result == CURLE_OPERATION_TIMEDOUT)

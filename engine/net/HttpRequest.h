@@ -18,6 +18,11 @@ struct HttpRequest {
     std::size_t maxBodyBytes = 0;
     // Only https, also for redirects: a secure address can never be answered over plain http.
     bool httpsOnly = false;
+    // Silence limit: the request fails once no byte has come for this long, from the start
+    // (connecting, waiting for the answer) or since the last byte; 0 or less never. A
+    // slow but steady transfer goes on, up to timeoutSeconds. Checked about once a second
+    // while nothing comes, so it ends up to a second later than asked.
+    float stallSeconds = 0.f;
 };
 
 struct HttpResponse {

@@ -82,12 +82,20 @@ void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-void Preferences::Set(std::string_view key, Value value) {
+bool Preferences::Put(std::string_view key, Value value) {
     const auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) return;
+    if (it != values_.end() && it->second == value) return false;
     if (it != values_.end()) it->second = std::move(value);
     else values_.emplace(std::string(key), std::move(value));
-    Changed();
+    return true;
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    if (Put(key, std::move(value))) Changed();
+}
+
+void Preferences::SetIntDeferred(std::string_view key, int value) {
+    if (Put(key, value)) dirty_ = true;
 }
 
 bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }

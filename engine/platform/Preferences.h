@@ -32,6 +32,11 @@ public:
 
     // Setting a key replaces whatever kind it held.
     void SetInt(std::string_view key, int value);
+    // Sets the key in memory only, for a value that is cheap to lose and changes often: it
+    // reaches the file with the next change that is written, or with Save().
+    void SetIntDeferred(std::string_view key, int value);
+    // Whether a change is still waiting for Save().
+    bool HasUnsavedChanges() const { return dirty_; }
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
@@ -49,6 +54,8 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
+    // False when the key held that value already.
+    bool Put(std::string_view key, Value value);
     void Set(std::string_view key, Value value);
     void Changed();
 

@@ -1,5 +1,7 @@
 #include "engine/store/BackgroundWriter.h"
 
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/Files.h"
@@ -16,9 +18,18 @@ BackgroundWriter::~BackgroundWriter() {
 }
 
 void BackgroundWriter::Write(std::filesystem::path path, std::string bytes, std::function<void(bool)> done) {
+    Queue({std::move(path), std::move(bytes), nullptr, std::move(done)});
+}
+
+void BackgroundWriter::Write(std::filesystem::path path, std::function<std::string()> make,
+                             std::function<void(bool)> done) {
+    Queue({std::move(path), {}, std::move(make), std::move(done)});
+}
+
+void BackgroundWriter::Queue(Job job) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(path), std::move(bytes), std::move(done)});
+        jobs_.push_back(std::move(job));
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
     wake_.notify_one();
@@ -45,9 +56,19 @@ void BackgroundWriter::Run() {
         writing_ = true;
         lock.unlock();
         std::error_code ec;
-        const bool written = EnsureFolder(job.path.parent_path(), &ec) && WriteFileAtomic(job.path, job.bytes, &ec);
+        std::string why;
+        if (job.make) {
+            try {
+                job.bytes = job.make();
+            } catch (const std::exception& e) { why = std::string("its content could not be made: ") + e.what(); }
+            job.make = nullptr;
+        }
+        const bool written =
+            why.empty() && EnsureFolder(job.path.parent_path(), &ec) && WriteFileAtomic(job.path, job.bytes, &ec);
+        if (!written && why.empty()) why = ec.message();
+        job.bytes = {};
         // The log belongs to the main thread, so the failure is told from there.
-        MainThread::Post([done = std::move(job.done), written, path = job.path.string(), why = ec.message()] {
+        MainThread::Post([done = std::move(job.done), written, path = job.path.string(), why = std::move(why)] {
             if (!written) Log::Error("{} not written: {}", path, why);
             if (done) done(written);
         });

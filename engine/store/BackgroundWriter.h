@@ -25,6 +25,10 @@ public:
     // done(written) is posted to the main thread once the file is on disk or the write
     // failed.
     void Write(std::filesystem::path path, std::string bytes, std::function<void(bool)> done);
+    // The same, with the bytes made on the writer's thread, just before they are written:
+    // for text whose making is itself too slow for a frame. `make` must touch nothing the
+    // main thread uses; a make that throws counts as a failed write.
+    void Write(std::filesystem::path path, std::function<std::string()> make, std::function<void(bool)> done);
     // Blocks until every queued write has finished (their reports still come through the
     // main thread's queue).
     void Wait();
@@ -35,8 +39,10 @@ private:
     struct Job {
         std::filesystem::path path;
         std::string bytes;
+        std::function<std::string()> make;
         std::function<void(bool)> done;
     };
+    void Queue(Job job);
     void Run();
 
     mutable std::mutex mutex_;

@@ -170,11 +170,47 @@ bool SaveDocument::LoadFile() {
 bool SaveDocument::SaveFile() const {
     const auto path = FilePath();
     std::error_code ec;
-    if (!EnsureFolder(path.parent_path(), &ec) || !WriteFileAtomic(path, ToJson(true), &ec)) {
+    if (!EnsureFolder(path.parent_path(), &ec) || !WriteFileAtomic(path, ToJson(), &ec)) {
         Log::Error("save {} not written: {}", path.string(), ec.message());
         return false;
     }
     return true;
+}
+
+SaveDocument SaveDocument::Snapshot() const {
+    SaveDocument copy;
+    copy.folder_ = folder_;
+    copy.fileName_ = fileName_;
+    bool notFinite = false;
+    for (const auto& [tableName, table] : tables_) {
+        auto& t = copy.tables_[tableName];
+        for (const auto& [entryName, entry] : table) {
+            auto& e = t[entryName];
+            for (const auto& [name, slot] : entry) {
+                e.emplace_hint(e.end(), name,
+                               std::visit(
+                                   [&notFinite](const auto& v) -> detail::SaveSlot {
+                                       using V = std::decay_t<decltype(v)>;
+                                       if constexpr (std::is_same_v<V, detail::RecordValue>) {
+                                           detail::RecordValue c;
+                                           c.type = v.type;
+                                           if (v.object) c.object = v.object->Clone();
+                                           else c.raw = v.raw;
+                                           return c;
+                                       } else if constexpr (std::is_same_v<V, float>) {
+                                           if (std::isfinite(v)) return v;
+                                           notFinite = true;
+                                           return 0.f;
+                                       } else {
+                                           return v;
+                                       }
+                                   },
+                                   slot));
+            }
+        }
+    }
+    if (notFinite) Log::Error("save: a float that is not a finite number was written as 0");
+    return copy;
 }
 
 std::string SaveDocument::ToJson(bool pretty) const {

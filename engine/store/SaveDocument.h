@@ -16,12 +16,17 @@
 //     void from_json(const nlohmann::json&, SettingsDatabox&);
 //
 // A name holds one value, whose kind is fixed when it is added: Set and Add never change it
-// (remove the value first). Get returns a pointer into the document, so a record or list
-// changed through it is changed in the document; the pointer stays valid until that value,
-// its entry or its table is removed or the whole content is replaced (LoadFile, FromJson,
-// Clear).
+// (remove the value first). Get and GetOrAdd return a pointer into the document, so a record
+// or list changed through it is changed in the document; the pointer stays valid until that
+// value, its entry or its table is removed or the whole content is replaced (LoadFile,
+// FromJson, Clear, assignment). Reading never adds anything: only GetOrAdd, Add and the
+// content-replacing operations change what names a document holds, so a damaged file that
+// names a million records makes nobody create them.
 //
-// File form (readable and stable; every value says its kind):
+// A document belongs to one thread. Snapshot() makes an independent copy that may be handed
+// to another thread (a save writer) and turned into text there.
+//
+// File form (compact and stable; every value says its kind):
 //   {"tables": {"PlayerData": {"Player": {
 //       "Dollars": {"float": 12.5}, "Premium": {"int": 3}, "ShopOpened": {"bool": true},
 //       "LastCloseTime": {"text": "638..."}, "Licenses": {"ints": [1, 4]},
@@ -66,12 +71,14 @@ namespace detail {
 struct RecordObject {
     virtual ~RecordObject() = default;
     virtual nlohmann::json ToJson() const = 0;
+    virtual std::unique_ptr<RecordObject> Clone() const = 0;
 };
 
 template <class T>
 struct RecordOf final : RecordObject {
     explicit RecordOf(T v) : value(std::move(v)) {}
     nlohmann::json ToJson() const override { return nlohmann::json(value); }
+    std::unique_ptr<RecordObject> Clone() const override { return std::make_unique<RecordOf>(value); }
     T value;
 };
 
@@ -127,6 +134,11 @@ public:
     // False, logged, when it could not be written.
     bool SaveFile() const;
 
+    // An independent copy of the content, file name and folder (not the loaded handler or
+    // the error state). Its ToJson logs nothing, so it can run on any thread: a float that is
+    // not a finite number is reported here, on the caller's thread, and copied as 0.
+    SaveDocument Snapshot() const;
+
     // ---- text
     std::string ToJson(bool pretty = false) const;
     // Replaces the content by the document in the text; false, content unchanged and the
@@ -146,11 +158,16 @@ public:
     bool HasValue(std::string_view table, std::string_view entry, std::string_view name) const;
     bool RemoveValue(std::string_view table, std::string_view entry, std::string_view name);
 
-    // The value of that name and kind. When the table and entry exist but the name does
-    // not, the kind's default (0, false, empty, a default-built record) is added and
-    // returned. nullptr when the table or entry is missing or the name holds another kind.
+    // The value of that name and kind; nullptr when the table, the entry or the name is
+    // missing, or the name holds another kind. Never adds anything.
     template <SaveValue T>
     T* Get(std::string_view table, std::string_view entry, std::string_view name);
+
+    // As Get, but when the table and entry exist and the name does not, the kind's default
+    // (0, false, empty, a default-built record) is added and returned. For operations that
+    // are about to change the value; a loader reads with Get.
+    template <SaveValue T>
+    T* GetOrAdd(std::string_view table, std::string_view entry, std::string_view name);
 
     // Replaces the value of an existing name of the same kind. False, nothing changed, when
     // the table, entry or name is missing or the name holds another kind.
@@ -230,6 +247,14 @@ T* SaveDocument::Typed(detail::SaveSlot& slot, std::string_view name) {
 
 template <SaveValue T>
 T* SaveDocument::Get(std::string_view table, std::string_view entry, std::string_view name) {
+    detail::SaveEntry* e = FindEntry(table, entry);
+    if (!e) return nullptr;
+    const auto it = e->find(name);
+    return it == e->end() ? nullptr : Typed<T>(it->second, name);
+}
+
+template <SaveValue T>
+T* SaveDocument::GetOrAdd(std::string_view table, std::string_view entry, std::string_view name) {
     detail::SaveEntry* e = FindEntry(table, entry);
     if (!e) return nullptr;
     auto it = e->find(name);

@@ -49,7 +49,9 @@ void AnalyticsManager::Initialize(bool consent, bool adsConsent) {
     Sdk::Analytics().Initialize();
     Sdk::Analytics().SetEnabledEventSubmission(lastConsent);
     if (needTenjin) TenjinConnect(lastConsent);
-    if (FacebookStarter) FacebookStarter->ConnectFB(consent, adsConsent);
+    // The social SDK hears of the player only with the analytics consent; given later, it
+    // starts from the consent update.
+    if (FacebookStarter && consent) FacebookStarter->ConnectFB(consent, adsConsent);
 }
 
 void AnalyticsManager::OnApplicationFocus(bool hasFocus) {
@@ -69,6 +71,14 @@ void AnalyticsManager::OnConsentsUpdate(bool analsConsent, bool adsConsent) {
     if (needTenjin) TenjinConnect(analsConsent);
     Sdk::Analytics().SetEnabledEventSubmission(analsConsent);
     Sdk::Social().SetLimitEventUsage(!analsConsent);
+    if (FacebookStarter) {
+        FacebookStarter->SetAnalyticsConsent(analsConsent);
+        if (analsConsent && !FacebookStarter->connectDone) FacebookStarter->ConnectFB(true, adsConsent);
+    }
+    // The conversion value kept while consent was refused goes out now that it is given.
+    if (analsConsent && inited)
+        if (DataSaver* saver = DataSaver::Instance(); saver && saver->IsDataLoaded())
+            UpdateConversionValue(saver->GetConversionValue());
 }
 
 std::string AnalyticsManager::GetTenjinSDKKey() {
@@ -129,7 +139,9 @@ void AnalyticsManager::ReportCV(int val, bool always) {
     DataSaver* saver = DataSaver::Instance();
     if (!saver) return;
     if (!always && saver->GetConversionValue() > 1) return;
-    UpdateConversionValue(val);
+    // Kept in the save either way; it reaches the attribution service only with the
+    // analytics consent (OnConsentsUpdate sends the kept one when consent comes later).
+    if (lastConsent) UpdateConversionValue(val);
     saver->SetConversionValue(val, always);
 }
 

@@ -11,6 +11,7 @@ using engine::sdk::Sdk;
 void VexaFacebookStarter::ConnectFB(bool consent, bool adsConsent) {
     Log::Info("Starting the social SDK");
     connectDone = true;
+    analyticsConsent_ = consent;
     Sdk::Social().SetLimitEventUsage(!consent);
     if (Sdk::Social().IsInitialized()) {
         Sdk::Social().ActivateApp();
@@ -27,7 +28,7 @@ void VexaFacebookStarter::ConnectFB(bool consent, bool adsConsent) {
 }
 
 void VexaFacebookStarter::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus || !connectDone) return;
+    if (!hasFocus || !connectDone || !analyticsConsent_) return;
     if (Sdk::Social().IsInitialized()) {
         Sdk::Social().ActivateApp();
         return;

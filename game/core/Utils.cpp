@@ -1,5 +1,6 @@
 #include "game/core/Utils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -65,9 +66,13 @@ std::string Utils::GetHourTime(float t) {
 }
 
 std::string Utils::FormatTime(float t) {
-    const long long whole = static_cast<long long>(t);
+    // A countdown is never below 0; a time that is no number shows as 0, and one beyond any
+    // wait is held where the whole-number conversion below is still defined.
+    constexpr float longest = 1e9f;
+    if (!std::isfinite(t) || t < 0.f) t = 0.f;
+    const long long whole = static_cast<long long>(std::min(t, longest));
     const long long minutes = whole / 60;
-    const long long seconds = static_cast<long long>(t - 60.f * static_cast<float>(minutes));
+    const long long seconds = whole % 60;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%lld:%s%lld", minutes, seconds <= 9 ? "0" : "", seconds);
     return buf;

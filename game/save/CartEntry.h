@@ -15,6 +15,8 @@ class GeneralProduct;
 class CartEntry {
 public:
     static constexpr std::string_view SaveTypeName = "CartEntry";
+    // The most boxes one line of the cart can hold: a delivery spawns every box at once.
+    static constexpr int MaxAmount = 99;
 
     // The form the save reads into.
     CartEntry() = default;

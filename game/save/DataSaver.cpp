@@ -18,6 +18,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/store/CloudStore.h"
 #include "engine/time/Time.h"
+#include "game/catalogue/Catalogue.h"
 #include "game/catalogue/FurnitureData.h"
 #include "game/catalogue/ProductData.h"
 #include "game/save/SaveInfoDatabox.h"
@@ -36,25 +37,6 @@ using engine::Log;
 void DataSaver::Configure(engine::Fields& f) {
     f("useCloudSave", useCloudSave)("useCloudSaveInEditor", useCloudSaveInEditor)("saveTimeout", saveTimeout)(
         "cloudSyncTimeout", cloudSyncTimeout);
-}
-
-// ---- rotation ------------------------------------------------------------------------------
-
-int DataSaver::GetLastSaveIndex() const {
-    const int index = engine::Preferences::Instance().GetInt(LastSaveIndexKey, 0);
-    // Only 0 to 3 are ever written; anything else starts the walk at the first file.
-    return index >= 0 && index < 4 ? index : 0;
-}
-
-void DataSaver::SetLastSaveIndex(int index) { engine::Preferences::Instance().SetInt(LastSaveIndexKey, index); }
-
-void DataSaver::IncrementSaveFileIndex() {
-    const int next = GetLastSaveIndex() + 1;
-    SetLastSaveIndex(next < 4 ? next : 0);
-}
-
-std::filesystem::path DataSaver::GetPath(int index) const {
-    return engine::Platform::DataFolder() / saveNames[static_cast<size_t>(index)];
 }
 
 bool DataSaver::CloudInUse() const { return useCloudSave && (!engine::Platform::IsEditor() || useCloudSaveInEditor); }
@@ -92,7 +74,7 @@ void DataSaver::LoadData(bool forceNew) {
         if (forceNew) {
             engine::CloudStore::Instance().RemoveKey(CloudSaveKey);
         } else {
-            engine::SaveDocument& chosen = GetLatestSave(data, cloud);
+            engine::SaveDocument& chosen = SaveFiles::GetLatestSave(data, cloud);
             if (&chosen != &data) data.FromJson(chosen.ToJson());
         }
     }
@@ -100,132 +82,38 @@ void DataSaver::LoadData(bool forceNew) {
 }
 
 void DataSaver::LoadLocalSave(bool forceNew) {
-    for (int i = 0; i < 4; ++i) saveFilePaths[static_cast<size_t>(i)] = GetPath(i);
-    // A kill in the middle of a write leaves its temporary file behind.
-    if (const int stale = engine::ClearStaleTemporaryFiles(engine::Platform::DataFolder()); stale > 0)
-        Log::Info("DATA SAVER : removed {} unfinished temporary files", stale);
+    SaveFiles::ClearStaleTemporaryFiles();
     saveCounter_ = 0;
-    std::error_code ec;
-    const bool anyExists = std::any_of(saveFilePaths.begin(), saveFilePaths.end(),
-                                       [&](const auto& p) { return std::filesystem::exists(p, ec); });
-    if (forceNew || !anyExists) {
+    if (forceNew || !files_.AnyExists()) {
         CreateInitialSave();
         return;
     }
-    invalidPathIndices.clear();
     data.SetFolder(engine::Platform::DataFolder());
-    // Every file is read and the newest complete one wins, whatever the preference index
-    // says: a kill between the index and the file, a failed write or a damaged preferences
-    // file must not send the next launch back to an older save. Newest is the highest save
-    // counter; files from before the counter are ordered by their save time.
-    // Files that tell nothing of their age are taken in the rotation's order, backwards
-    // from the one written last.
-    struct Candidate {
-        int index;
-        int64_t counter;
-        engine::DateTime time;
-        int walk;
-        engine::SaveDocument doc;
-    };
-    const int lastWritten = GetLastSaveIndex();
-    std::vector<Candidate> valid;
-    for (int i = 0; i < 4; ++i) {
-        loadTryIndex = i;
-        engine::SaveDocument doc = data.NewEmpty();
-        if (!TryStartLoadDatabase(i, doc)) {
-            invalidPathIndices.push_back(i);
-            continue;
-        }
-        const int64_t counter = SaveCounterOf(doc);
-        const engine::DateTime time = SaveTimeOf(doc);
-        valid.push_back({i, counter, time, (lastWritten - i + 4) % 4, std::move(doc)});
-    }
-    if (!valid.empty()) {
-        const auto newest = std::max_element(valid.begin(), valid.end(), [](const Candidate& a, const Candidate& b) {
-            if (a.counter != b.counter) return a.counter < b.counter;
-            if (a.time != b.time) return a.time < b.time;
-            return a.walk > b.walk;
-        });
-        for (const Candidate& c : valid) saveCounter_ = std::max(saveCounter_, c.counter);
-        loadTryIndex = newest->index;
-        data = std::move(newest->doc);
-        data.SetFileName(saveNames[static_cast<size_t>(loadTryIndex)]);
-        // The next save goes after the file loaded, over the oldest copy.
-        SetLastSaveIndex(loadTryIndex);
-        Log::Info("DATA SAVER : loaded {}", saveNames[static_cast<size_t>(loadTryIndex)]);
+    auto newest =
+        files_.LoadNewest(data, [this](engine::SaveDocument& doc) { return HasRequiredDataForValidSave(doc); });
+    saveCounter_ = files_.HighestCounter();
+    if (newest) {
+        data = std::move(*newest);
+        // The next save goes after the copy loaded, over the oldest one.
+        files_.ContinueAfter(files_.loadTryIndex);
         return;
     }
-    // Every file failed. What a failed try left behind must not compete with the cloud
+    // Every copy failed. What a failed try left behind must not compete with the cloud
     // copy, so the document starts empty again.
     data.Clear();
     engine::SaveDocument probe = data.NewEmpty();
     if (!(CloudInUse() && TryLoadCloudSave(probe))) {
-        MoveDamagedFilesAside();
+        files_.MoveDamagedFilesAside();
         CreateInitialSave();
     }
 }
 
-bool DataSaver::TryStartLoadDatabase(int index, engine::SaveDocument& doc) {
-    const auto& path = saveFilePaths[static_cast<size_t>(index)];
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
-    bool valid = false;
-    doc.SetLoadedHandler([this, &valid, &doc] { valid = HasRequiredDataForValidSave(doc); });
-    try {
-        doc.SetFileName(saveNames[static_cast<size_t>(index)]);
-        if (!doc.LoadFile()) valid = false;
-    } catch (const std::exception& e) {
-        Log::Error("Exception catch: {}", e.what());
-        valid = false;
-    }
-    doc.SetLoadedHandler(nullptr);
-    if (!valid) {
-        doc.Clear();
-        Log::Warning("DATA SAVER : passing over {}", saveNames[static_cast<size_t>(index)]);
-        return false;
-    }
-    return true;
-}
-
 bool DataSaver::HasRequiredDataForValidSave(engine::SaveDocument& doc) const {
-    if (!doc.HasEntry(tableName, fieldName)) return false;
+    // Read without adding: a copy that lacks its money would otherwise load with none,
+    // where the copy before it still has it.
     return doc.Get<float>(tableName, fieldName, dollarsField) && doc.Get<int>(tableName, fieldName, premiumField) &&
            doc.Get<int>(tableName, fieldName, checkoutsField) && doc.Get<int>(tableName, fieldName, storeLevel) &&
            doc.Get<int>(tableName, fieldName, dayNumberField);
-}
-
-void DataSaver::MoveDamagedFilesAside() {
-    namespace fs = std::filesystem;
-    const fs::path root = engine::Platform::DataFolder() / DamagedFolder;
-    const engine::DateTime now = engine::Clock::Now();
-    std::string stamp = now.ToIso();
-    std::replace(stamp.begin(), stamp.end(), ':', '-');
-    fs::path set = root / stamp;
-    std::error_code ec;
-    for (int n = 2; fs::exists(set, ec); ++n) set = root / (stamp + "_" + std::to_string(n));
-    bool moved = false;
-    for (int i = 0; i < 4; ++i) {
-        const auto& from = saveFilePaths[static_cast<size_t>(i)];
-        if (!fs::exists(from, ec)) continue;
-        if (!moved && !engine::EnsureFolder(set, &ec)) {
-            Log::Error("DATA SAVER : cannot keep the unreadable saves in {}: {}", set.string(), ec.message());
-            return;
-        }
-        fs::rename(from, set / from.filename(), ec);
-        if (ec) Log::Error("DATA SAVER : cannot move {}: {}", from.string(), ec.message());
-        else moved = true;
-    }
-    if (!moved) return;
-    Log::Warning("DATA SAVER : no save could be read; the files were moved to {}", set.string());
-    // Only the newest few sets are kept, so a device that keeps failing does not fill up.
-    std::vector<fs::path> sets;
-    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_directory(ec)) sets.push_back(it->path());
-    std::sort(sets.begin(), sets.end(), [](const fs::path& a, const fs::path& b) {
-        std::error_code e1, e2;
-        return fs::last_write_time(a, e1) > fs::last_write_time(b, e2);
-    });
-    for (size_t i = KeptDamagedSets; i < sets.size(); ++i) fs::remove_all(sets[i], ec);
 }
 
 void DataSaver::HoldToValidRange() {
@@ -236,11 +124,34 @@ void DataSaver::HoldToValidRange() {
          {premiumField, checkoutsField, storeLevel, dayNumberField, tutorialField, storeEnlargements, gameRuns, review})
         if (int* v = PlayerValue<int>(name)) *v = std::max(0, *v);
     if (SettingsDatabox* st = Settings(); st && !std::isfinite(st->RotationSensitivity)) st->RotationSensitivity = 1.f;
+    HoldPricesToTheEditorsRange();
+    HoldWarehouseToValidRange();
+}
+
+void DataSaver::HoldPricesToTheEditorsRange() {
+    auto* prices = data.Get<engine::SaveTextMap>(tableName, fieldName, productPrices);
+    if (!prices) return;
+    const Catalogue& catalogue = Catalogue::Main();
+    for (auto& [id, text] : *prices) {
+        int productId = 0;
+        const auto r = std::from_chars(id.data(), id.data() + id.size(), productId);
+        const ProductData* pd =
+            r.ec == std::errc() && r.ptr == id.data() + id.size() ? catalogue.GetProductData(productId) : nullptr;
+        const auto price = ParsePrice(text);
+        // No price, or none the game knows a range for: it reads as the unit price anyway.
+        if (!pd || !price || *price <= 0.f) continue;
+        const float held = std::clamp(*price, MinProductPrice, std::max(pd->MaxValue(), MinProductPrice));
+        if (held == *price) continue;
+        Log::Error("saved price {} of product {} is outside what the price editor sets; it is {}", text, id, held);
+        char buf[64];
+        const auto w = std::to_chars(buf, buf + sizeof buf, held);
+        text.assign(buf, w.ptr);
+    }
 }
 
 void DataSaver::CreateInitialSave() {
     Log::Warning("DATA SAVER CreateInitialSave");
-    SetLastSaveIndex(0);
+    files_.ContinueAfter(0);
     data.SetFolder(engine::Platform::DataFolder());
     data.Clear();
     const auto text = engine::Resources::LoadText(InitialSaveResource);
@@ -248,9 +159,7 @@ void DataSaver::CreateInitialSave() {
         Log::Error("the initial save resource \"{}\" is missing", InitialSaveResource);
         return;
     }
-    engine::EnsureFolder(engine::Platform::DataFolder());
-    std::error_code ec;
-    if (!engine::WriteFileAtomic(GetPath(0), *text, &ec)) Log::Error("cannot write the initial save: {}", ec.message());
+    SaveFiles::CreateInitialSaveFile(*text);
     data.SetFileName(saveNames[0]);
     data.SetLoadedHandler(nullptr);
     try {
@@ -278,27 +187,10 @@ bool DataSaver::TryLoadCloudSave(engine::SaveDocument& out) {
     return true;
 }
 
-engine::DateTime DataSaver::SaveTimeOf(engine::SaveDocument& doc) {
-    if (!doc.HasValue(tableName, fieldName, "SAVE_INFO")) return engine::DateTime::Min();
-    const auto* info = doc.Get<SaveInfoDatabox>(tableName, fieldName, "SAVE_INFO");
-    return info ? info->SaveTime : engine::DateTime::Min();
-}
-
-int64_t DataSaver::SaveCounterOf(engine::SaveDocument& doc) {
-    if (!doc.HasValue(tableName, fieldName, "SAVE_INFO")) return 0;
-    const auto* info = doc.Get<SaveInfoDatabox>(tableName, fieldName, "SAVE_INFO");
-    return info ? info->SaveCounter : 0;
-}
-
-engine::SaveDocument& DataSaver::GetLatestSave(engine::SaveDocument& local, engine::SaveDocument& cloud) {
-    const engine::DateTime l = SaveTimeOf(local), c = SaveTimeOf(cloud);
-    Log::Warning("LOCAL: {} | CLOUD: {}", l.ToIso(), c.ToIso());
-    return l > c ? local : cloud;
-}
-
 void DataSaver::DataReady() {
     HoldToValidRange();
-    saveCounter_ = std::max(saveCounter_, SaveCounterOf(data));
+    saveCounter_ = std::max(saveCounter_, SaveFiles::SaveCounterOf(data));
+    lastWrittenCounter_ = saveCounter_;
     Log::Warning("DATA SAVER OnDatabaseLoaded DataReady");
     dataLoaded = true;
     OnDataLoaded.Raise();
@@ -334,11 +226,23 @@ void DataSaver::SaveData() {
     needSave = false;
     engine::Scene* s = scene();
     const PendingSaveFlush* flush = s ? s->FindSystem<PendingSaveFlush>() : nullptr;
-    if (!flush || !flush->InFrame()) {
-        SaveDataNow();
+    if (saveBatches_ > 0 || (flush && flush->InFrame())) {
+        savePending_ = true;
         return;
     }
-    savePending_ = true;
+    SaveDataNow();
+}
+
+DataSaver::SaveBatch::SaveBatch(DataSaver* saver) : saver_(saver) {
+    if (saver_) ++saver_->saveBatches_;
+}
+
+DataSaver::SaveBatch::~SaveBatch() {
+    if (!saver_ || --saver_->saveBatches_ > 0 || !saver_->savePending_) return;
+    // Inside a frame the frame's end writes it, with whatever else the frame changes.
+    engine::Scene* s = saver_->scene();
+    const PendingSaveFlush* flush = s ? s->FindSystem<PendingSaveFlush>() : nullptr;
+    if (!(flush && flush->InFrame())) saver_->SaveDataNow();
 }
 
 void DataSaver::FlushPendingSave() {
@@ -348,7 +252,7 @@ void DataSaver::FlushPendingSave() {
 int DataSaver::PrepareDiskSave() {
     savePending_ = false;
     Log::Warning("DATA SAVER : SAVE DATA");
-    const int next = GetLastSaveIndex() + 1 < 4 ? GetLastSaveIndex() + 1 : 0;
+    const int next = files_.IncrementSaveFileIndex();
     data.SetFolder(engine::Platform::DataFolder());
     data.SetFileName(saveNames[static_cast<size_t>(next)]);
     needSave = false;
@@ -358,11 +262,18 @@ int DataSaver::PrepareDiskSave() {
 }
 
 // The index moves only once the file is complete on disk; a failed write leaves it on
-// the last good file. The load does not rely on it either (it reads the counters).
-void DataSaver::DiskSaveDone(int index, bool written) {
-    if (written) SetLastSaveIndex(index);
-    else Log::Error("DATA SAVER : the save was not written; the next save tries again");
-    HandleCloudSave();
+// the last good file. The load does not rely on it either (it reads the counters), so it
+// moves in memory and reaches the preferences file at pause and quit.
+void DataSaver::DiskSaveDone(int index, int64_t counter, bool written, const std::string* text) {
+    if (!written) {
+        Log::Error("DATA SAVER : the save was not written; the next save tries again");
+    } else if (counter > lastWrittenCounter_) {
+        // A frame's save reports after an exit save that came later: the index stays on
+        // the newer one.
+        lastWrittenCounter_ = counter;
+        SaveFiles::SetLastSaveIndex(index);
+    }
+    HandleCloudSave(text);
 }
 
 void DataSaver::SaveDataNow() {
@@ -370,27 +281,51 @@ void DataSaver::SaveDataNow() {
     if (!dataLoaded) return;
     writer_.Wait();
     const int next = PrepareDiskSave();
-    engine::EnsureFolder(engine::Platform::DataFolder());
-    DiskSaveDone(next, data.SaveFile());
+    const std::string text = data.ToJson();
+    std::error_code ec;
+    const bool written = engine::EnsureFolder(engine::Platform::DataFolder(), &ec) &&
+                         engine::WriteFileAtomic(data.FilePath(), text, &ec);
+    if (!written) Log::Error("save {} not written: {}", data.FilePath().string(), ec.message());
+    DiskSaveDone(next, saveCounter_, written, &text);
+    // The exit save is the last moment the preferences can be written.
+    SaveFiles::PersistIndex();
 }
 
 void DataSaver::SaveDataInBackground() {
     savePending_ = false;
     if (!dataLoaded) return;
     const int next = PrepareDiskSave();
-    writer_.Write(data.FilePath(), data.ToJson(true), [self = engine::Ref<DataSaver>(this), next](bool written) {
-        if (self) self->DiskSaveDone(next, written);
-    });
+    // The frame pays for a copy of the document only; its text is made on the writer's
+    // thread, and handed back when the cloud copy wants it.
+    struct Job {
+        engine::SaveDocument snapshot;
+        bool keepText = false;
+        std::string text;
+    };
+    auto job = std::make_shared<Job>();
+    job->snapshot = data.Snapshot();
+    job->keepText = CloudInUse();
+    writer_.Write(
+        data.FilePath(),
+        [job] {
+            std::string text = job->snapshot.ToJson();
+            job->snapshot.Clear();
+            if (job->keepText) job->text = text;
+            return text;
+        },
+        [self = engine::Ref<DataSaver>(this), next, counter = saveCounter_, job](bool written) {
+            if (self) self->DiskSaveDone(next, counter, written, job->keepText ? &job->text : nullptr);
+        });
 }
 
 void DataSaver::SetSaveInfo(engine::DateTime saveTime, const std::string& userId) {
-    SetOrAdd(tableName, fieldName, "SAVE_INFO", SaveInfoDatabox(saveTime, userId, ++saveCounter_));
+    SetOrAdd(tableName, fieldName, saveInfoKey, SaveInfoDatabox(saveTime, userId, ++saveCounter_));
 }
 
-void DataSaver::HandleCloudSave() {
+void DataSaver::HandleCloudSave(const std::string* text) {
     auto& cloud = engine::CloudStore::Instance();
     if (!CloudInUse() || !engine::Platform::IsNetworkReachable() || !cloud.IsAvailable()) return;
-    cloud.SetString(CloudSaveKey, data.ToJson());
+    cloud.SetString(CloudSaveKey, text ? *text : data.ToJson());
     cloud.Synchronize();
 }
 
@@ -416,21 +351,20 @@ void DataSaver::PerformTimedSave() {
     SaveData();
 }
 
+void DataSaver::OnApplicationFocus(bool hasFocus) {
+    // The app may not come back from a pause.
+    if (!hasFocus) SaveFiles::PersistIndex();
+}
+
 void DataSaver::OnDestroy() {
     // A scene torn down before its frame ended still gets the save it asked for, on disk
     // before the scene is gone.
     if (savePending_) SaveDataNow();
     writer_.Wait();
+    SaveFiles::PersistIndex();
 }
 
-void DataSaver::ClearLocalSave() {
-    for (const auto& name : saveNames) {
-        const auto path = engine::Platform::DataFolder() / name;
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
-        if (!std::filesystem::remove(path, ec) && ec) Log::Error("Exception catch: {}", ec.message());
-    }
-}
+void DataSaver::ClearLocalSave() { SaveFiles::ClearLocalSave(); }
 
 void DataSaver::ClearCloudSave() {
     auto& cloud = engine::CloudStore::Instance();
@@ -645,26 +579,25 @@ void DataSaver::SetRotationSensitivity(float v) {
 // ---- records ------------------------------------------------------------------------------------
 
 IncomeBonusDatabox DataSaver::GetIncomeBonusData() {
-    if (!data.HasValue(tableName, fieldName, "INCOME_BONUS")) return IncomeBonusDatabox{};
-    const auto* r = PlayerValue<IncomeBonusDatabox>("INCOME_BONUS");
+    const auto* r = data.Get<IncomeBonusDatabox>(tableName, fieldName, incomeBonusKey);
     return r ? *r : IncomeBonusDatabox{};
 }
 
 void DataSaver::SetIncomeBonus(engine::DateTime incomeBonusEndDate, float bonusPercentage) {
-    SetOrAdd(tableName, fieldName, "INCOME_BONUS", IncomeBonusDatabox(incomeBonusEndDate, bonusPercentage));
+    SetOrAdd(tableName, fieldName, incomeBonusKey, IncomeBonusDatabox(incomeBonusEndDate, bonusPercentage));
     // A premium bonus has already been paid for, and that payment is on disk: the bonus
     // must reach the disk with it, not wait for some later save.
     SaveData();
 }
 
 QuestDatabox* DataSaver::GetQuestsData() {
-    if (!data.HasValue(tableName, fieldName, "QUESTS"))
-        data.Add(tableName, fieldName, "QUESTS", QuestDatabox("", 0, ""));
-    return PlayerValue<QuestDatabox>("QUESTS");
+    if (!data.HasValue(tableName, fieldName, questsKey))
+        data.Add(tableName, fieldName, questsKey, QuestDatabox("", 0, ""));
+    return data.Get<QuestDatabox>(tableName, fieldName, questsKey);
 }
 
 void DataSaver::SetQuestsData(const QuestDatabox& questDatabox) {
-    SetOrAdd(tableName, fieldName, "QUESTS", questDatabox);
+    SetOrAdd(tableName, fieldName, questsKey, questDatabox);
 }
 
 // ---- lists --------------------------------------------------------------------------------------
@@ -674,41 +607,79 @@ void DataSaver::ForceOrMark(bool force) {
     else needSave = true;
 }
 
+namespace {
+// The number a list's value name carries after its key ("Shelf_3" is 3): plain decimal
+// digits without a sign or leading zeros, within an int; nothing for any other name.
+std::optional<int> NumberAfter(std::string_view name, std::string_view key) {
+    if (name.size() <= key.size() || name.substr(0, key.size()) != key) return std::nullopt;
+    const std::string_view digits = name.substr(key.size());
+    if (digits.size() > 1 && digits.front() == '0') return std::nullopt;
+    int n = 0;
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (r.ec != std::errc() || r.ptr != digits.data() + digits.size() || n < 0) return std::nullopt;
+    return n;
+}
+}  // namespace
+
+template <class T>
+std::vector<std::pair<int, T>> DataSaver::ReadNumbered(const char* table, const char* entry, const char* key) {
+    std::vector<std::pair<int, T>> out;
+    // The names come in text order ("Shelf_10" before "Shelf_2"): sorted by number below.
+    for (const std::string& name : data.Values(table, entry)) {
+        const auto n = NumberAfter(name, key);
+        if (!n) continue;
+        if (const T* r = data.Get<T>(table, entry, name)) out.emplace_back(*n, *r);
+        else Log::Error("save value {} of {} cannot be read", name, table);
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
 template <class T>
 std::vector<T> DataSaver::LoadCounted(const char* table, const char* entry, const char* counter, const char* key) {
     std::vector<T> out;
-    if (!data.HasEntry(table, entry)) return out;
+    auto records = ReadNumbered<T>(table, entry, key);
     const int* count = data.Get<int>(table, entry, counter);
-    for (int i = 0; count && i < *count; ++i) {
-        const std::string name = key + std::to_string(i);
-        if (const T* r = data.Get<T>(table, entry, name)) out.push_back(*r);
-        else Log::Error("save value {} of {} cannot be read", name, table);
+    // A counter that does not cover the records (missing, of another kind, too small) would
+    // give the next piece placed the slot of a saved one: every record present is read,
+    // and the counter goes on after them.
+    if (!records.empty() && (!count || *count <= records.back().first)) Counter(table, entry, counter, key);
+    out.reserve(records.size());
+    for (auto& [slot, record] : records) {
+        // The slot is the one the name gives: that is where the piece is written back, so
+        // two records that claim one slot stay two pieces.
+        if (record.FurnitureIndex != slot) {
+            Log::Warning("save value {}{} names slot {}; it keeps the slot of its name", key, slot,
+                         record.FurnitureIndex);
+            record.FurnitureIndex = slot;
+        }
+        out.push_back(std::move(record));
     }
     return out;
 }
 
-int& DataSaver::Counter(const char* table, const char* entry, const char* counter) {
-    if (!data.HasValue(table, entry, counter)) data.Add(table, entry, counter, 0);
+int& DataSaver::Counter(const char* table, const char* entry, const char* counter, const char* key) {
+    int past = 0;
+    for (const std::string& name : data.Values(table, entry))
+        if (const auto n = NumberAfter(name, key); n && *n < std::numeric_limits<int>::max())
+            past = std::max(past, *n + 1);
     int* value = data.Get<int>(table, entry, counter);
     if (!value) {
-        // Another kind under the counter's name: start the count again rather than stop saving.
-        Log::Error("save value {} of {} is not a number; it starts again at 0", counter, table);
+        if (data.HasValue(table, entry, counter))
+            Log::Error("save value {} of {} is not a number; it goes on after the slots in use", counter, table);
         data.RemoveValue(table, entry, counter);
-        data.Add(table, entry, counter, 0);
+        data.Add(table, entry, counter, past);
         value = data.Get<int>(table, entry, counter);
+    } else if (*value < past) {
+        Log::Error("save value {} of {} is {} below a slot in use; it goes on after them", counter, table, *value);
+        *value = past;
+    } else if (*value == std::numeric_limits<int>::max()) {
+        // No slot can follow it; the slots after the ones in use were never handed out.
+        Log::Error("save value {} of {} is at the largest number; it goes on after the slots in use", counter, table);
+        *value = past;
     }
     return *value;
 }
-
-namespace {
-template <class T>
-void PutValue(engine::SaveDocument& doc, const char* table, const char* entry, const std::string& name, const T& v) {
-    if (!doc.Set(table, entry, name, v)) {
-        doc.RemoveValue(table, entry, name);
-        doc.Add(table, entry, name, v);
-    }
-}
-}  // namespace
 
 void DataSaver::SaveShelf(Cupboard* cup, bool force) {
     if (!engine::Alive(cup)) return;
@@ -716,8 +687,8 @@ void DataSaver::SaveShelf(Cupboard* cup, bool force) {
     const engine::Vec3 euler = cup->SavedEulerAngles();
     ShelfDatabox record;
     if (cup->furnitureId < 0) {
-        int& number = Counter(shelvesTable, shelvesTable, shelvesNumber);
-        const int slot = std::max(number, 0);
+        int& number = Counter(shelvesTable, shelvesTable, shelvesNumber, shelfKey);
+        const int slot = number;
         cup->furnitureId = slot;
         number = slot + 1;
         record = ShelfDatabox(slot, cup->furnitureData ? cup->furnitureData->ProductId() : 0, position, euler);
@@ -728,6 +699,7 @@ void DataSaver::SaveShelf(Cupboard* cup, bool force) {
         else
             record = ShelfDatabox(cup->furnitureId, cup->furnitureData ? cup->furnitureData->ProductId() : 0, position,
                                   euler);
+        record.FurnitureIndex = cup->furnitureId;
         record.FurniturePosition = position;
         record.FurnitureRotation = euler;
         record.Products.clear();
@@ -741,7 +713,7 @@ void DataSaver::SaveShelf(Cupboard* cup, bool force) {
         const ProductData* pd = units.front()->GetProductData();
         record.AddProduct(pd ? pd->ProductId() : 0, static_cast<int>(units.size()), static_cast<int>(i));
     }
-    PutValue(data, shelvesTable, shelvesTable, shelfKey + std::to_string(cup->furnitureId), record);
+    SetOrAdd(shelvesTable, shelvesTable, shelfKey + std::to_string(cup->furnitureId), record);
     ForceOrMark(force);
 }
 
@@ -758,11 +730,11 @@ void DataSaver::SaveDecoration(Furniture* fur, bool force) {
     const engine::Vec3 position = fur->SavedPosition();
     const engine::Vec3 euler = fur->SavedEulerAngles();
     if (fur->furnitureId < 0) {
-        int& number = Counter(decorationTable, decorationTable, decorationNumber);
-        const int slot = std::max(number, 0);
+        int& number = Counter(decorationTable, decorationTable, decorationNumber, decorationKey);
+        const int slot = number;
         fur->furnitureId = slot;
         number = slot + 1;
-        PutValue(data, decorationTable, decorationTable, decorationKey + std::to_string(slot),
+        SetOrAdd(decorationTable, decorationTable, decorationKey + std::to_string(slot),
                  DecorationDatabox(slot, fur->furnitureData ? fur->furnitureData->ProductId() : 0, position, euler));
     } else {
         const std::string name = decorationKey + std::to_string(fur->furnitureId);
@@ -772,7 +744,7 @@ void DataSaver::SaveDecoration(Furniture* fur, bool force) {
             saved->FurniturePosition = position;
             saved->FurnitureRotation = euler;
         } else {
-            PutValue(data, decorationTable, decorationTable, name,
+            SetOrAdd(decorationTable, decorationTable, name,
                      DecorationDatabox(fur->furnitureId, fur->furnitureData ? fur->furnitureData->ProductId() : 0,
                                        position, euler));
         }
@@ -783,6 +755,7 @@ void DataSaver::SaveDecoration(Furniture* fur, bool force) {
 void DataSaver::SaveCardboxes(const std::vector<CardboxGeneral*>& cards, bool force) {
     data.RemoveEntry(cardboxesTable, cardboxesTable);
     std::vector<CardboxDatabox> records;
+    records.reserve(cards.size());
     for (const CardboxGeneral* box : cards) {
         if (!engine::Alive(box)) continue;
         const GeneralProduct* product = box->GetProductData();
@@ -800,10 +773,6 @@ void DataSaver::SaveCardboxes(const std::vector<CardboxGeneral*>& cards, bool fo
     ForceOrMark(force);
 }
 
-std::vector<CardboxDatabox> DataSaver::LoadCardboxes() {
-    return LoadCounted<CardboxDatabox>(cardboxesTable, cardboxesTable, cardboxNumber, cardboxKEy);
-}
-
 template <class T>
 void DataSaver::SaveList(const char* table, const char* counter, const char* listEntry, const char* key,
                          const std::vector<T>& items, bool force) {
@@ -813,17 +782,25 @@ void DataSaver::SaveList(const char* table, const char* counter, const char* lis
     ForceOrMark(force);
 }
 
+// A list rewritten whole holds its records under 0 to its count - 1. What is read is what
+// is there, in that order: a count larger than the records (up to 2147483647) costs
+// nothing, and records beyond a count that is too small are not lost.
 template <class T>
 std::vector<T> DataSaver::LoadList(const char* table, const char* counter, const char* listEntry, const char* key) {
     std::vector<T> out;
+    if (!data.HasEntry(table, table) && !data.HasEntry(table, listEntry)) return out;
+    auto records = ReadNumbered<T>(table, listEntry, key);
     const int* count = data.Get<int>(table, table, counter);
-    if (!count || !data.HasEntry(table, listEntry)) return out;
-    for (int i = 0; i < *count; ++i) {
-        const std::string name = key + std::to_string(i);
-        if (!data.HasValue(table, listEntry, name)) continue;
-        if (const T* r = data.Get<T>(table, listEntry, name)) out.push_back(*r);
-    }
+    if (count ? *count != static_cast<int>(records.size()) : !records.empty())
+        Log::Warning("save value {} of {} says {} but {} records are there; the records are read", counter, table,
+                     count ? std::to_string(*count) : std::string("nothing"), records.size());
+    out.reserve(records.size());
+    for (auto& [i, record] : records) out.push_back(std::move(record));
     return out;
+}
+
+std::vector<CardboxDatabox> DataSaver::LoadCardboxes() {
+    return LoadList<CardboxDatabox>(cardboxesTable, cardboxNumber, cardboxesTable, cardboxKEy);
 }
 
 void DataSaver::SaveOrders(const std::vector<CartEntry>& cards, bool force) {
@@ -851,12 +828,43 @@ int DataSaver::GetOrdersDone() {
 }
 
 void DataSaver::IncreaseOrders(int val) {
-    if (int* v = data.Get<int>(ordersTable, ordersTable, doneOrdersKey)) *v += val;
+    AddCount(data.GetOrAdd<int>(ordersTable, ordersTable, doneOrdersKey), val);
     SaveData();
 }
 
 void DataSaver::EnsureWarehouseTable() {
     if (!data.HasTable(warehouseTable) || data.Entries(warehouseTable).empty()) data.AddTable(warehouseTable);
+}
+
+void DataSaver::HoldWarehouseToValidRange() {
+    if (!data.HasEntry(warehouseTable, warehouseProductsDataField)) return;
+    for (const std::string& name : data.Values(warehouseTable, warehouseProductsDataField)) {
+        const auto* r = data.Get<WarehouseProductDatabox>(warehouseTable, warehouseProductsDataField, name);
+        if (!r) continue;  // another kind: left as it is, the warehouse does not list it
+        const WarehouseProductDatabox record = *r;
+        const std::string own = warehouseProductKey + std::to_string(record.ProductId);
+        if (record.ProductCount <= 0) {
+            Log::Warning("warehouse record {} holds {} units; it is dropped", name, record.ProductCount);
+            data.RemoveValue(warehouseTable, warehouseProductsDataField, name);
+            continue;
+        }
+        if (name == own) continue;
+        // Stock is found by its product's own name; a record under another name would take
+        // in units that nothing could find again.
+        auto* there = data.Get<WarehouseProductDatabox>(warehouseTable, warehouseProductsDataField, own);
+        if (there && there->ProductId == record.ProductId && there->ProductCount > 0) {
+            there->ProductCount = static_cast<int>(std::min<int64_t>(
+                static_cast<int64_t>(there->ProductCount) + record.ProductCount, std::numeric_limits<int>::max()));
+        } else if (data.HasValue(warehouseTable, warehouseProductsDataField, own)) {
+            Log::Error("warehouse record {} of product {} cannot move to {}, which holds something else; it stays",
+                       name, record.ProductId, own);
+            continue;
+        } else {
+            data.Add(warehouseTable, warehouseProductsDataField, own, record);
+        }
+        Log::Warning("warehouse record {} of product {} is kept as {}", name, record.ProductId, own);
+        data.RemoveValue(warehouseTable, warehouseProductsDataField, name);
+    }
 }
 
 std::vector<WarehouseProductDatabox> DataSaver::GetWarehouseProducts() {
@@ -869,15 +877,21 @@ std::vector<WarehouseProductDatabox> DataSaver::GetWarehouseProducts() {
     return out;
 }
 
+// Both look the product's record up by its name, with no copy of the list: a warehouse of
+// a million records costs one look-up a box.
 void DataSaver::AddWarehouseProduct(int warehouseProductId, int countToAdd) {
-    const auto products = GetWarehouseProducts();
+    EnsureWarehouseTable();
+    if (countToAdd <= 0) return;
     const std::string name = warehouseProductKey + std::to_string(warehouseProductId);
-    const auto it = std::find_if(products.begin(), products.end(),
-                                 [&](const auto& p) { return p.ProductId == warehouseProductId; });
-    if (it != products.end()) {
-        data.Set(warehouseTable, warehouseProductsDataField, name,
-                 WarehouseProductDatabox(warehouseProductId, it->ProductCount + countToAdd));
+    if (auto* r = data.Get<WarehouseProductDatabox>(warehouseTable, warehouseProductsDataField, name);
+        r && r->ProductId == warehouseProductId) {
+        r->ProductCount = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(r->ProductCount) + countToAdd, 0,
+                                                               std::numeric_limits<int>::max()));
     } else {
+        // Whatever else held the name could not be found as stock of any product.
+        if (data.HasValue(warehouseTable, warehouseProductsDataField, name))
+            Log::Error("warehouse value {} held something else; it is replaced", name);
+        data.RemoveValue(warehouseTable, warehouseProductsDataField, name);
         data.Add(warehouseTable, warehouseProductsDataField, name,
                  WarehouseProductDatabox(warehouseProductId, countToAdd));
     }
@@ -886,14 +900,12 @@ void DataSaver::AddWarehouseProduct(int warehouseProductId, int countToAdd) {
 }
 
 void DataSaver::RemoveWarehouseProduct(int warehouseProductId, int countToRemove) {
-    const auto products = GetWarehouseProducts();
-    const auto it = std::find_if(products.begin(), products.end(),
-                                 [&](const auto& p) { return p.ProductId == warehouseProductId; });
-    if (it == products.end()) return;
     const std::string name = warehouseProductKey + std::to_string(warehouseProductId);
-    const int left = it->ProductCount - countToRemove;
+    auto* r = data.Get<WarehouseProductDatabox>(warehouseTable, warehouseProductsDataField, name);
+    if (!r || r->ProductId != warehouseProductId) return;
+    const int64_t left = static_cast<int64_t>(r->ProductCount) - std::max(0, countToRemove);
     if (left <= 0) data.RemoveValue(warehouseTable, warehouseProductsDataField, name);
-    else data.Set(warehouseTable, warehouseProductsDataField, name, WarehouseProductDatabox(warehouseProductId, left));
+    else r->ProductCount = static_cast<int>(left);
     needSave = true;
 }
 

@@ -21,6 +21,7 @@
 #include "game/save/FurnitureDatabox.h"
 #include "game/save/IncomeBonusDatabox.h"
 #include "game/save/QuestDatabox.h"
+#include "game/save/SaveFiles.h"
 #include "game/save/SettingsDatabox.h"
 #include "game/save/WarehouseProductDatabox.h"
 
@@ -73,10 +74,13 @@ public:
     static constexpr const char* activeStoreServicesListEntry = "ActiveStoreServicesList";
     static constexpr const char* activeStoreServiceKey = "ActiveStoreService_";
     static constexpr const char* activeStoreServicesNumber = "ActiveStoreServicesNumber";
-    static constexpr const char* LastSaveIndexKey = "DataSaver.LastSaveIndexKey";
+    static constexpr const char* saveInfoKey = "SAVE_INFO";
+    static constexpr const char* incomeBonusKey = "INCOME_BONUS";
+    static constexpr const char* questsKey = "QUESTS";
+    static constexpr const char* LastSaveIndexKey = SaveFiles::LastSaveIndexKey;
     static constexpr const char* CloudSaveKey = "SAVE_DATA";
     static constexpr const char* InitialSaveResource = "save";
-    static inline const std::array<std::string, 4> saveNames{"save", "save_1", "save_2", "save_3"};
+    static inline const auto& saveNames = SaveFiles::saveNames;
 
     // ---- notices and state
     // Raised once the first cloud synchronisation has answered (or at once without the
@@ -95,9 +99,6 @@ public:
     // load goes on as if it had failed.
     float cloudSyncTimeout = 5;
     bool dataLoaded = false;
-    int loadTryIndex = 0;
-    std::vector<int> invalidPathIndices;
-    std::array<std::filesystem::path, 4> saveFilePaths;
 
     void Configure(engine::Fields& f) override;
 
@@ -107,18 +108,19 @@ public:
     bool IsDataLoaded() const { return dataLoaded; }
     // One disk save to the next file in rotation (ignored until the load has completed).
     // Every save asked for during a frame is written once, when the frame ends (at once
-    // outside a running scene), so a sale that changes money, checkouts and level writes
-    // the file one time.
+    // outside a running scene, or when the outermost SaveBatch ends), so a sale that
+    // changes money, checkouts and level writes the file one time.
     void SaveData();
     // The disk save at once: for the exit save, whose window gets no further frame. It
-    // waits for a save still being written, so the files stay in their order.
+    // waits for a save still being written, so the files stay in their order, and writes
+    // the preference of the rotation with it.
     void SaveDataNow();
     // Writes a save asked for earlier in this frame; the frame's end calls it. The frame
-    // only gathers the document: the disk write and its flushes run on the save writer's
-    // thread, and the rotation moves on once the file is complete on disk.
+    // only takes a copy of the document: its text is made, written and flushed on the save
+    // writer's thread, and the rotation moves on once the file is complete on disk.
     void FlushPendingSave();
-    // The frame's save: the document is gathered now and written on the save writer's
-    // thread.
+    // The frame's save: a copy of the document is taken now and written on the save
+    // writer's thread.
     void SaveDataInBackground();
     // Blocks until a save being written in the background is on disk.
     void WaitForSaveWriter() { writer_.Wait(); }
@@ -128,9 +130,10 @@ public:
     // The counter the next disk save will carry.
     int64_t NextSaveCounter() const { return saveCounter_ + 1; }
     // The folder inside the data folder where files that could not be read are kept.
-    static constexpr const char* DamagedFolder = "damaged";
-    // How many such sets are kept; older ones are removed.
-    static constexpr int KeptDamagedSets = 3;
+    static constexpr const char* DamagedFolder = SaveFiles::DamagedFolder;
+    static constexpr int KeptDamagedSets = SaveFiles::KeptDamagedSets;
+    // What the last load walked over.
+    const SaveFiles& Files() const { return files_; }
     static void ClearLocalSave();
     static void ClearCloudSave();
     bool CheckIfSaveUserIsCorrect(const engine::SaveDocument&) const { return true; }
@@ -215,8 +218,26 @@ public:
     // A list operation's save: at once, or by the timed save.
     void ForceOrMark(bool force);
 
+    // Makes the saves asked for while it lives one save, written when the outermost batch
+    // ends (or with the frame, inside one): for a change that asks for a save at each of its
+    // steps and must never reach the disk half done, such as a purchase that takes the
+    // money and queues the order.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(DataSaver* saver);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        engine::Ref<DataSaver> saver_;
+    };
+
     // The largest valid time of day: a day is 86400 game seconds.
     static constexpr float MaxDayTime = 86400.f;
+
+    // The lowest price the price editor sets.
+    static constexpr float MinProductPrice = 0.01f;
 
     // Parses a saved price: a plain decimal number with a decimal point.
     static std::optional<float> ParsePrice(std::string_view text);
@@ -225,31 +246,27 @@ protected:
     void AwakeSingleton() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
-    int GetLastSaveIndex() const;
-    void SetLastSaveIndex(int index);
-    void IncrementSaveFileIndex();
-    std::filesystem::path GetPath(int index) const;
     void LoadLocalSave(bool forceNew);
-    // Reads file `index` into `doc`; false when it is missing, unreadable or not a save.
-    bool TryStartLoadDatabase(int index, engine::SaveDocument& doc);
+    // The five player values every save holds, each present and of its kind.
     bool HasRequiredDataForValidSave(engine::SaveDocument& doc) const;
-    // Puts the files that could not be read out of the rotation's way, so the initial
-    // save does not write over them.
-    void MoveDamagedFilesAside();
     // Loaded values brought back into the range the game works in.
     void HoldToValidRange();
+    // A saved price is one the price editor can set: at least MinProductPrice and at most
+    // the product's highest price; 1e30 would be a 31-digit label across the shelf.
+    void HoldPricesToTheEditorsRange();
+    // The warehouse as the rest of the game expects it: one record a product with units,
+    // under "Product_" and the product's id, counts within range.
+    void HoldWarehouseToValidRange();
     void CreateInitialSave();
     bool TryLoadCloudSave(engine::SaveDocument& out);
     bool IsCloudSaveAvaliable() const;
-    static engine::DateTime SaveTimeOf(engine::SaveDocument& doc);
-    static int64_t SaveCounterOf(engine::SaveDocument& doc);
-    engine::SaveDocument& GetLatestSave(engine::SaveDocument& local, engine::SaveDocument& cloud);
     void DataReady();
     void SetSaveInfo(engine::DateTime saveTime, const std::string& userId);
-    // Pushes the document to the cloud copy when that is in use; the text is built only then.
-    void HandleCloudSave();
+    // Pushes the document's text to the cloud copy when that is in use.
+    void HandleCloudSave(const std::string* text);
     void OnSynchronizeComplete(bool success);
     void TimedSave();
     void PerformTimedSave();
@@ -257,8 +274,14 @@ private:
 
     SettingsDatabox* Settings();
     void EnsureWarehouseTable();
-    // The counter of a counted list, added as 0 when absent.
-    int& Counter(const char* table, const char* entry, const char* counter);
+    // The counter of a slotted list (shelves, decorations): the next free slot. A counter
+    // that is missing, of another kind or below a slot in use is set past every slot in use,
+    // so a new piece never takes the slot of a saved one.
+    int& Counter(const char* table, const char* entry, const char* counter, const char* key);
+    // The records of a list that are present, by the number their name carries, in that
+    // order; names that carry no number are left alone. Nothing is added while reading.
+    template <class T>
+    std::vector<std::pair<int, T>> ReadNumbered(const char* table, const char* entry, const char* key);
     template <class T>
     std::vector<T> LoadCounted(const char* table, const char* entry, const char* counter, const char* key);
     // A list rewritten whole: its count in the table's own entry, its items in `listEntry`.
@@ -275,10 +298,13 @@ private:
         data.Add(table, entry, name, value);
     }
 
+    // The document's player values, for reading and changing; the value is added with its
+    // default when the document lacks it, as a save written before it existed would.
     template <class T>
     T* PlayerValue(const char* name) {
-        return data.Get<T>(tableName, fieldName, name);
+        return data.GetOrAdd<T>(tableName, fieldName, name);
     }
+
     template <class T>
     T PlayerGet(const char* name) {
         const T* v = PlayerValue<T>(name);
@@ -287,12 +313,15 @@ private:
 
     bool cloudSynchronizationCompleted_ = false;
     bool savePending_ = false;
+    int saveBatches_ = 0;
     int diskSaves_ = 0;
-    // The save file index the next write goes to, and the document's text to write.
+    // Takes the next copy of the rotation and stamps the document for it.
     int PrepareDiskSave();
-    void DiskSaveDone(int index, bool written);
+    void DiskSaveDone(int index, int64_t counter, bool written, const std::string* text);
+    SaveFiles files_;
     engine::BackgroundWriter writer_;
     int64_t saveCounter_ = 0;
+    int64_t lastWrittenCounter_ = 0;
     std::string _cloudSaveData;
     float syncStartedAt_ = -1;
 };

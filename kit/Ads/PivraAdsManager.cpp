@@ -3,11 +3,15 @@
 #include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/time/Time.h"
 #include "kit/Pivra.h"
 #include "kit/PivraSettings.h"
 #include "kit/Utils/Logger.h"
+#include "kit/Utils/NumberText.h"
 
 namespace pivra::Ads {
 
@@ -17,9 +21,21 @@ namespace {
 
 float Now() { return engine::Time::time(); }
 
-// Present but unreadable counts as 0 (after the kit's conversion log).
-int MetadataInt(const std::string& key, int absent) {
-    return Pivra::HasMetadataKey(key) ? Pivra::GetMetadataValue<int>(key, 0) : absent;
+// A pacing value in seconds, decimals kept ("30.5"). A value that is no number ("30s",
+// "abc") is passed over as if it were absent, logged: read as 0 it would show an ad at
+// every chance, where the server only sent a typo.
+std::optional<float> PacingSeconds(const std::string& key) {
+    const auto raw = Pivra::GetMetadataValueRaw(key);
+    if (!raw) return std::nullopt;
+    std::string error;
+    const auto value = Utils::NumberText::ToDouble(raw, &error);
+    if (value && std::isfinite(*value)) {
+        constexpr double largest = std::numeric_limits<float>::max();
+        return static_cast<float>(std::clamp(*value, -largest, largest));
+    }
+    Logger::Error("pacing value " + key + " is no number of seconds (" + (value ? "not finite" : error) +
+                  "); the default pacing stays");
+    return std::nullopt;
 }
 
 // The adapter of a configured network name: the class registered for the name, or else
@@ -70,9 +86,8 @@ IHasRewardedVideo* PivraAdsManager::GetRewardedNetworkByName(std::string_view na
 float PivraAdsManager::GetInterstitialDelay(const std::string& location) {
     std::string locationKey = PivraSettings::InterstitialDelayKeyLocationTemplate;
     locationKey.replace(locationKey.find("{0}"), 3, location);
-    if (Pivra::HasMetadataKey(locationKey)) return static_cast<float>(Pivra::GetMetadataValue<int>(locationKey, 0));
-    return static_cast<float>(
-        MetadataInt(PivraSettings::InterstitialDelayKey, static_cast<int>(PivraSettings::DefaultInterstitialDelay)));
+    if (const auto seconds = PacingSeconds(locationKey)) return *seconds;
+    return PacingSeconds(PivraSettings::InterstitialDelayKey).value_or(PivraSettings::DefaultInterstitialDelay);
 }
 
 float PivraAdsManager::CalculateNextInterstitialTimeForLocation(const std::string& location) {
@@ -86,7 +101,7 @@ bool PivraAdsManager::CanShowInterstitial(const std::string& location) {
         // The first-boot value is an engine time, not a wait from this query.
         const float first = GetInterstitialDelay(location) < 0
                                 ? -1.f
-                                : static_cast<float>(MetadataInt(PivraSettings::InterstitialFirstBootKey, 60));
+                                : PacingSeconds(PivraSettings::InterstitialFirstBootKey).value_or(60.f);
         entry = NextInterstitialsTimesMap.emplace(location, first).first;
     }
     return Now() >= entry->second && entry->second >= 0;

@@ -100,12 +100,22 @@ void LocalContent::LoadLocalFiles() {
         _assets = Decode(bytes);
         Logger::Info("Loaded " + std::to_string(_assets.size()) + " assets from " + path.string());
     } catch (const engine::net::BinaryFormatError& e) {
-        _assets.clear();
-        Logger::Error(std::string("Couldn't deserialize local content: ") + e.what());
+        DropDamagedFile(std::string("Couldn't deserialize local content: ") + e.what());
     } catch (const std::invalid_argument&) {
-        _assets.clear();
-        Logger::Error("Couldn't load assets from " + path.string());
+        DropDamagedFile("Couldn't load assets from " + path.string());
+    } catch (const std::exception& e) {
+        // Out of memory on what the file claims: a cache that does not read, like the rest.
+        DropDamagedFile(std::string("Couldn't deserialize local content: ") + e.what());
     }
+}
+
+void LocalContent::DropDamagedFile(const std::string& why) {
+    _assets.clear();
+    Logger::Error(why);
+    // Read at every start, a damaged file would cost every start again until a download
+    // replaced it; the cache is rebuilt from the server.
+    std::error_code ec;
+    std::filesystem::remove(FilePath(), ec);
 }
 
 void LocalContent::Save() {

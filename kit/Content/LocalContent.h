@@ -3,8 +3,8 @@
 // own explicit layout on the engine's binary serializer: a list of "ContentAsset"
 // records of nine fields in order, every kind and length checked on reading. It is
 // rewritten whole, atomically, after every change; a file that does not read gives an
-// empty cache (the next save replaces it), and a write that fails is logged and keeps
-// the cache in memory.
+// empty cache and is removed (the next save writes a new one), and a write that fails is
+// logged and keeps the cache in memory.
 #include <filesystem>
 #include <span>
 #include <string>
@@ -40,6 +40,7 @@ public:
 
 private:
     void LoadLocalFiles();
+    void DropDamagedFile(const std::string& why);
     void Save();
 
     std::vector<ContentAsset> _assets;

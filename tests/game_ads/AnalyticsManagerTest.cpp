@@ -129,6 +129,45 @@ TEST_F(AnalyticsGlue, ChangedConsents) {
     EXPECT_TRUE(DesignEvents().empty());
 }
 
+// Without the analytics consent nothing about the player reaches the attribution service
+// or the social SDK: the conversion value is kept in the save, and goes out, with the
+// social SDK's start, only once the consent is given.
+TEST_F(AnalyticsGlue, ARefusedAnalyticsConsentSendsNothingUntilItIsGiven) {
+    auto conversions = [this] { return Sent("attribution.jsonl", "UpdatePostbackConversionValue"); };
+    auto resume = [this] {
+        engine::Platform::SendApplicationFocus(false);
+        engine::Platform::SendApplicationFocus(true);
+        Frames(2);
+    };
+    Analytics()->Initialize(false, true);
+    AnalyticsManager::ReportCV(0, false);
+    AnalyticsManager::ReportCV(1, false);
+    Frames(2);
+    resume();
+    EXPECT_TRUE(conversions().empty());
+    EXPECT_EQ(Saver()->GetConversionValue(), 1) << "kept in the save";
+    EXPECT_FALSE(social->IsInitialized());
+    EXPECT_EQ(social->Activations(), 0);
+
+    // Given from the settings: the kept value goes out and the social SDK starts.
+    Analytics()->OnConsentsUpdate(true, true);
+    Frames(2);
+    ASSERT_EQ(conversions().size(), 1u);
+    EXPECT_EQ(conversions()[0]["conversionValue"], 1);
+    EXPECT_EQ(social->Activations(), 1);
+    EXPECT_TRUE(social->AutoLogAppEvents());
+    resume();
+    EXPECT_EQ(social->Activations(), 2);
+
+    // Withdrawn again: no more activations, and a new value is only kept.
+    Analytics()->OnConsentsUpdate(false, true);
+    resume();
+    EXPECT_EQ(social->Activations(), 2);
+    AnalyticsManager::ReportCV(20, true);
+    EXPECT_EQ(conversions().size(), 1u);
+    EXPECT_EQ(Saver()->GetConversionValue(), 20);
+}
+
 TEST_F(AnalyticsGlue, ResumesBeforeConsentAndAMissingKeyConnectNothing) {
     engine::Platform::SendApplicationFocus(true);
     EXPECT_EQ(Attribution(), nullptr);

@@ -49,7 +49,7 @@ bool SurvivesTheSaveDocument(const T& sample) {
     if (!read.FromJson(doc.ToJson())) return false;
     const T* back = read.Get<T>("T", "E", "record");
     // A name missing from an existing entry is added as a default record.
-    const T* added = read.Get<T>("T", "E", "absent");
+    const T* added = read.GetOrAdd<T>("T", "E", "absent");
     return back && *back == sample && added && *added == T{};
 }
 

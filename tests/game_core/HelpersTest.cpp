@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -65,7 +66,18 @@ TEST(UtilsTexts, HourTimeAndFormatTime) {
                                                            {46800, "01:00 PM"}, {86399, "11:59 PM"}};
     for (auto [t, text] : hours) EXPECT_EQ(Utils::GetHourTime(t), text) << t;
     const std::vector<std::pair<float, const char*>> spans{
-        {0, "0:00"}, {5.9f, "0:05"}, {59.99f, "0:59"}, {60, "1:00"}, {125.7f, "2:05"}, {600, "10:00"}, {3600, "60:00"}};
+        {0, "0:00"},
+        {5.9f, "0:05"},
+        {59.99f, "0:59"},
+        {60, "1:00"},
+        {125.7f, "2:05"},
+        {600, "10:00"},
+        {3600, "60:00"},
+        // A damaged time shows as a time, never as whatever an out-of-range conversion gives.
+        {-3, "0:00"},
+        {std::numeric_limits<float>::quiet_NaN(), "0:00"},
+        {std::numeric_limits<float>::infinity(), "0:00"},
+        {1e38f, "16666666:40"}};
     for (auto [t, text] : spans) EXPECT_EQ(Utils::FormatTime(t), text) << t;
     EXPECT_EQ(Utils::GetTimeStringFromSeconds(3725, "hh\\:mm"), "01:02");
     EXPECT_EQ(Utils::GetTimeStringFromSeconds(3725, "h\\:mm\\:ss"), "1:02:05");

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/MainThread.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -316,17 +318,71 @@ TEST_F(DataSaverTest, AFramesSaveIsWrittenOffTheFrameAndNothingOfItIsLost) {
     EXPECT_EQ(best, 4) << "the last frame's save reached the disk";
 }
 
-TEST_F(DataSaverTest, MissingValueIsAddedAndMissingEntryFailsTheFile) {
-    WriteText(folder.path() / "save",
-              R"({"tables": {"PlayerData": {"Player": {"Dollars": {"float": 7.5}, "Checkouts": {"int": 2},)"
-              R"( "StoreLevel": {"int": 1}, "DayNumber": {"int": 3}}}}})");
-    WriteText(folder.path() / "save_1", R"({"tables": {"PlayerData": {"Other": {"Dollars": {"float": 1}}}}})");
-    engine::Preferences::Instance().SetInt(DataSaver::LastSaveIndexKey, 1);
+// A frame's save pays for one durable write, its own file: the index of the copy written
+// last moves in memory, and reaches the preferences file at pause (and at the exit save),
+// never on the frame. The load does not need it: it believes the copies' counters.
+TEST_F(DataSaverTest, TheRotationsIndexReachesThePreferencesFileAtPauseNotWithEverySave) {
+    auto IndexOnDisk = [this]() -> int {
+        std::ifstream in(folder.path() / engine::Preferences::FileName);
+        const auto j = nlohmann::json::parse(in, nullptr, false);
+        if (j.is_discarded() || !j.contains("values") || !j["values"].contains(DataSaver::LastSaveIndexKey)) return -1;
+        return j["values"][DataSaver::LastSaveIndexKey].value("int", -1);
+    };
     auto* saver = MakeSaver();
     saver->LoadData(false);
-    EXPECT_FLOAT_EQ(saver->GetDollars(), 7.5f);
-    EXPECT_EQ(saver->GetPremium(), 0);
-    EXPECT_TRUE(saver->data.HasValue("PlayerData", "Player", "Premium"));
+    const int loaded = engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey);
+    const int before = IndexOnDisk();
+    for (int sale = 1; sale <= 2; ++sale) {
+        scene->CreateGameObject("Seller" + std::to_string(sale))->AddComponent<Seller>()->saver = saver;
+        scene->Tick(1.f / 60);
+        saver->WaitForSaveWriter();
+        engine::MainThread::Drain();
+    }
+    EXPECT_EQ(engine::Preferences::Instance().GetInt(DataSaver::LastSaveIndexKey), (loaded + 2) % 4);
+    EXPECT_EQ(IndexOnDisk(), before) << "no frame wrote the preferences";
+    engine::Platform::SendApplicationFocus(false);
+    EXPECT_EQ(IndexOnDisk(), (loaded + 2) % 4);
+    engine::Platform::SendApplicationFocus(true);
+    // The exit save writes it with its own file.
+    saver->IncreaseCheckouts();
+    EXPECT_EQ(IndexOnDisk(), (loaded + 3) % 4);
+}
+
+// A copy that lacks one of the five values every save holds (or holds it as another kind)
+// is passed over for the copy before it, which still has the player's money; a value
+// outside those five that a copy lacks is added with its default, as for a save written
+// before the value existed.
+TEST_F(DataSaverTest, ACopyWithoutARequiredValueGivesWayToThePreviousOne) {
+    const auto t0 = engine::DateTime::FromParts(2026, 3, 1, 12, 0, 0);
+    for (const char* missing : {"Dollars", "Premium", "Checkouts", "StoreLevel", "DayNumber", "Player"}) {
+        SCOPED_TRACE(missing);
+        TempFolder f;
+        engine::Platform::SetDataFolder(f.path());
+        WriteSave(f.path(), "save", 7.5f, t0, 1);
+        // The newer copy, damaged.
+        engine::SaveDocument newer;
+        newer.SetFolder(f.path());
+        newer.SetFileName("save_1");
+        const std::string entry = std::string(missing) == "Player" ? "Other" : "Player";
+        for (const auto& [name, value] :
+             {std::pair{"Premium", 1}, {"Checkouts", 0}, {"StoreLevel", 0}, {"DayNumber", 1}})
+            if (std::string(missing) != name) newer.Add("PlayerData", entry, name, value);
+        if (std::string(missing) != "Dollars") newer.Add("PlayerData", entry, "Dollars", 99.f);
+        newer.Add("PlayerData", entry, "SAVE_INFO", game::SaveInfoDatabox(t0.AddSeconds(60), "", 2));
+        ASSERT_TRUE(newer.SaveFile());
+        engine::Preferences::Instance().SetInt(DataSaver::LastSaveIndexKey, 1);
+        engine::Scene s;
+        auto* saver = s.CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+        saver->LoadData(false);
+        EXPECT_FLOAT_EQ(saver->GetDollars(), 7.5f);
+        EXPECT_EQ(saver->Files().loadTryIndex, 0);
+    }
+    // Values outside the five are added when first read.
+    WriteSave(folder.path(), "save", 3.f);
+    auto* saver = MakeSaver();
+    saver->LoadData(false);
+    EXPECT_EQ(saver->GetTutorialStep(), 0);
+    EXPECT_TRUE(saver->data.HasValue("PlayerData", "Player", "TutorialStep"));
 }
 
 TEST_F(DataSaverTest, CloudCopyWinsUnlessLocalIsStrictlyNewerAndMustBeValid) {

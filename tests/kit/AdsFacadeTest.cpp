@@ -86,7 +86,14 @@ TEST_F(AdsFacade, DelayKeysAndTheirDefaults) {
         {"interstitial_delay", {{"interstitial_delay", "90"}}, 290},
         {"location key wins", {{"interstitial_gameover_delay", "30"}, {"interstitial_delay", "90"}}, 230},
         {"other location's key", {{"interstitial_menu_delay", "30"}}, 260},
-        {"unreadable counts as 0", {{"interstitial_delay", "soon"}}, 200},
+        {"decimals are kept", {{"interstitial_delay", "30.5"}}, 230.5f},
+        {"a huge number is a long wait", {{"interstitial_delay", "99999999999"}}, 200 + 99999999999.f},
+        // A value that is no number keeps the default pacing; it never turns pacing off.
+        {"unreadable keeps the default", {{"interstitial_delay", "soon"}}, 260},
+        {"a number with a unit keeps the default", {{"interstitial_delay", "30s"}}, 260},
+        {"an unreadable location key gives way",
+         {{"interstitial_gameover_delay", "abc"}, {"interstitial_delay", "90"}},
+         290},
         {"negative switches the location off", {{"interstitial_delay", "-1"}}, -1},
         {"negative location key", {{"interstitial_gameover_delay", "-5"}, {"interstitial_delay", "90"}}, -1},
     };
@@ -116,6 +123,18 @@ TEST_F(AdsFacade, FirstBootIsAnEngineTimeReadAtTheFirstQuery) {
     AdsManager::SetAdapterClasses({AdsAdapterClass::Of<FakeA>("fake.A"), AdsAdapterClass::Of<FakeB>("fake.B")});
     UseConfig(BothFor("interstitial", 1), {{"interstitial_first_boot", "120"}});
     ClockTo(300);
+    EXPECT_TRUE(Interstitial());
+
+    // A first-boot value that is no number keeps the default 60 s: no ad at time 0.
+    ResetAll();
+    AdsManager::SetAdapterClasses({AdsAdapterClass::Of<FakeA>("fake.A"), AdsAdapterClass::Of<FakeB>("fake.B")});
+    UseConfig(BothFor("interstitial", 1), {{"interstitial_first_boot", "abc"}});
+    log.Clear();
+    engine::Time::Reset();
+    ClockTo(1);
+    EXPECT_FALSE(Interstitial());
+    EXPECT_TRUE(log.Contains("pacing value interstitial_first_boot is no number of seconds"));
+    ClockTo(60);
     EXPECT_TRUE(Interstitial());
 }
 

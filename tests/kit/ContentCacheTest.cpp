@@ -176,6 +176,23 @@ TEST_F(ContentCache, ATimedOutOrOversizedFileCountsAsFailed) {
     EXPECT_GE(LineOf("larger than 4 bytes"), 0);
 }
 
+// The silence limit is not a limit on the whole transfer: a file that keeps coming at a
+// slow rate is cached, however much longer than the limit it takes.
+TEST_F(ContentCache, AFileOnASlowLineIsCachedNotCutAndFetchedAgain) {
+    PivraSettings::SetRequestTimeoutSeconds(0.5f);
+    TestHttpServer::Route slow{200, std::string(16, 'v')};
+    slow.chunkBytes = 1;
+    slow.chunkDelayMs = 120;  // about 2 s for the file, never half a second without a byte
+    server.Serve("/files/slow", slow);
+    ContentManager manager(std::vector<ContentEntry>{Entry("slow", ContentType::Image, 1)});
+    const Run run = Process(manager);
+    EXPECT_EQ(run.reports, 1);
+    const auto assets = Assets(manager);
+    ASSERT_EQ(assets.size(), 1u);
+    EXPECT_EQ(assets[0].Bytes, Bytes(std::string(16, 'v')));
+    EXPECT_EQ(server.Hits("/files/slow"), 1);
+}
+
 TEST_F(ContentCache, ACacheFileThatDoesNotReadGivesAnEmptyCache) {
     const auto good = LocalContent::Encode(
         {Cached(Entry("a", ContentType::Image, 1), "bytes"), Cached(Entry("b", ContentType::Video, 1), "")});
@@ -220,6 +237,7 @@ TEST_F(ContentCache, ACacheFileThatDoesNotReadGivesAnEmptyCache) {
         const LocalContent local;
         EXPECT_TRUE(local.Assets().empty());
         EXPECT_EQ(LineOf(c.line), 0);
+        EXPECT_FALSE(std::filesystem::exists(CacheFile())) << "dropped, so the next start does not read it again";
     }
     // The next save replaces the damaged file.
     ContentManager manager(std::vector<ContentEntry>{Entry("v", ContentType::Video, 1)});

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <limits>
 
@@ -73,6 +77,44 @@ TEST(BinarySerializer, DamagedOrForeignDataFailsCleanly) {
     EXPECT_THROW(BinarySerializer::ReadFile(folder.path() / "missing.dat"), BinaryFormatError);
     std::ofstream(folder.path() / "text.dat") << "not a cache";
     EXPECT_THROW(BinarySerializer::ReadFile(folder.path() / "text.dat"), BinaryFormatError);
+}
+
+// A list or record that claims as many items as bytes are left, then holds none that read:
+// a damaged cache file of some megabytes. Read where memory is short (a child process with
+// its address space bounded), it must fail as damaged data, not ask for a gigabyte first.
+TEST(BinarySerializer, ACountIsOnlyBelievedAsFarAsItsItemsRead) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the bound leaves";
+#else
+    constexpr std::uint32_t claimed = 16u << 20;
+    for (const std::uint8_t kind : {std::uint8_t{7}, std::uint8_t{8}}) {
+        SCOPED_TRACE(int(kind));
+        std::vector<std::uint8_t> bytes = {'S', 'G', 'B', 'V', 1, kind};
+        if (kind == 8) bytes.insert(bytes.end(), {1, 0, 0, 0, 'R'});  // a record's name first
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(claimed >> (8 * i)));
+        bytes.resize(bytes.size() + claimed, 0xEE);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            long pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlim_t room =
+                static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (256u << 20);
+            const rlimit bound{room, room};
+            ::setrlimit(RLIMIT_AS, &bound);
+            try {
+                (void)BinarySerializer::FromBytes(bytes);
+                ::_exit(1);
+            } catch (const BinaryFormatError&) { ::_exit(0); } catch (...) {
+                ::_exit(2);
+            }
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the read ran out of memory on the claimed count";
+    }
+#endif
 }
 
 TEST(BinarySerializer, ReadersTellAnotherShapeApart) {

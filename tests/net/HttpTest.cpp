@@ -198,6 +198,41 @@ TEST_F(HttpTest, ASlowServerDoesNotStallFrames) {
     EXPECT_LT(framesWhenFastArrived, frames / 2);
 }
 
+// The silence limit cuts a server that sends nothing, never one that keeps sending,
+// however long the whole transfer takes; the whole-transfer limit still bounds that.
+TEST_F(HttpTest, SilenceEndsARequestAndASteadyTrickleDoesNot) {
+    TestHttpServer::Route trickle{200, std::string(12, 'x')};
+    trickle.chunkBytes = 1;
+    trickle.chunkDelayMs = 250;  // 3 s in all, never a second without a byte
+    server.Serve("/trickle", trickle);
+    server.Serve("/silent", {200, "late", 4000});
+    struct Case {
+        const char* name;
+        HttpRequest request;
+        bool ok;
+    };
+    const auto request = [this](const char* path, float total, float stall) {
+        HttpRequest r{server.Url(path), total, {}};
+        r.stallSeconds = stall;
+        return r;
+    };
+    const Case cases[] = {
+        {"a trickle outlasts its silence limit", request("/trickle", 0.f, 1.f), true},
+        {"a silent server", request("/silent", 0.f, 0.5f), false},
+        {"a trickle beyond the whole limit", request("/trickle", 1.f, 1.f), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<HttpResponse> r;
+        Http::Get(c.request, [&](const HttpResponse& got) { r = got; });
+        FramesUntil([&] { return r.has_value(); }, 8000ms);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->ok(), c.ok) << r->error;
+        if (c.ok) EXPECT_EQ(r->text(), std::string(12, 'x'));
+        else EXPECT_NE(r->error.find("timed out"), std::string::npos) << r->error;
+    }
+}
+
 class Requester : public Component {
     ENGINE_COMPONENT(Requester)
 public:

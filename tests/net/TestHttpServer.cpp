@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <stdexcept>
@@ -39,7 +40,17 @@ TestHttpServer::TestHttpServer() : server_(std::make_unique<httplib::Server>()),
         Sleep(route.delayMs);
         res.status = route.status;
         if (!route.location.empty()) res.set_header("Location", route.location);
-        res.set_content(route.body, route.contentType.c_str());
+        if (route.chunkBytes <= 0) {
+            res.set_content(route.body, route.contentType.c_str());
+            return;
+        }
+        res.set_content_provider(route.body.size(), route.contentType.c_str(),
+                                 [this, route](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset > 0) Sleep(route.chunkDelayMs);
+                                     const size_t n =
+                                         std::min(route.body.size() - offset, static_cast<size_t>(route.chunkBytes));
+                                     return sink.write(route.body.data() + offset, n);
+                                 });
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("test server could not bind");

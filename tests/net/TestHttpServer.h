@@ -1,5 +1,5 @@
 #pragma once
-// A loopback HTTP server for tests: chosen routes with a status, body and delay, files
+// A loopback HTTP server for tests: chosen routes with a status, body, delay and pace, files
 // served from a folder, and "/status/N" and "/delay/MS" for any code or wait. Delays end
 // early when the server stops, so a test never waits on a handler at teardown.
 #include <filesystem>
@@ -24,6 +24,10 @@ public:
         int delayMs = 0;
         std::string contentType = "text/plain";
         std::string location;  // sent as Location when set (redirects)
+        // When set, the body goes out in pieces of this many bytes, chunkDelayMs apart: a
+        // slow line that keeps sending.
+        int chunkBytes = 0;
+        int chunkDelayMs = 0;
     };
 
     TestHttpServer();

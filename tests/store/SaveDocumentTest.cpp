@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -49,32 +50,38 @@ constexpr const char* E = "Player";
 
 }  // namespace
 
-TEST(SaveDocument, GetAddsTheDefaultOnlyWhenTableAndEntryExist) {
+TEST(SaveDocument, ReadingNeverAddsAndGetOrAddAddsTheDefaultOnlyWhenTableAndEntryExist) {
     SaveDocument doc;
-    EXPECT_EQ(doc.Get<int>(T, E, "Premium"), nullptr);
+    EXPECT_EQ(doc.GetOrAdd<int>(T, E, "Premium"), nullptr);
     EXPECT_FALSE(doc.HasTable(T)) << "a read never creates a table";
     doc.AddTable(T);
-    EXPECT_EQ(doc.Get<int>(T, E, "Premium"), nullptr);
+    EXPECT_EQ(doc.GetOrAdd<int>(T, E, "Premium"), nullptr);
     EXPECT_FALSE(doc.HasEntry(T, E)) << "nor an entry";
 
     ASSERT_TRUE(doc.Add(T, E, "Dollars", 12.5f));
+    // A plain read of a missing name gives nothing and leaves the entry as it was.
+    EXPECT_EQ(doc.Get<int>(T, E, "Premium"), nullptr);
+    EXPECT_EQ(doc.Get<SettingsBox>(T, E, "Settings"), nullptr);
+    EXPECT_EQ(doc.Values(T, E), std::vector<std::string>{"Dollars"});
+
     // Every kind's default, added under the name.
-    ASSERT_NE(doc.Get<int>(T, E, "Premium"), nullptr);
-    EXPECT_EQ(*doc.Get<int>(T, E, "Premium"), 0);
-    EXPECT_EQ(*doc.Get<float>(T, E, "DayTime"), 0.f);
-    EXPECT_EQ(*doc.Get<bool>(T, E, "ShopOpened"), false);
-    EXPECT_EQ(*doc.Get<std::string>(T, E, "LastCloseTime"), "");
-    EXPECT_TRUE(doc.Get<SaveIntList>(T, E, "Licenses")->empty());
-    EXPECT_TRUE(doc.Get<SaveTextMap>(T, E, "ProductPrices")->empty());
-    EXPECT_EQ(doc.Get<SettingsBox>(T, E, "Settings")->RotationSensitivity, 1.f);
+    ASSERT_NE(doc.GetOrAdd<int>(T, E, "Premium"), nullptr);
+    EXPECT_EQ(*doc.GetOrAdd<int>(T, E, "Premium"), 0);
+    EXPECT_EQ(*doc.GetOrAdd<float>(T, E, "DayTime"), 0.f);
+    EXPECT_EQ(*doc.GetOrAdd<bool>(T, E, "ShopOpened"), false);
+    EXPECT_EQ(*doc.GetOrAdd<std::string>(T, E, "LastCloseTime"), "");
+    EXPECT_TRUE(doc.GetOrAdd<SaveIntList>(T, E, "Licenses")->empty());
+    EXPECT_TRUE(doc.GetOrAdd<SaveTextMap>(T, E, "ProductPrices")->empty());
+    EXPECT_EQ(doc.GetOrAdd<SettingsBox>(T, E, "Settings")->RotationSensitivity, 1.f);
     for (const char* name :
          {"Premium", "DayTime", "ShopOpened", "LastCloseTime", "Licenses", "ProductPrices", "Settings"})
         EXPECT_TRUE(doc.HasValue(T, E, name)) << name;
+    EXPECT_EQ(*doc.Get<int>(T, E, "Premium"), 0);
 
     // A name of another kind gives nothing, and stays as it was.
-    EXPECT_EQ(doc.Get<int>(T, E, "Dollars"), nullptr);
+    EXPECT_EQ(doc.GetOrAdd<int>(T, E, "Dollars"), nullptr);
     EXPECT_EQ(doc.Get<QuestBox>(T, E, "Settings"), nullptr);
-    EXPECT_EQ(doc.Get<SettingsBox>(T, E, "Dollars"), nullptr);
+    EXPECT_EQ(doc.GetOrAdd<SettingsBox>(T, E, "Dollars"), nullptr);
     EXPECT_EQ(*doc.Get<float>(T, E, "Dollars"), 12.5f);
 }
 
@@ -168,6 +175,38 @@ TEST(SaveDocument, EveryKindSurvivesATextRoundTripAndKeepsItsKind) {
     EXPECT_EQ(copy.Get<QuestBox>(T, E, "QUESTS")->RotationSensitivity, 3.f);
 }
 
+// The copy a save writer turns into text on its own thread: the same text as the document
+// had when it was taken, whatever the game changes in the document meanwhile, records read
+// from text and records built in the game alike.
+TEST(SaveDocument, ASnapshotIsItsOwnDocumentAndMakesItsTextOnAnotherThread) {
+    SaveDocument doc;
+    ASSERT_TRUE(doc.FromJson(
+        R"({"tables": {"PlayerData": {"Player": {"Dollars": {"float": 12.5},)"
+        R"( "Settings": {"record": "SettingsDatabox", "data": {"MusicOff": true, "RotationSensitivity": 2}}}}}})"));
+    doc.Add(T, E, "Quest", QuestBox{false, 0.5f});
+    doc.Add(T, E, "Licenses", SaveIntList{1, 4});
+    doc.Add(T, E, "Broken", std::numeric_limits<float>::infinity());
+    SettingsBox* settings = doc.Get<SettingsBox>(T, E, "Settings");
+    ASSERT_NE(settings, nullptr);
+    const std::string before = doc.ToJson();
+
+    SaveDocument snapshot = doc.Snapshot();
+    std::string made;
+    std::thread writer([&] { made = snapshot.ToJson(); });
+    // The game goes on changing its document while the copy becomes text.
+    for (int i = 0; i < 1000; ++i) {
+        settings->RotationSensitivity = static_cast<float>(i);
+        *doc.Get<float>(T, E, "Dollars") = static_cast<float>(i);
+        doc.Get<QuestBox>(T, E, "Quest")->MusicOff = i % 2 == 0;
+        doc.Add(T, "Other", "n" + std::to_string(i), i);
+    }
+    writer.join();
+    EXPECT_EQ(made, before);
+    EXPECT_EQ(*snapshot.Get<float>(T, E, "Dollars"), 12.5f);
+    EXPECT_EQ(*snapshot.Get<float>(T, E, "Broken"), 0.f) << "a float that is no number is copied as 0";
+    EXPECT_FALSE(snapshot.HasEntry(T, "Other"));
+}
+
 TEST(SaveDocument, FloatsThatAreNoNumberOrOutOfRangeAreNeitherWrittenNorRead) {
     // Written: a value that is not a finite number goes down as 0, so the file stays readable.
     SaveDocument doc;
@@ -205,8 +244,8 @@ TEST(SaveDocument, ChangesThroughAGotPointerAreInTheDocument) {
     SaveDocument doc;
     doc.AddTable(T);
     doc.Add(T, E, "Dollars", 0.f);
-    doc.Get<SaveIntList>(T, E, "Licenses")->push_back(8);
-    doc.Get<SettingsBox>(T, E, "Settings")->MusicOff = true;
+    doc.GetOrAdd<SaveIntList>(T, E, "Licenses")->push_back(8);
+    doc.GetOrAdd<SettingsBox>(T, E, "Settings")->MusicOff = true;
     SaveDocument copy;
     ASSERT_TRUE(copy.FromJson(doc.ToJson()));
     EXPECT_EQ(*copy.Get<SaveIntList>(T, E, "Licenses"), SaveIntList{8});

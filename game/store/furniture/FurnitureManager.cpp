@@ -25,6 +25,7 @@
 #include "game/store/furniture/Furniture.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/store/premises/Environment.h"
+#include "game/store/premises/ObjectSpawner.h"
 #include "game/store/premises/Store.h"
 #include "game/store/shelves/Cupboard.h"
 
@@ -56,6 +57,35 @@ std::vector<const FurnitureData*> ReadIds(const nlohmann::json& ids, std::string
 Store* TheStore() {
     const Environment* env = Environment::Instance();
     return env ? env->Store.get() : nullptr;
+}
+
+// How far from the world's origin play can put a piece: the store is some metres across.
+constexpr float kFarthestPlace = 10000.f;
+
+bool Finite(const engine::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// The saved place of a piece, as play can make one. A place that is no number (or out at
+// 1e30) would build the piece out there, and write it back at the origin; like a lost
+// floor box, the piece is put where the player can reach it, in the box spawner's safe
+// area, standing on the floor, with everything on it, for the player to move. A turn that
+// is no number stands the piece square.
+void SavedPlace(const FurnitureDatabox& record, const char* kind, engine::Vec3& position, engine::Vec3& rotation) {
+    position = record.FurniturePosition;
+    const engine::Vec3 p = position;
+    if (!Finite(p) || std::fabs(p.x) > kFarthestPlace || std::fabs(p.y) > kFarthestPlace ||
+        std::fabs(p.z) > kFarthestPlace) {
+        const Environment* env = Environment::Instance();
+        const ObjectSpawner* spawner = env ? env->CardboxSpawner.get() : nullptr;
+        const engine::Vec3 safe = spawner ? spawner->GetSaveAreaPosition() : engine::Vec3(0.f);
+        engine::Log::Error("saved {} {} stands at ({}, {}, {}), outside the world; it is put at ({}, 0, {})", kind,
+                           record.FurnitureIndex, p.x, p.y, p.z, safe.x, safe.z);
+        position = {safe.x, 0.f, safe.z};
+    }
+    rotation = record.FurnitureRotation;
+    if (!Finite(rotation)) {
+        engine::Log::Error("saved {} {} has a turn that is no number; it stands square", kind, record.FurnitureIndex);
+        rotation = engine::Vec3(0.f);
+    }
 }
 }  // namespace
 
@@ -146,8 +176,9 @@ void FurnitureManager::SpawnCupboard(const ShelfDatabox& record) {
                              record.FurnitureIndex, data->ProductModelName(), data->AssetName());
         return;
     }
-    engine::GameObject* go = scene()->Instantiate(data->ProductModel(), record.FurniturePosition,
-                                                  engine::math::Euler(record.FurnitureRotation));
+    engine::Vec3 position, rotation;
+    SavedPlace(record, "shelf", position, rotation);
+    engine::GameObject* go = scene()->Instantiate(data->ProductModel(), position, engine::math::Euler(rotation));
     auto* cupboard = go ? go->GetComponent<Cupboard>() : nullptr;
     if (!cupboard) return;
     cupboard->furnitureData = data;
@@ -166,9 +197,11 @@ void FurnitureManager::SpawnDecoration(const DecorationDatabox& record) {
             break;
         }
     if (!data) return;
-    engine::GameObject* go = data->ProductModel() ? scene()->Instantiate(data->ProductModel(), record.FurniturePosition,
-                                                                         engine::math::Euler(record.FurnitureRotation))
-                                                  : nullptr;
+    engine::Vec3 position, rotation;
+    SavedPlace(record, "decoration", position, rotation);
+    engine::GameObject* go = data->ProductModel()
+                                 ? scene()->Instantiate(data->ProductModel(), position, engine::math::Euler(rotation))
+                                 : nullptr;
     auto* piece = go ? go->GetComponent<Furniture>() : nullptr;
     if (!piece) {
         engine::Log::Warning("saved decoration {}: the model {} of {} makes no piece; it is left out",

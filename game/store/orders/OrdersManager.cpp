@@ -1,6 +1,7 @@
 #include "game/store/orders/OrdersManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
@@ -32,17 +33,49 @@ std::vector<CartEntry> Records(const OrdersManager::Lines& lines) {
 }
 }  // namespace
 
+bool OrdersManager::HoldToWhatACartMakes(CartEntry& line, size_t place) const {
+    const int amount = line.Amount();
+    if (amount < 1) {
+        Log::Error("a saved order of {} boxes of product {} is dropped", amount, line.ProductId());
+        return false;
+    }
+    if (amount > CartEntry::MaxAmount) {
+        Log::Error("a saved order of {} boxes of product {} is held to {}", amount, line.ProductId(),
+                   CartEntry::MaxAmount);
+        line.Increase(CartEntry::MaxAmount - amount);
+    }
+    // Each line waits at most the longest wait after the one before it.
+    const float longest = maxAwait * static_cast<float>(place + 1);
+    const float t = line.RemainingOrderTime();
+    const float held = std::isfinite(t) ? std::clamp(t, 0.f, longest) : 0.f;
+    if (held != t) {
+        Log::Error("a saved order of product {} due in {} s is due in {} s", line.ProductId(), t, held);
+        line.SetOrderTime(held);
+    }
+    return true;
+}
+
 void OrdersManager::InitOrders() {
     // The save drops (logged, and saved without them) the lines of products the catalogue
-    // no longer has: they could never be delivered.
+    // no longer has: they could never be delivered. A line of more boxes than a cart can
+    // hold, or due later than the queue can wait, is held to what a cart makes: a damaged
+    // line would otherwise spawn boxes until memory runs out at every start, or stay
+    // queued for ever with every later purchase behind it.
     Lines loaded;
+    bool held = false;
     if (DataSaver* saver = DataSaver::Instance())
-        for (CartEntry& e : saver->LoadOrders()) loaded.push_back(std::make_shared<CartEntry>(std::move(e)));
+        for (CartEntry& e : saver->LoadOrders()) {
+            const CartEntry before = e;
+            const bool kept = HoldToWhatACartMakes(e, loaded.size());
+            held = held || !kept || !(e == before);
+            if (kept) loaded.push_back(std::make_shared<CartEntry>(std::move(e)));
+        }
     // A purchase made before the saved queue came in stays queued behind it.
     loaded.insert(loaded.end(), orders.begin(), orders.end());
     orders = std::move(loaded);
     ordersLoaded = true;
     Log::Info("Has loaded orders :{}", orders.size());
+    if (held) SaveData(false);
 }
 
 float OrdersManager::AwaitUpperBound(int ordersDone) const {

@@ -49,6 +49,9 @@ protected:
     void Update() override { UpdateOrders(); }
 
 private:
+    // False for a saved line to drop; otherwise the line, held to what a cart can make at
+    // its place in the queue.
+    bool HoldToWhatACartMakes(CartEntry& line, size_t place) const;
     void SpawnOrderedProducts(const CartEntry& entry);
     void UpdateNextDelivery() const;
     void ShowDeliveryReady() const;

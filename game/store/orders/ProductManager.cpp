@@ -165,6 +165,9 @@ bool ProductManager::CanBuyCurrentCart() const {
 
 bool ProductManager::BuyCurrentCart() {
     if (!CanBuyCurrentCart()) return false;
+    // The money and the order reach the disk in one save, or neither does: a kill between
+    // two saves must not leave the money paid and no goods coming.
+    const DataSaver::SaveBatch oneSave(DataSaver::Instance());
     if (GameManager* gm = GameManager::Instance()) gm->DecreaseDollars(cart->GetPrice());
     else DataSaver::Instance()->DecreaseDollars(cart->GetPrice());
     cart->ConfirmNewOrders();

@@ -10,10 +10,10 @@ namespace game {
 
 void StoreCart::AddToCart(const GeneralProduct* pr, int amount) {
     if (CartEntry* line = FindEntry(pr)) {
-        line->Increase(amount);
+        line->Increase(std::clamp(amount, -line->Amount(), CartEntry::MaxAmount - line->Amount()));
         return;
     }
-    entries.push_back(std::make_shared<CartEntry>(pr, amount));
+    entries.push_back(std::make_shared<CartEntry>(pr, std::clamp(amount, 0, CartEntry::MaxAmount)));
 }
 
 CartEntry* StoreCart::FindEntry(const GeneralProduct* pr) const {

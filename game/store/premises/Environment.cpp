@@ -252,11 +252,27 @@ CardboxGeneral* Environment::SpawnSingleCardbox(const GeneralProduct* pd) {
     return SpawnCardbox(pd->CardboxModel(), pd, pd->AmountInBox());
 }
 
+namespace {
+// The floor boxes below `parent`, in hierarchy order. A box's own objects (its units, its
+// flaps) hold no floor box, so the walk does not go into them: with a thousand boxes on
+// the floor that is the difference between a thousand objects and tens of thousands.
+void CollectFloorBoxes(const engine::Transform& parent, std::vector<CardboxGeneral*>& boxes) {
+    for (engine::Transform* child : parent.children()) {
+        const engine::GameObject* go = child->gameObject();
+        if (!go->activeSelf()) continue;
+        if (CardboxGeneral* box = go->GetComponent<CardboxGeneral>()) {
+            if (!box->IsLeavingFloor()) boxes.push_back(box);
+            continue;
+        }
+        CollectFloorBoxes(*child, boxes);
+    }
+}
+}  // namespace
+
 std::vector<CardboxGeneral*> Environment::GetAllCardboxes() const {
     std::vector<CardboxGeneral*> boxes;
-    if (CardboxSpawner)
-        for (CardboxGeneral* box : CardboxSpawner->gameObject()->GetComponentsInChildren<CardboxGeneral>())
-            if (!box->IsLeavingFloor()) boxes.push_back(box);
+    if (CardboxSpawner && CardboxSpawner->gameObject()->activeInHierarchy())
+        CollectFloorBoxes(*CardboxSpawner->transform(), boxes);
     const InteractionSystem* system = InteractionSystem::Instance();
     CardboxGeneral* carried = system ? system->GetGrabbedCardbox() : nullptr;
     if (carried && !carried->IsLeavingFloor() && std::find(boxes.begin(), boxes.end(), carried) == boxes.end())
@@ -319,10 +335,14 @@ void Environment::LoadCardbox(const CardboxDatabox& record) {
     }
     engine::Vec3 position = record.Position;
     const bool lost = !(position.y > 0.f && position.y < maxSavedBoxHeight) || !std::isfinite(position.x) ||
-                      !std::isfinite(position.z);
+                      !std::isfinite(position.z) || std::fabs(position.x) > farthestSavedBox ||
+                      std::fabs(position.z) > farthestSavedBox;
     if (lost) position = CardboxSpawner->GetSaveAreaPosition();
     box->transform()->SetPosition(position);
-    box->transform()->SetEulerAngles(record.Rotation);
+    const engine::Vec3& r = record.Rotation;
+    // A turn that is no number would make the box's whole place one.
+    box->transform()->SetEulerAngles(
+        std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.z) ? r : engine::Vec3(0.f));
     if (lost) RunSimulation(settleStepsAfterMove);
 }
 

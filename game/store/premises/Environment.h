@@ -39,6 +39,8 @@ public:
     static constexpr int settleStepsAtEnd = 50;
     // A saved box outside (0, maxSavedBoxHeight) fell through or flew off: it goes to the safe area.
     static constexpr float maxSavedBoxHeight = 1.5f;
+    // Nor can a box lie farther out than this from the world's origin.
+    static constexpr float farthestSavedBox = 10000.f;
 
     engine::Ref<ObjectSpawner> CardboxSpawner;
     engine::Prefab PriceTemplate;

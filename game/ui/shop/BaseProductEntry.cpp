@@ -12,6 +12,7 @@
 #include "game/catalogue/LicenseData.h"
 #include "game/catalogue/ProductData.h"
 #include "game/catalogue/ProductLicenseData.h"
+#include "game/save/CartEntry.h"
 #include "game/store/orders/ProductManager.h"
 #include "game/text/LocalizationManager.h"
 #include "game/text/LocalizationService.h"
@@ -122,7 +123,7 @@ void BaseProductEntry::UpdatePrice() {
 void BaseProductEntry::UpdateAmount() { SetText(CurrentAmount, std::to_string(currentAmount)); }
 
 void BaseProductEntry::OnPlus() {
-    ++currentAmount;
+    if (currentAmount < CartEntry::MaxAmount) ++currentAmount;
     UpdatePrice();
     UpdateAmount();
     PlayShopClip(UIClipType::CLICK);
