@@ -121,7 +121,7 @@ def filler(side_x, z):
                                                                "color": "#17202a"}]}]}]}
 
 
-def car(name, length, width, body_h, cabin, colour_note):
+def car(name, length, width, body_h, cabin):
     """A client car: a painted body (the paint slot and the dirt go on it), a cabin of
     glass, four spinning wheels, lights, the fuel flap on the driver's (left) side and the
     point the driver gets out at beside the driver's door."""
@@ -148,7 +148,7 @@ def car(name, length, width, body_h, cabin, colour_note):
     return root
 
 
-def truck(name, tank_colour, tank, fields):
+def truck(name, tank, fields):
     """A delivery truck: a cab in front of a tank (or a box) on six wheels."""
     length, width = 7.0, 2.4
     root = vehicle_root(name, "Tanker", length, width, 3.0, 5, fields)
@@ -167,12 +167,12 @@ def truck(name, tank_colour, tank, fields):
 
 
 def make_vehicles():
-    write("Cars/ClientCar_Sedan", car("ClientCar_Sedan", 4.3, 1.8, 0.62, (2.2, 0.55, -0.25), "saloon"))
-    write("Cars/ClientCar_Hatchback", car("ClientCar_Hatchback", 3.8, 1.75, 0.66, (2.1, 0.6, -0.45), "hatchback"))
-    write("Cars/Tanker", truck("Tanker", "#ecf0f1",
+    write("Cars/ClientCar_Sedan", car("ClientCar_Sedan", 4.3, 1.8, 0.62, (2.2, 0.55, -0.25)))
+    write("Cars/ClientCar_Hatchback", car("ClientCar_Hatchback", 3.8, 1.75, 0.66, (2.1, 0.6, -0.45)))
+    write("Cars/Tanker", truck("Tanker",
                                box("Tank", (0, 1.65, -0.9), (2.1, 4.8, 2.1), "#ecf0f1", rot=(90, 0, 0),
                                    mesh="Cylinder"), {}))
-    write("Cars/FillerTruck", truck("FillerTruck", "#3498db",
+    write("Cars/FillerTruck", truck("FillerTruck",
                                     box("Tank", (0, 1.55, -0.9), (2.2, 1.7, 4.9), "#3498db"), {}))
 
 
@@ -243,7 +243,7 @@ def make_scene_object():
         box("Rod", (0, 0.25, 0), (0.03, 0.5, 0.03), "#7f8c8d"),
         {"name": "Bulb", "scale": [0.28, 0.28, 0.28],
          "components": [{"type": "MeshRenderer", "mesh": "Sphere", "color": "#404040", "castShadows": False},
-                        {"type": "ClientsHelpNeedIndicator", "helpType": "VehicleSell", "renderer": "HelpLamp/Bulb",
+                        {"type": "ClientsHelpNeedIndicator", "renderer": "HelpLamp/Bulb",
                          "material": {"color": "#404040", "unlit": True},
                          "enabledColor": "#ff8c1a", "disabledColor": "#404040", "suppliesLeftColor": "#f1c40f"}]}]}
     write("Cars/ClientCars", {

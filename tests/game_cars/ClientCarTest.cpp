@@ -32,6 +32,7 @@
 #include "game/store/services/RunServiceContext.h"
 #include "game/store/services/StoreServicesManager.h"
 #include "CarsFixture.h"
+#include "support/NoticeRecorder.h"
 
 using namespace game;
 
@@ -245,7 +246,9 @@ TEST_F(Cars, TheAutomaticWashIsPaidAtTheCheckoutOnce) {
     Frames(2);
     EXPECT_EQ(driver->paymentObject ? driver->paymentObject->gameObject() : nullptr, cash) << "no second cash";
     InteractionSystem::Instance()->SetCurrentCheckout(nullptr);
+    testing_support::NoticeRecorder sold(Game()->OnProductsSell);
     ASSERT_TRUE(RunUntil([&] { return Saver().GetCheckouts() > checkouts; }, 60.f));
+    EXPECT_EQ(sold.count(), 0) << "the wash is on the bill, but no unit was sold";
     EXPECT_NEAR(Saver().GetDollars() - money, Bays().WashingData->MyStorePrice(), 0.001f);
     ASSERT_TRUE(RunUntil([&] { return !car; }, 120.f));
     EXPECT_EQ(Saver().GetCheckouts(), checkouts + 1) << "one sale";
