@@ -239,9 +239,10 @@ def road_end(name, x):
 
 
 def make_scene_object():
-    lamp = {"name": "HelpLamp", "position": [3.6, 2.75, 1.2], "children": [
-        box("Rod", (0, 0.25, 0), (0.03, 0.5, 0.03), "#7f8c8d"),
-        {"name": "Bulb", "scale": [0.28, 0.28, 0.28],
+    # On the wall the seated player faces across the store, above the shelves' height.
+    lamp = {"name": "HelpLamp", "position": [-5.8, 2.55, 3.0], "children": [
+        box("Mount", (-0.17, 0, 0), (0.08, 0.4, 0.4), "#7f8c8d"),
+        {"name": "Bulb", "scale": [0.5, 0.5, 0.5],
          "components": [{"type": "MeshRenderer", "mesh": "Sphere", "color": "#404040", "castShadows": False},
                         {"type": "ClientsHelpNeedIndicator", "renderer": "HelpLamp/Bulb",
                          "material": {"color": "#404040", "unlit": True},
