@@ -11,6 +11,7 @@
 #include "engine/platform/Files.h"
 #include "game/consent/GDPRMain.h"
 #include "game/consent/GDPRUI.h"
+#include "game/expansion/cars/ClientsHelpNeedIndicator.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameTimeManager.h"
 #include "game/flow/PlayerManager.h"
@@ -229,13 +230,21 @@ std::string PlayerPlace() {
                        head ? head->localEulerAngles().x : 0.f);
 }
 
+// The help lamp in the store: "blinking" while it calls the player, "off" otherwise; "-"
+// for a scene without one.
+std::string LampState(const engine::Scene& scene) {
+    const auto* lamp = scene.FindObjectOfType<game::ClientsHelpNeedIndicator>(true);
+    if (!lamp) return "-";
+    return lamp->IsBlinking() ? "blinking" : "off";
+}
+
 }  // namespace
 
 bool RunReport::Knows(std::string_view name) {
     static constexpr std::string_view names[] = {
-        "money", "premium",   "checkouts", "level",   "day",      "time",    "state",  "screen",   "store",
-        "boxes", "spent",     "shelved",   "focus",   "carrying", "actions", "x",      "z",        "heading",
-        "pitch", "customers", "queue",     "waiting", "counter",  "bill",    "change", "tutorial", "controls"};
+        "money", "premium", "checkouts", "level",    "day",     "time",     "state",    "screen",  "store", "boxes",
+        "spent", "shelved", "focus",     "carrying", "actions", "x",        "z",        "heading", "pitch", "customers",
+        "queue", "waiting", "counter",   "bill",     "change",  "tutorial", "controls", "lamp"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
@@ -243,6 +252,7 @@ std::optional<std::string> RunReport::Value(const engine::Scene& scene, std::str
                                             const Spending& spending) {
     if (name == "actions") return ActionsShown(scene);
     if (name == "counter") return CounterState();
+    if (name == "lamp") return LampState(scene);
     // Customers queued at the player's counter, the one at it included.
     if (name == "waiting") {
         const game::Checkout* counter = SeatedCheckout();
@@ -330,6 +340,7 @@ void RunReport::Print(const engine::Scene& scene, long frames, const Spending& s
                     BoxesOnTheFloor(*env));
         std::printf("money spent %.2f units on shelves %d\n", spending.spent, UnitsOnShelves());
         std::printf("vehicles sold %d\n", vehicles.sold);
+        std::printf("lamp %s\n", LampState(scene).c_str());
         if (const auto* clients = game::ClientManager::Instance(); clients && env->Store) {
             std::string queues;
             for (const auto& checkout : env->Store->GetCheckouts())

@@ -48,8 +48,8 @@ namespace storegame {
 
 const std::vector<std::string>& StoreStage::Names() {
     static const std::vector<std::string> names = {
-        "shelves",         "cash",     "card",    "customers", "services",  "placing",
-        "placing-blocked", "vehicles", "cooking", "gym",       "forecourt", "workshop"};
+        "shelves",  "cash",    "card", "customers", "services", "placing",      "placing-blocked",
+        "vehicles", "cooking", "gym",  "forecourt", "workshop", "forecourt-car"};
     return names;
 }
 

@@ -21,7 +21,9 @@ public:
     // taking the cash the buyer holds out; the tap on the buyer and the answer to the offer
     // are left to a script) or "cooking" (the three cooking machines loaded, two at work and
     // one done), "gym" (in the gym scene, two customers sent to fetch their bands and train
-    // on both machines), "forecourt" (the fuel station's pumps on, SupplyStages.h) or
+    // on both machines), "forecourt" (the fuel station's pumps on, SupplyStages.h),
+    // "forecourt-car" (the same, and a client car sent to the first pump whose driver
+    // waits there for the player's help) or
     // "workshop" (the workshop open with its jobs switched on, one vehicle raised for its
     // repair and one waiting for its part); false for any other.
     static bool IsKnown(const std::string& name);

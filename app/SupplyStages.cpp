@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/expansion/cars/ClientCarManager.h"
 #include "game/expansion/fuel/CisternsManager.h"
 #include "game/expansion/fuel/FuelCistern.h"
 #include "game/expansion/fuel/FuelType.h"
+#include "game/expansion/fuel/GasPump.h"
 #include "game/expansion/fuel/GasPumpUpgrade.h"
 #include "game/expansion/fuel/GasPumpsManager.h"
 #include "game/flow/GameManager.h"
@@ -17,7 +21,7 @@
 
 namespace storegame {
 
-bool IsSupplyStage(const std::string& name) { return name == "forecourt"; }
+bool IsSupplyStage(const std::string& name) { return name == "forecourt" || name == "forecourt-car"; }
 
 namespace {
 // An upgrade the stage owns: the game's upgrade of the same fuel and level, unlocked.
@@ -43,7 +47,7 @@ void SetFill(int fuelId, float amount) {
 }
 }  // namespace
 
-void StepSupplyStage(engine::Scene& scene, const std::string&, long frame, long setUpFrame) {
+void StepSupplyStage(engine::Scene& scene, const std::string& name, long frame, long setUpFrame) {
     if (frame != setUpFrame) return;
     if (auto* gm = game::GameManager::Instance(); gm && gm->mainUIManager) gm->mainUIManager->ShowInGame();
     game::GasPumpsManager* pumps = game::GasPumpsManager::Instance();
@@ -57,9 +61,20 @@ void StepSupplyStage(engine::Scene& scene, const std::string&, long frame, long 
     SetFill(700, 320);
     pumps->Init();
     SetFill(701, 0.5f);
+    const bool car = name == "forecourt-car";
+    if (game::ClientCarManager* cars = game::ClientCarManager::Instance(); car && cars) {
+        const auto& all = pumps->GetGasPumps();
+        if (all.empty() || !cars->TrySpawnCarGoingToGasPump(all.front().get(), {0.75f, 0.12f, 0.1f, 1}, true))
+            engine::Log::Error("stage {}: no car comes", name);
+    }
+    // A portrait screen sees less across: the player stands nearer the driver there, so
+    // his bubble stays readable.
+    const bool portrait = engine::Screen::height() > engine::Screen::width();
     engine::GameObject* mark = scene.CreateGameObject("StageView");
-    mark->transform()->SetPosition({12.6f, 0.02f, -1.2f});
-    mark->transform()->SetEulerAngles({0, 12, 0});
+    mark->transform()->SetPosition(!car       ? engine::Vec3{12.6f, 0.02f, -1.2f}
+                                   : portrait ? engine::Vec3{11.4f, 0.02f, -0.4f}
+                                              : engine::Vec3{11.9f, 0.02f, -1.5f});
+    mark->transform()->SetEulerAngles({0, !car ? 12.f : portrait ? -30.f : -22.f, 0});
     if (auto* player = game::PlayerManager::Instance()) player->MovePlayerToFixedPosition(mark->transform(), false);
 }
 

@@ -91,7 +91,7 @@ void Usage() {
         "                     number (money, premium, checkouts, level, day, time, state, screen, store,\n"
         "                     boxes, spent, shelved, focus, carrying, actions, x, z, heading, pitch,\n"
         "                     customers, queue, waiting, counter, bill, change, tutorial: the active step\n"
-        "                     or \"none\", controls: look, looked, walk, walked or -); the frames of the lines after it count from the\n"
+        "                     or \"none\", controls: look, looked, walk, walked or -, lamp: off or blinking); the frames of the lines after it count from the\n"
         "                     frame it was met. A wait not met \"within\" its frames (36000 unless given)\n"
         "                     fails the run (with \"orGoOn\": true the script goes on). A quit ends the run; a script with one runs up to an hour of\n"
         "                     frames unless --frames or --seconds say otherwise. A wait that is met drops\n"

@@ -97,6 +97,11 @@ float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp
 bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-6f * 8);
 }
+Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float u) {
+    const float u2 = u * u, u3 = u2 * u;
+    return 0.5f * ((2.f * p1) + (-p0 + p2) * u + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * u2 +
+                   (-p0 + 3.f * p1 - 3.f * p2 + p3) * u3);
+}
 
 }  // namespace math
 }  // namespace engine

@@ -76,6 +76,8 @@ float Repeat(float t, float length);
 float DeltaAngle(float current, float target);
 float LerpAngle(float a, float b, float t);
 bool Approximately(float a, float b);
+// The point at u (0..1) between p1 and p2 of the Catmull-Rom curve through p0..p3.
+Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float u);
 }  // namespace math
 
 }  // namespace engine

@@ -154,12 +154,6 @@ struct PathState {
     int reached = -1;
 };
 
-Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float u) {
-    const float u2 = u * u, u3 = u2 * u;
-    return 0.5f * ((2.f * p1) + (-p0 + p2) * u + (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * u2 +
-                   (-p0 + 3.f * p1 - 3.f * p2 + p3) * u3);
-}
-
 void BuildPath(PathState& s, const Vec3& start, const std::vector<Vec3>& points, PathType type, int resolution) {
     // Control points: the start (unless it already is the first point), then the points;
     // control index 0 stands for "before the first point" when the start was added.
@@ -181,8 +175,9 @@ void BuildPath(PathState& s, const Vec3& start, const std::vector<Vec3>& points,
         const Vec3& p3 = c[std::min(i + 2, c.size() - 1)];
         for (int k = 1; k <= samples; ++k) {
             const float u = static_cast<float>(k) / static_cast<float>(samples);
-            s.vertices.push_back(type == PathType::CatmullRom && k < samples ? CatmullRom(p0, c[i], c[i + 1], p3, u)
-                                                                             : (k == samples ? c[i + 1] : c[i]));
+            s.vertices.push_back(type == PathType::CatmullRom && k < samples
+                                     ? math::CatmullRom(p0, c[i], c[i + 1], p3, u)
+                                     : (k == samples ? c[i + 1] : c[i]));
             s.waypoint.push_back(k == samples ? index[i + 1] : index[i]);
         }
     }

@@ -197,7 +197,7 @@ void StoreClient::NextAction() {
         case ClientDestionation::Shelf:
             --productsToBuy;
             if (productsToBuy >= 1 && doneWents < maxWents && director && director->GoToNextShelf(this)) return;
-            if (!BoughtProducts().empty()) TryGoToCheckout();
+            if (!BoughtProducts().empty() || OwesForCar()) TryGoToCheckout();
             else if (director) director->LeaveShop(this);
             break;
         case ClientDestionation::Queue: break;
@@ -281,9 +281,12 @@ engine::Routine StoreClient::ScheduledPutBag(engine::Ref<ShopProduct> p, float t
 void StoreClient::CheckShowToExpensive(ShelvesList* cup) {
     if (cup && cup->HasProducts())
         if (const ProductData* product = cup->GetFirstProductData()) ShowToExpensiveInfo(product);
-    if (!BoughtProducts().empty()) ScheduleNextAction(nothingToBuyWait);
+    if (!BoughtProducts().empty() || OwesForCar()) ScheduleNextAction(nothingToBuyWait);
     else StartCoroutine(ScheduledLeaveShop(nothingToBuyWait));
 }
+
+// A driver who took fuel or a wash himself pays for it at the checkout, goods or none.
+bool StoreClient::OwesForCar() const { return ClientCar && ClientCar->SelfServiceBill() > 0; }
 
 void StoreClient::ShowToExpensiveInfo(const ProductData* product) {
     const std::string name = product->ProductProducerName() + " " + product->ProductClassName();

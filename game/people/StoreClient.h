@@ -138,6 +138,7 @@ public:
     bool GoToCupboard(ShelvesList* board);
     void GoToStoreDoorThenTakeProductsOrGoCheckout();
     void GoTakeProductsOrGoCheckout();
+    bool OwesForCar() const;
     // The most products a driver wants, by the saved store level: the choice grows with the store.
     static int DriverWishCap(int storeLevel);
 

@@ -98,7 +98,9 @@ TEST_F(BayScene, ADeliveryBoughtOnThePageIsPaidOnceAndAPremiumSpeedUpEndsIt) {
                        ->GetComponent<CleaningFluidsOrderStatus>();
     Frame(5 * 60);
     EXPECT_NEAR(orders.RemainTime, start - 5, 0.1f);
-    EXPECT_EQ(line->label->text().rfind("Next delivery 1:", 0), 0u) << line->label->text();
+    // The delivery time is drawn from 60 to 90 s: 5 s on, the line shows under or over a minute.
+    const std::string& shown = line->label->text();
+    EXPECT_TRUE(shown.rfind("Next delivery 1:", 0) == 0 || shown.rfind("Next delivery 0:5", 0) == 0) << shown;
     EXPECT_TRUE(status->speedUpButtonsGroup->activeSelf());
     const int premium = Saver().GetPremium();
     const int price = status->premiumVal;

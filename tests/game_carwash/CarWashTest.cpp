@@ -24,6 +24,8 @@
 #include "game/expansion/carwash/WashingProgressUI.h"
 #include "game/expansion/carwash/WashingStation.h"
 #include "game/expansion/carwash/WashingStationsManager.h"
+#include "game/expansion/supplies/Tanker.h"
+#include "game/expansion/supplies/TankersManager.h"
 #include "game/flow/PlayerManager.h"
 #include "game/player/PlayerObject.h"
 #include "game/store/shelves/PriceLabel.h"
@@ -277,6 +279,76 @@ TEST_F(CarWash, TheTagShowsTheWashPriceAndKeepsAConfirmedOne) {
     Launch();
     Bay().Init();
     EXPECT_EQ(Bay().priceLabel->Price->GetText(), "$12.75") << "the wash price is the one thing of the car wash saved";
+}
+
+// The filler truck counts as on its way from its creation until it leaves: meanwhile the
+// page names the supplier and refuses a second order; its unloading puts the order's whole
+// litres in the tank.
+TEST_F(CarWash, TheFillerTruckBringsTheOrderAndASecondWaitsUntilItLeaves) {
+    Bay().Init();
+    const auto order = Order(10, 99.9f, 5), other = Order(10);
+    const auto entries = FillPage({order.get(), other.get()});
+    OpenCarWashPage();
+    auto& line = Widget<CleaningFluidOrderTimeElement>("Side/NextDelivery");
+    TankersManager& trucks = *TankersManager::Instance();
+    ASSERT_TRUE(entries.front()->OnBuyClick());
+    Seconds(5.2f);
+    ASSERT_EQ(trucks.washingStationFillers.size(), 1u) << "the countdown's end sends the truck";
+    engine::Ref<Tanker> truck = trucks.washingStationFillers.front();
+    EXPECT_TRUE(trucks.HasAnyWashingStationFillerIncomingOrTanking());
+    EXPECT_FALSE(trucks.HasAnyTankerIncomingOrTankingCistern()) << "a filler truck is no fuel tanker";
+    Seconds(0.6f);
+    EXPECT_EQ(line.label->text(), "The supplier is on the way");
+    for (int i = 0; i < 60 * 60 && truck->State == TankerState::MovingToTarget; ++i) Frames(1);
+    ASSERT_EQ(truck->State, TankerState::Tanking) << "the truck reaches the bay";
+    // With the order itself out of the way, the truck alone still refuses.
+    FluidOrders().RegisterCompletedDelivery();
+    Played();
+    EXPECT_FALSE(entries[1]->OnBuyClick()) << "refused while the truck unloads";
+    EXPECT_EQ(Played(), std::vector<std::string>{"Click"});
+    EXPECT_FLOAT_EQ(Wash().GetCleaningFluidAmount(0), 0);
+    Seconds(10.1f);
+    EXPECT_FLOAT_EQ(Wash().GetCleaningFluidAmount(0), 99) << "99.9 litres come as 99";
+    EXPECT_EQ(truck->State, TankerState::MovingOutCity);
+    EXPECT_FALSE(trucks.HasAnyWashingStationFillerIncomingOrTanking()) << "a leaving truck no longer counts";
+    Seconds(0.6f);
+    EXPECT_EQ(line.label->text(), "No incoming delivery");
+    for (int i = 0; i < 60 * 60 && truck; ++i) Frames(1);
+    EXPECT_FALSE(truck) << "removed at the end of its way out";
+    EXPECT_TRUE(trucks.washingStationFillers.empty());
+}
+
+// The gun washes whatever client car it hits, and its spray holds 0.2 s past the last hit.
+TEST_F(CarWash, TheGunWashesAnyCarItHitsAndSpraysAFifthOfASecondPastTheLastHit) {
+    PlayerObject& player = *PlayerManager::Instance()->GetPlayerObject();
+    engine::Transform* eye = player.CameraTransform();
+    engine::GameObject* car = scene->CreateGameObject("OtherBaysCar");
+    car->transform()->SetPosition(eye->position() + eye->forward() * 1.2f);
+    car->AddComponent<engine::BoxCollider>()->size = engine::Vec3{1.f};
+    car->AddComponent<ClientCar>();
+    engine::GameObject* washed = scene->CreateGameObject("WashedCar");
+    auto* washedCar = washed->AddComponent<ClientCar>();
+    Bay().StartWashingByHand(washedCar);
+    auto& minigame = *WashingMinigameManager::Instance();
+    minigame.StartNew({washedCar}, [] {});
+    player.ShowTool<WashingGunTool>();
+    auto* gun = dynamic_cast<WashingGunTool*>(player.CurrentTool());
+    ASSERT_TRUE(gun);
+    Frames(2);
+    engine::input::InputQueue::FingerDown(1, {1000, 360});
+    Frames(3);
+    EXPECT_GT(minigame.Progress(), 0.f) << "a car at another bay still advances the wash";
+    EXPECT_TRUE(gun->particlesActive);
+    // The car drives off: the spray stays on for 0.2 s after the last hit, then stops.
+    car->transform()->SetPosition({0, -50, 0});
+    const float progress = minigame.Progress();
+    Seconds(0.15f);
+    EXPECT_TRUE(gun->particlesActive);
+    EXPECT_FLOAT_EQ(minigame.Progress(), progress) << "no hit, no progress";
+    Seconds(0.1f);
+    EXPECT_FALSE(gun->particlesActive);
+    EXPECT_FALSE(Bay().WashingParticles->isEmitting());
+    engine::input::InputQueue::FingerUp(1, {1000, 360});
 }
 
 }  // namespace

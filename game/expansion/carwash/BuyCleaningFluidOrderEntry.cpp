@@ -9,7 +9,7 @@
 #include "game/expansion/carwash/CleaningFluidOrdersManager.h"
 #include "game/expansion/carwash/CleaningFluidType.h"
 #include "game/expansion/carwash/WashingStationsManager.h"
-#include "game/expansion/supplies/DeliveryVehicles.h"
+#include "game/expansion/supplies/TankersManager.h"
 #include "game/expansion/supplies/SupplyFormat.h"
 #include "game/expansion/supplies/SupplyPurchase.h"
 #include "game/text/LocalizationService.h"
@@ -75,7 +75,8 @@ bool BuyCleaningFluidOrderEntry::OnBuyClick() {
     return BuySupply(
         order->GetPrice(),
         {[orders] {
-             return orders->HasActiveOrder() || DeliveryVehicles::HasAnyWashingStationFillerIncomingOrTanking();
+             const TankersManager* trucks = TankersManager::Instance();
+             return orders->HasActiveOrder() || (trucks && trucks->HasAnyWashingStationFillerIncomingOrTanking());
          },
          [order] { return TankFull(*order); }},
         [orders, order] { orders->StartOrder(order); },

@@ -7,7 +7,7 @@
 #include "game/expansion/carwash/CleaningFluidOrderData.h"
 #include "game/expansion/carwash/WashingStationsManager.h"
 #include "game/expansion/supplies/AssetFields.h"
-#include "game/expansion/supplies/DeliveryVehicles.h"
+#include "game/expansion/supplies/TankersManager.h"
 
 namespace game {
 
@@ -23,7 +23,8 @@ void CleaningFluidOrdersManager::Configure(engine::Fields& f) {
 const GeneralProduct* CleaningFluidOrdersManager::Order() const { return CleaningFluidOrderData; }
 
 bool CleaningFluidOrdersManager::DeliveryVehicleUnderWay() const {
-    return DeliveryVehicles::HasAnyWashingStationFillerIncomingOrTanking();
+    const TankersManager* trucks = TankersManager::Instance();
+    return trucks && trucks->HasAnyWashingStationFillerIncomingOrTanking();
 }
 
 void CleaningFluidOrdersManager::StartOrder(const game::CleaningFluidOrderData* order) {
@@ -36,8 +37,10 @@ void CleaningFluidOrdersManager::StartOrder(const game::CleaningFluidOrderData* 
 
 void CleaningFluidOrdersManager::EndCurrentOrder() {
     const WashingStationsManager* bays = WashingStationsManager::Instance();
-    DeliveryVehicles::CreateWashingStationFillerAndStartHisMoveToWashingStation(
-        bays ? bays->GetWashingStation() : nullptr, CleaningFluidOrderData);
+    if (TankersManager* trucks = TankersManager::Instance())
+        trucks->CreateWashingStationFillerAndStartHisMoveToWashingStation(bays ? bays->GetWashingStation() : nullptr,
+                                                                          CleaningFluidOrderData);
+    else engine::Log::Error("cleaning-fluid order: no truck can bring it");
     lastRemainTimeSave = 0;
     TankerOnRoad = true;
     RemainTime = 0;

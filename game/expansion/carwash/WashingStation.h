@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/expansion/cars/ClientCar.h"
 #include "engine/events/Event.h"
+#include "engine/spline/SplineComputer.h"
 #include "engine/tween/Tween.h"
 #include "game/interaction/Interactable.h"
 
@@ -30,8 +31,8 @@ public:
     static constexpr float autoWashingEmission = 300.f;
     static constexpr float hitEmission = 50.f;
 
-    engine::Ref<engine::GameObject> InSpline;
-    engine::Ref<engine::GameObject> OutSpline;
+    engine::Ref<engine::SplineComputer> InSpline;
+    engine::Ref<engine::SplineComputer> OutSpline;
     engine::Ref<engine::GameObject> NpcUsePosition;
     engine::Ref<engine::GameObject> NpcNeedHelpPosition;
     float AutoWashingDuration = 8.f;

@@ -10,7 +10,7 @@
 #include "game/expansion/fuel/FuelOrdersManager.h"
 #include "game/expansion/fuel/FuelSupplyLicenseData.h"
 #include "game/expansion/fuel/FuelSupplyManager.h"
-#include "game/expansion/supplies/DeliveryVehicles.h"
+#include "game/expansion/supplies/TankersManager.h"
 #include "game/expansion/supplies/SupplyFormat.h"
 #include "game/expansion/supplies/SupplyPurchase.h"
 #include "game/text/LocalizationManager.h"
@@ -85,7 +85,10 @@ bool BuyFuelOrderEntry::OnBuyClick() {
     return BuySupply(
         order->GetPrice(),
         {[orders] { return orders->HasActiveOrder(); },
-         [order] { return DeliveryVehicles::HasAnyTankerIncomingOrTankingCisternWithFuelType(order->FuelType()); }},
+         [order] {
+             const TankersManager* trucks = TankersManager::Instance();
+             return trucks && trucks->HasAnyTankerIncomingOrTankingCisternWithFuelType(order->FuelType());
+         }},
         [orders, order] { orders->StartFuelOrder(order); },
         [orders, order] { return orders->FuelOrderData == order && orders->HasActiveOrder(); });
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
+#include "engine/spline/SplineComputer.h"
 #include "engine/tween/Tween.h"
 #include "game/interaction/Interactable.h"
 
@@ -27,8 +28,8 @@ public:
 
     const game::FuelType* FuelType = nullptr;
     // The tanker's ways in and out (the path object; its children are the points).
-    engine::Ref<engine::GameObject> InTankerPath;
-    engine::Ref<engine::GameObject> OutTankerPath;
+    engine::Ref<engine::SplineComputer> InTankerPath;
+    engine::Ref<engine::SplineComputer> OutTankerPath;
     float fillDuration = 10.f;
     float capacity = 500.f;
     bool isFilling = false;

@@ -2,7 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "game/expansion/fuel/FuelOrderData.h"
-#include "game/expansion/supplies/DeliveryVehicles.h"
+#include "game/expansion/supplies/TankersManager.h"
 
 namespace game {
 
@@ -11,7 +11,8 @@ ENGINE_REGISTER_COMPONENT(game::FuelOrdersManager)
 const GeneralProduct* FuelOrdersManager::Order() const { return FuelOrderData; }
 
 bool FuelOrdersManager::DeliveryVehicleUnderWay() const {
-    return DeliveryVehicles::HasAnyTankerIncomingOrTankingCistern();
+    const TankersManager* trucks = TankersManager::Instance();
+    return trucks && trucks->HasAnyTankerIncomingOrTankingCistern();
 }
 
 void FuelOrdersManager::StartFuelOrder(const game::FuelOrderData*) {}

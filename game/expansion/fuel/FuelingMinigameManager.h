@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "engine/core/Object.h"
-#include "game/expansion/cars/ClientCar.h"
 #include "engine/events/Event.h"
 #include "game/core/Singleton.h"
 
 namespace game {
 
+class ClientCar;
 class FuelType;
 
 class FuelingMinigameManager : public Singleton<FuelingMinigameManager> {

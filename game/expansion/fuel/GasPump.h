@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/events/Event.h"
+#include "engine/spline/SplineComputer.h"
 #include "game/interaction/Interactable.h"
 
 namespace game {
@@ -20,8 +21,8 @@ class GasPump : public Interactable {
 public:
     std::vector<const FuelType*> FuelTypes;
     int Level = 0;
-    engine::Ref<engine::GameObject> InSpline;
-    engine::Ref<engine::GameObject> OutSpline;
+    engine::Ref<engine::SplineComputer> InSpline;
+    engine::Ref<engine::SplineComputer> OutSpline;
     engine::Ref<engine::GameObject> NpcUsePosition;
     engine::Ref<engine::GameObject> FuelPumpObject;
     engine::Ref<engine::GameObject> LinePoint;

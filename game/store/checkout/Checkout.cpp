@@ -15,6 +15,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/tween/Tweens.h"
+#include "game/expansion/cars/ClientCar.h"
 #include "game/expansion/gym/GymMachineData.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerManager.h"
@@ -150,6 +151,11 @@ void Checkout::StartCheckout(StoreClient* client) {
     resetingView = false;
     currentClient = client;
     if (changePoint) currentChangePoint = changePoint->transform()->position();
+    // A driver pays here, once, for the fuel he drew and the wash he took himself.
+    if (client && client->ClientCar) {
+        currentPayment += client->ClientCar->SelfServiceBill();
+        UpdateToPay(CheckoutType::Cash);
+    }
 }
 
 void Checkout::AddProductToCheckout(ShopProduct* unit) {
